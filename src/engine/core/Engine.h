@@ -1,0 +1,112 @@
+// The main loop and the owner of every game object; drives lifecycles, routines and frame phases.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+/// Points in a frame where subsystems (input, tweens, drawing, the store) hook in.
+enum class FramePhase {
+  BeginFrame,   // after the clocks advance: input, asset loads
+  AfterUpdate,  // after Update and the routine pass: tweens
+  Render,       // after LateUpdate
+  EndFrame,     // after end-of-frame routines and deferred destroys: store commit
+  Pause,        // the app went to the background
+  Quit,         // the app is closing
+};
+
+/// One engine per process. Frame order: clocks, BeginFrame hooks, scene loads, physics steps
+/// (FixedUpdate, fixed-step routines), Start of new components, Update, routines, AfterUpdate
+/// hooks, LateUpdate, Render hooks, end-of-frame routines, deferred destroys, EndFrame hooks.
+class Engine {
+ public:
+  static Engine& Instance();
+  /// Destroys every object and scene, stops routines, clears hooks and resets the clocks.
+  static void Reset();
+
+  /// Runs one frame after `rawSeconds` of real time.
+  void Frame(double rawSeconds);
+  /// Runs `count` frames of `rawSeconds` each.
+  void Frames(int count, double rawSeconds = 1.0 / 60.0) {
+    for (int i = 0; i < count; ++i) Frame(rawSeconds);
+  }
+  /// The app went to the background (true) or came back (false); raises OnApplicationPause.
+  void SetApplicationPaused(bool paused);
+  bool IsApplicationPaused() const { return paused_; }
+  /// Raises OnApplicationQuit and the Quit hooks.
+  void Quit();
+
+  /// Adds a hook; hooks of one phase run in the order added. Returns an id for RemoveHook.
+  int AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(int id);
+
+  /// Live game objects, active or not.
+  std::size_t ObjectCount() const;
+  /// All live game objects in creation order. Valid for the call only.
+  std::vector<GameObject*> AllObjects() const;
+
+  /// Keeps Awake/OnEnable of objects made inside the scope until it ends, so a whole tree
+  /// exists before its components wake (scene builds and template instantiation).
+  class ActivationBatch {
+   public:
+    ActivationBatch();
+    ~ActivationBatch();
+    ActivationBatch(const ActivationBatch&) = delete;
+    ActivationBatch& operator=(const ActivationBatch&) = delete;
+  };
+
+  // ---- internal, for GameObject, Component and SceneManager
+  GameObject& AdoptObject(std::unique_ptr<GameObject> object);
+  void RefreshActivation(GameObject& root);
+  void OnComponentAdded(Component& component);
+  void UpdateComponentState(Component& component);
+  void ScheduleDestroy(Object& object);
+  void DestroyNow(Object& object);
+  void DestroyAllOf(Scene& scene);
+
+ private:
+  Engine() = default;
+  void RunHooks(FramePhase phase);
+  void RunFixedSteps();
+  void RunStarts();
+  template <class Fn>
+  void ForEachLive(Fn&& fn);
+  void DestroyGameObjectNow(GameObject& go);
+  void DestroyComponentNow(Component& c);
+  void SetLive(Component& c, bool live);
+  void FlushDeferredActivation();
+  void ProcessDestroys();
+  void CompactLive();
+
+  struct Hook {
+    int id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> live_;  // enabled components on active objects; null where removed
+  std::size_t liveHoles_ = 0;
+  std::vector<Handle<Component>> pendingStart_;
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<Handle<GameObject>> deferredRoots_;
+  std::vector<Hook> hooks_;
+  int nextHook_ = 1;
+  int batchDepth_ = 0;
+  double fixedClock_ = 0;
+  bool paused_ = false;
+  bool inFrame_ = false;
+  std::uint64_t nextCreation_ = 1;
+  friend class GameObject;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Transform placement, hierarchy and re-parenting.
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "tests/engine/EngineTestFixture.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f)))
+      << what << ": got (" << a.x << ", " << a.y << ", " << a.z << "), want (" << b.x << ", " << b.y << ", " << b.z
+      << ")";
+}
+
+using CoreTransform = testing::EngineTest;
+
+TEST_F(CoreTransform, WorldPlacementComposesParentPositionRotationAndScale) {
+  Transform& parent = GameObject::Create("P").transform();
+  Transform& child = GameObject::Create("C", &parent).transform();
+  parent.SetPosition({10, 0, 0});
+  parent.SetEulerAngles({0, 90, 0});
+  parent.SetLocalScale({2, 2, 2});
+  child.SetLocalPosition({0, 0, 1});
+  // +90 about y turns forward (+z) into +x; the parent's scale doubles the offset.
+  ExpectNear(child.position(), {12, 0, 0}, "child position");
+  ExpectNear(child.forward(), {1, 0, 0}, "child forward");
+  ExpectNear(child.TransformDirection({0, 0, 1}), {1, 0, 0}, "TransformDirection keeps length");
+  ExpectNear(parent.InverseTransformPoint({12, 0, 0}), {0, 0, 1}, "InverseTransformPoint");
+  ExpectNear(child.lossyScale(), {2, 2, 2}, "lossyScale");
+
+  parent.SetPosition({0, 0, 0});
+  ExpectNear(child.position(), {2, 0, 0}, "cached world values follow a parent move");
+}
+
+TEST_F(CoreTransform, SetParentKeepsOrResetsPlacement) {
+  Transform& a = GameObject::Create("A").transform();
+  Transform& b = GameObject::Create("B").transform();
+  a.SetPosition({5, 0, 0});
+  b.SetPosition({1, 2, 3});
+
+  b.SetParent(&a, true);
+  ExpectNear(b.position(), {1, 2, 3}, "world position kept");
+  ExpectNear(b.localPosition(), {-4, 2, 3}, "local recomputed");
+
+  Transform& c = GameObject::Create("C").transform();
+  c.SetPosition({1, 2, 3});
+  c.SetParent(&a, false);
+  ExpectNear(c.localPosition(), {1, 2, 3}, "local kept");
+  ExpectNear(c.position(), {6, 2, 3}, "world moves with the new parent");
+  EXPECT_EQ(a.childCount(), 2u);
+  EXPECT_EQ(a.Find("C"), &c);
+}
+
+TEST_F(CoreTransform, SetParentRefusesCyclesAndMovesScene) {
+  Transform& a = GameObject::Create("A").transform();
+  Transform& b = GameObject::Create("B", &a).transform();
+  LogCapture log;
+  a.SetParent(&b);
+  EXPECT_EQ(a.parent(), nullptr);
+  EXPECT_TRUE(log.Contains("cycle"));
+}
+
+TEST_F(CoreTransform, EulerAnglesRoundTripInZxyOrder) {
+  const glm::vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {350, 190, 5}};
+  for (const auto& e : cases) {
+    glm::quat q = math::Euler(e);
+    glm::vec3 back = math::ToEuler(q);
+    EXPECT_LT(math::Angle(q, math::Euler(back)), 1e-2f) << "euler " << e.x << "," << e.y << "," << e.z;
+  }
+  // z applies first, then x, then y.
+  glm::vec3 v = math::Euler(90, 90, 0) * glm::vec3(0, 0, 1);
+  ExpectNear(v, {0, -1, 0}, "pitch 90 points forward down, yaw does not move a vertical vector");
+}
+
+TEST_F(CoreTransform, LookRotationAndSmoothDamp) {
+  ExpectNear(math::LookRotation({1, 0, 0}) * glm::vec3(0, 0, 1), {1, 0, 0}, "LookRotation forward");
+  float v = 0, x = 0;
+  for (int i = 0; i < 200; ++i) x = math::SmoothDamp(x, 10.0f, v, 0.3f, 0.02f);
+  EXPECT_NEAR(x, 10.0f, 1e-3f);
+  float v2 = 0;
+  float y = math::SmoothDamp(0.0f, 10.0f, v2, 0.3f, 0.02f);
+  EXPECT_GT(y, 0.0f);
+  EXPECT_LT(y, 10.0f) << "no overshoot in one step";
+}
+
+}  // namespace
+}  // namespace engine

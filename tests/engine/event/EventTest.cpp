@@ -1,0 +1,123 @@
+// Static events and listener lists: order, duplicates, removal during a notice and owners.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Owner.h"
+#include "engine/event/Event.h"
+#include "engine/event/ListenerList.h"
+#include "tests/engine/EngineTestFixture.h"
+
+namespace engine {
+namespace {
+
+struct Listener : Trackable {
+  std::string name;
+  std::vector<std::string>* journal = nullptr;
+  ListenerList<int>* list = nullptr;
+  bool removeSelf = false;
+  explicit Listener(std::string n, std::vector<std::string>* j) : name(std::move(n)), journal(j) {}
+  void OnValue(int v) {
+    journal->push_back(name + ":" + std::to_string(v));
+    if (removeSelf && list) list->Remove(this, &Listener::OnValue);
+  }
+};
+
+TEST(EventListenerList, AddsOnlyWhenAbsentAndNotifiesInOrder) {
+  std::vector<std::string> j;
+  Listener a("a", &j), b("b", &j);
+  ListenerList<int> list;
+  EXPECT_TRUE(list.Add(&a, &Listener::OnValue));
+  EXPECT_FALSE(list.Add(&a, &Listener::OnValue)) << "an equal entry must not be added twice";
+  EXPECT_TRUE(list.Add(&b, &Listener::OnValue));
+  list.Invoke(7);
+  EXPECT_EQ(j, (std::vector<std::string>{"a:7", "b:7"}));
+  EXPECT_TRUE(list.Remove(&a, &Listener::OnValue));
+  EXPECT_FALSE(list.Remove(&a, &Listener::OnValue));
+  j.clear();
+  list.Invoke(8);
+  EXPECT_EQ(j, (std::vector<std::string>{"b:8"}));
+}
+
+TEST(EventListenerList, ListenerRemovingItselfMakesTheNextOneMissThatNotice) {
+  std::vector<std::string> j;
+  ListenerList<int> list;
+  Listener a("a", &j), b("b", &j), c("c", &j);
+  a.list = &list;
+  a.removeSelf = true;
+  list.Add(&a, &Listener::OnValue);
+  list.Add(&b, &Listener::OnValue);
+  list.Add(&c, &Listener::OnValue);
+  list.Invoke(1);
+  // Removal shifts b into a's position; the walk goes on at the next index.
+  EXPECT_EQ(j, (std::vector<std::string>{"a:1", "c:1"}));
+  j.clear();
+  list.Invoke(2);
+  EXPECT_EQ(j, (std::vector<std::string>{"b:2", "c:2"}));
+}
+
+TEST(EventListenerList, EntriesOfDestroyedOwnersAreSkipped) {
+  std::vector<std::string> j;
+  ListenerList<int> list;
+  auto gone = std::make_unique<Listener>("gone", &j);
+  Listener kept("kept", &j);
+  list.Add(gone.get(), &Listener::OnValue);
+  list.Add(&kept, &Listener::OnValue);
+  gone.reset();
+  list.Invoke(3);
+  EXPECT_EQ(j, (std::vector<std::string>{"kept:3"}));
+  EXPECT_EQ(list.Count(), 1u) << "dead entries are pruned after the notice";
+}
+
+TEST(EventStatic, KeepsDuplicatesAndRemovesTheLastEqualOne) {
+  std::vector<std::string> j;
+  Listener a("a", &j);
+  Event<int> ev;
+  ev.Add(&a, &Listener::OnValue);
+  ev.Add(&a, &Listener::OnValue);
+  ev.Raise(1);
+  EXPECT_EQ(j.size(), 2u);
+  ev.Remove(&a, &Listener::OnValue);
+  j.clear();
+  ev.Raise(2);
+  EXPECT_EQ(j, (std::vector<std::string>{"a:2"}));
+}
+
+TEST(EventStatic, RaiseUsesTheListAsItWasAndSkipsRemovedEntries) {
+  Event<> ev;
+  std::vector<std::string> j;
+  Subscription second;
+  ev.Add([&] {
+    j.push_back("first");
+    ev.Remove(second);
+    ev.Add([&] { j.push_back("added-late"); });
+  });
+  second = ev.Add([&] { j.push_back("second"); });
+  ev.Raise();
+  EXPECT_EQ(j, (std::vector<std::string>{"first"}));
+  j.clear();
+  ev.Raise();
+  EXPECT_EQ(j, (std::vector<std::string>{"first", "added-late"}));
+}
+
+class EventOwners : public testing::EngineTest {};
+
+TEST_F(EventOwners, SubscriptionBoundToAGameObjectIsSkippedAfterItsDestruction) {
+  struct Hearer : Component {
+    int heard = 0;
+    void OnPing() { ++heard; }
+  };
+  Event<> ping;
+  GameObject& go = GameObject::Create("Hearer");
+  auto& h = go.AddComponent<Hearer>();
+  ping.Add(&h, &Hearer::OnPing);
+  ping.Raise();
+  EXPECT_EQ(h.heard, 1);
+  Object::Destroy(go);
+  Frames(1);
+  ping.Raise();  // under ASan this would be a use after free if the entry were called
+  EXPECT_EQ(ping.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
-ARGS ?=
+ARGS ?= --headless --seconds 10
 
 .PHONY: deps build run test test-normal test-asan bench clean
 

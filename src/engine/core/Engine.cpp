@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Prefs.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -56,6 +58,7 @@ void Engine::Frame(double rawSeconds) {
   inFrame_ = true;
   Time::BeginFrame(rawSeconds);
   RunHooks(FramePhase::BeginFrame);
+  Resources::PumpAsync();
   SceneManager::Instance().Tick();
   RunFixedSteps();
   RunStarts();
@@ -72,6 +75,8 @@ void Engine::Frame(double rawSeconds) {
   ProcessDestroys();
   CompactLive();
   RunHooks(FramePhase::EndFrame);
+  // Everything written this frame reaches the store in one transaction.
+  if (Prefs::IsInstalled()) Prefs::CommitIfDirty();
   inFrame_ = false;
 }
 
@@ -155,7 +160,10 @@ void Engine::SetApplicationPaused(bool paused) {
     if (c) snapshot.emplace_back(c);
   for (auto& h : snapshot)
     if (Component* c = h.Get(); c && c->live_) c->OnApplicationPause(paused);
-  if (paused) RunHooks(FramePhase::Pause);
+  if (paused) {
+    RunHooks(FramePhase::Pause);
+    if (Prefs::IsInstalled()) Prefs::Save();
+  }
 }
 
 void Engine::Quit() {
@@ -165,6 +173,7 @@ void Engine::Quit() {
   for (auto& h : snapshot)
     if (Component* c = h.Get(); c && c->live_) c->OnApplicationQuit();
   RunHooks(FramePhase::Quit);
+  if (Prefs::IsInstalled()) Prefs::Save();
 }
 
 // ---------------------------------------------------------------- objects

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -21,8 +22,8 @@ struct Subscription {
 
 /// A multicast event. Subscriptions bound to an owner (an engine object or a Trackable) are
 /// skipped once the owner is gone. Duplicates are kept, as multicast delegates keep them.
-/// Mutation during a raise: the raise works on the list as it was when it began, except that
-/// entries removed meanwhile are skipped; entries added meanwhile wait for the next raise.
+/// Mutation during a raise: the raise walks the entries present when it began, skipping those
+/// removed meanwhile; entries added meanwhile wait for the next raise.
 template <class... Args>
 class Event {
  public:
@@ -44,9 +45,9 @@ class Event {
 
   /// Removes one subscription; unknown ids are ignored.
   void Remove(Subscription s) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->id == s.id) {
-        entries_.erase(it);
+    for (auto& e : entries_)
+      if (e.id == s.id && !e.removed) {
+        MarkRemoved(e);
         return;
       }
   }
@@ -55,8 +56,8 @@ class Event {
   void Remove(T* object, void (T::*method)(Args...)) {
     auto key = MethodKey(method);
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-      if (it->target == object && it->method == key) {
-        entries_.erase(std::next(it).base());
+      if (!it->removed && it->target == object && it->method == key) {
+        MarkRemoved(*it);
         return;
       }
   }
@@ -64,31 +65,31 @@ class Event {
   template <class Owner>
   void RemoveAllOf(const Owner* owner) {
     const void* address = static_cast<const void*>(owner);
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [&](const Entry& e) { return e.owner.address() == address; }),
-                   entries_.end());
+    for (auto& e : entries_)
+      if (!e.removed && e.owner.address() == address) MarkRemoved(e);
   }
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    for (auto& e : entries_) MarkRemoved(e);
+  }
 
   /// Calls every live subscriber.
   void Raise(Args... args) {
-    std::vector<std::uint64_t> ids;
-    ids.reserve(entries_.size());
-    for (auto& e : entries_) ids.push_back(e.id);
-    for (std::uint64_t id : ids) {
-      Entry* e = FindEntry(id);
-      if (!e || !e->owner.IsAlive()) continue;
-      Callback cb = e->callback;  // the entry may go away during the call
-      cb(args...);
+    ++depth_;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (entries_[i].removed || !entries_[i].owner.IsAlive()) continue;
+      // Entries are not erased during a raise and a deque keeps them in place when others
+      // are added, so the callback can run where it is stored.
+      entries_[i].callback(args...);
     }
-    Prune();
+    if (--depth_ == 0) Compact();
   }
   void Invoke(Args... args) { Raise(args...); }
 
   /// Live subscriptions (owners still alive).
   std::size_t Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.owner.IsAlive(); }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const Entry& e) { return !e.removed && e.owner.IsAlive(); }));
   }
   bool HasListeners() const { return Count() > 0; }
 
@@ -99,7 +100,15 @@ class Event {
     const void* target;
     std::vector<unsigned char> method;
     Callback callback;
+    bool removed = false;
   };
+
+  // Entries are only marked during a raise, so the walk keeps its positions; they are erased
+  // once no raise is under way.
+  void MarkRemoved(Entry& e) {
+    e.removed = true;
+    if (depth_ == 0) Compact();
+  }
 
   template <class M>
   static std::vector<unsigned char> MethodKey(M method) {
@@ -111,19 +120,13 @@ class Event {
   Subscription AddEntry(OwnerRef owner, const void* target, std::vector<unsigned char> method, Callback cb) {
     if (!cb) return {};
     std::uint64_t id = NextId();
-    entries_.push_back(Entry{id, std::move(owner), target, std::move(method), std::move(cb)});
+    entries_.push_back(Entry{id, std::move(owner), target, std::move(method), std::move(cb), false});
     return Subscription{id};
   }
 
-  Entry* FindEntry(std::uint64_t id) {
-    for (auto& e : entries_)
-      if (e.id == id) return &e;
-    return nullptr;
-  }
-
-  void Prune() {
+  void Compact() {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.owner.IsBound() && !e.owner.IsAlive(); }),
+                                  [](const Entry& e) { return e.removed || (e.owner.IsBound() && !e.owner.IsAlive()); }),
                    entries_.end());
   }
 
@@ -132,7 +135,8 @@ class Event {
     return next++;
   }
 
-  std::vector<Entry> entries_;
+  std::deque<Entry> entries_;
+  int depth_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
@@ -172,6 +173,22 @@ TEST_F(CoreLifecycle, GetComponentMatchesDerivedClassesAndFindsInactiveWhenAsked
   EXPECT_EQ(hidden.GetComponentInParent<Transform>(true), &hidden.transform());
   EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
   EXPECT_EQ(GameObject::Find("Root"), &root);
+}
+
+TEST_F(CoreLifecycle, FindObjectsOfTypeSeesInactiveObjectsOnlyWhenAsked) {
+  struct Marker : Component {};
+  GameObject& on = GameObject::Create("On");
+  auto& visible = on.AddComponent<Marker>();
+  GameObject& off = GameObject::CreateInactive("Off");
+  auto& hidden = off.AddComponent<Marker>();
+  EXPECT_EQ(FindObjectOfType<Marker>(), &visible);
+  EXPECT_EQ(FindObjectsOfType<Marker>().size(), 1u);
+  auto all = FindObjectsOfType<Marker>(true);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1], &hidden);
+  on.SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Marker>(true), &visible);
 }
 
 // ---------------------------------------------------------------- scenes

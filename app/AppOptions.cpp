@@ -1,0 +1,81 @@
+// Command-line parsing.
+#include "AppOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+const char* UsageText() {
+  return "usage: tovrenvale [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE]\n"
+         "  --headless         run without a window (needs --seconds)\n"
+         "  --seconds N        run N seconds of game time, then exit (N > 0)\n"
+         "  --data-dir DIR     keep the save in DIR instead of $XDG_DATA_HOME/tovrenvale\n"
+         "  --screenshot FILE  write a PNG of the window after --seconds, then exit\n"
+         "  --help             show this text\n";
+}
+
+static bool ParseSeconds(const std::string& text, double& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0 && out <= 1e7;
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* flag) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = std::string(flag) + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seconds") {
+      const std::string* v = value("--seconds");
+      if (!v) return std::nullopt;
+      double s = 0;
+      if (!ParseSeconds(*v, s)) {
+        error = "--seconds takes a number of seconds above 0, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--data-dir") {
+      const std::string* v = value("--data-dir");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+      o.dataDir = *v;
+    } else if (a == "--screenshot") {
+      const std::string* v = value("--screenshot");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = *v;
+    } else {
+      error = "unknown flag '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (o.headless && !o.seconds) {
+    error = "--headless needs --seconds N";
+    return std::nullopt;
+  }
+  if (o.headless && o.screenshot) {
+    error = "--screenshot needs the window; drop --headless";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// Command-line options of the tovrenvale executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool headless = false;
+  /// Seconds of game time to run; absent means until the window closes.
+  std::optional<double> seconds;
+  std::optional<std::string> dataDir;
+  std::optional<std::string> screenshot;
+  bool help = false;
+};
+
+/// Parses argv; on failure returns nothing and sets `error` to a one-line reason.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+/// The usage text printed for --help and after a bad flag.
+const char* UsageText();
+
+}  // namespace app

@@ -1,0 +1,72 @@
+// Main-loop costs: idle components, suspended routines and event fan-out.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/event/Event.h"
+#include "engine/routine/Routine.h"
+
+namespace {
+
+using namespace engine;
+
+void FreshEngine() {
+  Engine::Reset();
+  SceneManager::Instance().Register("Bench", [](Scene&) {});
+  SceneManager::Instance().LoadFirstScene("Bench");
+}
+
+struct Idle : Component {
+  int frames = 0;
+  void Update() override { ++frames; }
+};
+
+// One frame of 10,000 enabled components on 10,000 objects that do almost nothing.
+void BM_FrameWith10kIdleComponents(benchmark::State& state) {
+  FreshEngine();
+  for (int i = 0; i < 10'000; ++i) GameObject::Create("Idle").AddComponent<Idle>();
+  Engine::Instance().Frame(1.0 / 60.0);  // run Start once
+  for (auto _ : state) Engine::Instance().Frame(1.0 / 60.0);
+  Engine::Reset();
+}
+BENCHMARK(BM_FrameWith10kIdleComponents)->Unit(benchmark::kMicrosecond);
+
+struct Waiter : Component {
+  Routine Loop() {
+    for (;;) co_await NextFrame{};
+  }
+};
+
+// 10,000 routines suspended on NextFrame, all resumed in one frame.
+void BM_Resume10kRoutinesInAFrame(benchmark::State& state) {
+  FreshEngine();
+  auto& host = GameObject::Create("Host").AddComponent<Waiter>();
+  for (int i = 0; i < 10'000; ++i) host.StartRoutine(host.Loop());
+  for (auto _ : state) Engine::Instance().Frame(1.0 / 60.0);
+  Engine::Reset();
+}
+BENCHMARK(BM_Resume10kRoutinesInAFrame)->Unit(benchmark::kMicrosecond);
+
+struct Hearer {
+  int heard = 0;
+  void OnValue(int v) { heard += v; }
+};
+
+// One raise of a static event with 1,000 method subscribers.
+void BM_EventRaiseTo1000Listeners(benchmark::State& state) {
+  std::vector<std::unique_ptr<Hearer>> hearers;
+  Event<int> ev;
+  for (int i = 0; i < 1000; ++i) {
+    hearers.push_back(std::make_unique<Hearer>());
+    ev.Add(hearers.back().get(), &Hearer::OnValue);
+  }
+  for (auto _ : state) ev.Raise(1);
+  benchmark::DoNotOptimize(hearers.front()->heard);
+}
+BENCHMARK(BM_EventRaiseTo1000Listeners)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

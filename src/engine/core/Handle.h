@@ -23,10 +23,12 @@ class Handle {
   T* Get() const {
     Object* o = Object::Resolve(id_);
     if (!o) return nullptr;
+    // The generation check guarantees this is the very object the handle was made from, so its
+    // dynamic type is a T and no checked cast is needed.
     if constexpr (std::is_same_v<T, Object>) {
       return o;
     } else {
-      return dynamic_cast<T*>(o);
+      return static_cast<T*>(o);
     }
   }
   T* operator->() const { return Get(); }

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Prefs.h"
+#include "engine/tween/Tweens.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -26,6 +27,7 @@ Engine& Engine::Instance() {
 
 void Engine::Reset() {
   Engine& e = Instance();
+  Tweens::Reset();
   RoutineScheduler::Instance().StopAll();
   SceneManager::Instance().Reset();
   // Anything left (objects of no scene) goes too, parents first.
@@ -45,6 +47,7 @@ void Engine::Reset() {
   e.fixedClock_ = 0;
   e.paused_ = false;
   e.inFrame_ = false;
+  Tweens::Reset();
   Time::Reset();
 }
 
@@ -66,6 +69,7 @@ void Engine::Frame(double rawSeconds) {
     if (c.started_) c.Update();
   });
   RoutineScheduler::Instance().ResumeUpdate();
+  Tweens::Update();
   RunHooks(FramePhase::AfterUpdate);
   ForEachLive([](Component& c) {
     if (c.started_) c.LateUpdate();

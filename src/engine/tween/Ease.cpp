@@ -1,0 +1,105 @@
+// Easing formulas (the standard polynomial, trigonometric and piecewise shapes).
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+float OutBounce(float t) {
+  constexpr float n = 7.5625f;
+  constexpr float d = 2.75f;
+  if (t < 1.0f / d) return n * t * t;
+  if (t < 2.0f / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+
+}  // namespace
+
+float EaseValue(Ease ease, float t, float overshoot) {
+  // NaN lands on the start, like any time before it.
+  if (!(t > 0.0f)) return 0.0f;
+  if (t >= 1.0f) return 1.0f;
+  const float s = overshoot;
+  switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+    case Ease::InQuart: return t * t * t * t;
+    case Ease::OutQuart: return 1.0f - std::pow(1.0f - t, 4.0f);
+    case Ease::InOutQuart: return t < 0.5f ? 8.0f * std::pow(t, 4.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+    case Ease::InQuint: return std::pow(t, 5.0f);
+    case Ease::OutQuint: return 1.0f - std::pow(1.0f - t, 5.0f);
+    case Ease::InOutQuint: return t < 0.5f ? 16.0f * std::pow(t, 5.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
+    case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::InOutExpo:
+      return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InOutCirc:
+      return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
+                      : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
+    case Ease::InBack: return (s + 1.0f) * t * t * t - s * t * t;
+    case Ease::OutBack: {
+      const float u = t - 1.0f;
+      return 1.0f + (s + 1.0f) * u * u * u + s * u * u;
+    }
+    case Ease::InOutBack: {
+      const float c = s * 1.525f;
+      if (t < 0.5f) return (4.0f * t * t * ((c + 1.0f) * 2.0f * t - c)) / 2.0f;
+      const float u = 2.0f * t - 2.0f;
+      return (u * u * ((c + 1.0f) * u + c) + 2.0f) / 2.0f;
+    }
+    case Ease::InElastic: {
+      constexpr float c = 2.0f * kPi / 3.0f;
+      return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * c);
+    }
+    case Ease::OutElastic: {
+      constexpr float c = 2.0f * kPi / 3.0f;
+      return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * c) + 1.0f;
+    }
+    case Ease::InOutElastic: {
+      constexpr float c = 2.0f * kPi / 4.5f;
+      if (t < 0.5f) return -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f;
+      return std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c) / 2.0f + 1.0f;
+    }
+    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
+  }
+  return t;
+}
+
+std::string_view EaseName(Ease ease) {
+  static constexpr std::string_view kNames[kEaseCount] = {
+      "Linear",     "InSine",      "OutSine",      "InOutSine",  "InQuad",     "OutQuad",
+      "InOutQuad",  "InCubic",     "OutCubic",     "InOutCubic", "InQuart",    "OutQuart",
+      "InOutQuart", "InQuint",     "OutQuint",     "InOutQuint", "InExpo",     "OutExpo",
+      "InOutExpo",  "InCirc",      "OutCirc",      "InOutCirc",  "InBack",     "OutBack",
+      "InOutBack",  "InElastic",   "OutElastic",   "InOutElastic", "InBounce", "OutBounce",
+      "InOutBounce",
+  };
+  const int i = static_cast<int>(ease);
+  return i >= 0 && i < kEaseCount ? kNames[i] : std::string_view("Unknown");
+}
+
+}  // namespace engine

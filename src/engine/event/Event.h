@@ -66,10 +66,12 @@ class Event {
   void RemoveAllOf(const Owner* owner) {
     const void* address = static_cast<const void*>(owner);
     for (auto& e : entries_)
-      if (!e.removed && e.owner.address() == address) MarkRemoved(e);
+      if (e.owner.address() == address) e.removed = true;
+    if (depth_ == 0) Compact();
   }
   void Clear() {
-    for (auto& e : entries_) MarkRemoved(e);
+    for (auto& e : entries_) e.removed = true;
+    if (depth_ == 0) Compact();
   }
 
   /// Calls every live subscriber.

@@ -100,6 +100,24 @@ TEST(EventStatic, RaiseUsesTheListAsItWasAndSkipsRemovedEntries) {
   EXPECT_EQ(j, (std::vector<std::string>{"first", "added-late"}));
 }
 
+TEST(EventStatic, ClearAndRemoveAllOfTakeEveryMatchingEntry) {
+  std::vector<std::string> j;
+  Listener a("a", &j), b("b", &j);
+  Event<int> ev;
+  for (int i = 0; i < 3; ++i) {
+    ev.Add(&a, &Listener::OnValue);
+    ev.Add(&b, &Listener::OnValue);
+  }
+  ev.RemoveAllOf(&a);
+  ev.Raise(1);
+  EXPECT_EQ(j, (std::vector<std::string>{"b:1", "b:1", "b:1"})) << "every entry of the owner must go";
+  ev.Clear();
+  j.clear();
+  ev.Raise(2);
+  EXPECT_TRUE(j.empty());
+  EXPECT_EQ(ev.Count(), 0u);
+}
+
 class EventOwners : public testing::EngineTest {};
 
 TEST_F(EventOwners, SubscriptionBoundToAGameObjectIsSkippedAfterItsDestruction) {

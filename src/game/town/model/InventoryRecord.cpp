@@ -1,23 +1,18 @@
-// Record access through one PersistantVariable under the inventory's key.
+// Inventory record access through the saved-game registry.
 #include "game/town/model/InventoryRecord.h"
 
-#include "game/foundation/save/PersistantVariable.h"
+#include "game/foundation/save/PlayerPersistantData.h"
 
 namespace game {
-namespace {
 
-PersistantVariable<InventoryPlayerData>& Variable() {
-  // The variable keeps no copy of the value, so one shared instance is safe across store reinstalls.
-  static PersistantVariable<InventoryPlayerData> variable(InventoryRecord::kKey);
-  return variable;
+std::optional<InventoryPlayerData> InventoryRecord::GetInventoryPlayerData() {
+  return PlayerPersistantData::GetInventoryPlayerData<InventoryPlayerData>();
 }
 
-}  // namespace
+void InventoryRecord::SetInventoryPlayerData(const InventoryPlayerData& data) {
+  PlayerPersistantData::SetInventoryPlayerData<InventoryPlayerData>(data);
+}
 
-std::optional<InventoryPlayerData> InventoryRecord::GetInventoryPlayerData() { return Variable().Value(); }
-
-void InventoryRecord::SetInventoryPlayerData(const InventoryPlayerData& data) { Variable().SetValue(data); }
-
-std::string InventoryRecord::RawValue() { return Variable().RawValue(); }
+std::string InventoryRecord::RawValue() { return PlayerPersistantData::RawValue(kKey); }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/foundation/save/PlayerPrefsKeys.h"
 #include "game/town/model/InventoryPlayerData.h"
 
 namespace game {
@@ -15,7 +16,7 @@ class InventoryRecord {
   InventoryRecord() = delete;
 
   /// Store key of the record.
-  static constexpr const char* kKey = "InventoryPlayerData";
+  static constexpr const char* kKey = PlayerPrefsKeys::Inventory_Data;
 
   /// A fresh copy of the stored record; nullopt when nothing is stored or the text is broken
   /// (then it is logged once and moved to "InventoryPlayerData.corrupt").

@@ -2,6 +2,11 @@
 #include "game/foundation/save/PlayerPersistantData.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "engine/text/NumberFormat.h"
+#include "game/foundation/economy/CoinCurrency.h"
+#include "game/foundation/economy/Currency.h"
 
 namespace game {
 namespace {
@@ -56,6 +61,45 @@ void PlayerPersistantData::SetMineItemDictionary(CurrencyMap map) { R().mineItem
 
 std::string PlayerPersistantData::RawValue(const std::string& key) {
   return persistant_detail::ReadRecordText(key).value_or("");
+}
+
+std::vector<std::pair<std::string, std::string>> PlayerPersistantData::GetPlayerPersistantCurrancyData() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [id, currency] : R().currencies) {
+    if (!currency) continue;
+    auto* coin = dynamic_cast<CoinCurrency*>(currency.get());
+    if (id == 1 && coin)
+      out.emplace_back(coin->key, coin->BigValue().RawValue());
+    else
+      out.emplace_back(currency->key, engine::ToString(currency->Value()));
+  }
+  return out;
+}
+
+void PlayerPersistantData::SetPlayerPersistantCurrancyData(const std::vector<std::pair<std::string, std::string>>& map) {
+  for (const auto& [key, text] : map) {
+    for (const auto& [id, currency] : R().currencies) {
+      if (!currency || currency->key != key) continue;
+      std::int32_t amount = 0;
+      auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+      if (ec != std::errc() || ptr != text.data() + text.size()) continue;
+      currency->SetValue(static_cast<float>(amount));
+      break;
+    }
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> PlayerPersistantData::GetPlayerPrefsData() {
+  std::vector<std::pair<std::string, std::string>> out;
+  nlohmann::ordered_json currencies = nlohmann::ordered_json::object();
+  for (const auto& [key, text] : GetPlayerPersistantCurrancyData()) currencies[key] = text;
+  out.emplace_back(PlayerPrefsKeys::Currancy_Data_Key, currencies.dump());
+  for (const char* key : {PlayerPrefsKeys::Main_Player_Progress_Data_Key, PlayerPrefsKeys::Tutorial_Player_Data_Key,
+                          PlayerPrefsKeys::GameStats_Player_Data_Key, PlayerPrefsKeys::Inventory_Data,
+                          PlayerPrefsKeys::Mission_Player_Data_Key})
+    out.emplace_back(key, RawValue(key));
+  for (const auto& key : R().tovrenKeys) out.emplace_back(key, RawValue(key));
+  return out;
 }
 
 void PlayerPersistantData::ResetForTesting() { R() = Registry{}; }

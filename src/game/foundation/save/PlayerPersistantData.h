@@ -73,6 +73,16 @@ class PlayerPersistantData {
   static const CurrencyMap& GetMineItemDictionary();
   static void SetMineItemDictionary(CurrencyMap map);
 
+  /// Developer export of currency amounts: the coin's key → its big value "{0}e{1}", every other
+  /// currency's key → its amount as invariant decimal text, in map order.
+  static std::vector<std::pair<std::string, std::string>> GetPlayerPersistantCurrancyData();
+  /// Developer import: for each (key, text), the first mapped currency with that key takes the text
+  /// as a whole 32-bit amount; texts that are not whole numbers change nothing.
+  static void SetPlayerPersistantCurrancyData(const std::vector<std::pair<std::string, std::string>>& map);
+  /// Developer export of the records: "CurrancyPlayerData" (JSON of the currency export), then the
+  /// progress, tutorial, game-stats, inventory and mission texts, then every registered town's text.
+  static std::vector<std::pair<std::string, std::string>> GetPlayerPrefsData();
+
   /// Raw text of a record key as stored, or "" (developer export).
   static std::string RawValue(const std::string& key);
   /// Forgets the registered town keys and both maps (a fresh process, for tests).

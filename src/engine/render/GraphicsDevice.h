@@ -23,6 +23,23 @@ class FontMetrics {
   /// The installed metrics (the real font once a backend has loaded it; else an approximation).
   static const FontMetrics& Current();
   static void Install(std::shared_ptr<const FontMetrics> metrics);
+  /// The installed metrics as a shared pointer (to put back after a test swapped them).
+  static std::shared_ptr<const FontMetrics> CurrentShared();
+};
+
+/// Rasterises text of the game font into an image, for generated art (icons with a letter).
+/// The SDL backend installs one; without it generated icons carry their shape only.
+class FontRasterizer {
+ public:
+  virtual ~FontRasterizer() = default;
+  /// One line of text in `color` on a transparent background, tightly sized to the text
+  /// (height about the font's line height at `pixelSize`). Empty image when it cannot.
+  virtual Image RenderText(std::string_view utf8, float pixelSize, Color color) = 0;
+
+  /// The installed rasteriser, or null (headless runs without the font).
+  static std::shared_ptr<FontRasterizer> Current();
+  /// Installs (or with null removes) the rasteriser.
+  static void Install(std::shared_ptr<FontRasterizer> rasterizer);
 };
 
 /// A backend that draws. Headless installs none; the SDL backend installs its OpenGL device.

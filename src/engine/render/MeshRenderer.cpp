@@ -1,0 +1,42 @@
+// Mesh draw commands.
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
+  if (const MeshFilter* filter = GetComponent<MeshFilter>()) {
+    if (filter->sharedMesh()) return filter->sharedMesh();
+  }
+  return mesh_;
+}
+
+void MeshRenderer::BuildCommands(const RenderView& /*view*/, RenderOutput& out) const {
+  std::shared_ptr<const Mesh> drawn = mesh();
+  if (!drawn || drawn->indices.empty()) return;
+  const glm::mat4 model = transform().localToWorldMatrix();
+  for (const auto& material : sharedMaterials()) {
+    MeshCommand cmd;
+    cmd.mesh = drawn;
+    cmd.model = model;
+    if (material) {
+      cmd.color = propertyBlock().ResolveColor("_Color", *material);
+      cmd.texture = material->mainTexture();
+      cmd.lit = material->lit();
+    } else {
+      cmd.color = propertyBlock().FindColor("_Color").value_or(Color::White());
+    }
+    if (material && material->isTransparent()) {
+      cmd.state.blend = material->blendMode();
+      cmd.state.depthWrite = false;
+      out.transparent.emplace_back(std::move(cmd));
+    } else {
+      cmd.state.blend = BlendMode::Opaque;
+      out.opaque.push_back({material ? material->renderQueue() : Material::kGeometryQueue, std::move(cmd)});
+    }
+  }
+}
+
+}  // namespace engine

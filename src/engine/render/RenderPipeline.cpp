@@ -1,0 +1,278 @@
+// Frame building: camera passes, sorting, masks and pass providers.
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteMask.h"
+
+namespace engine {
+namespace {
+
+struct Provider {
+  int id;
+  int order;
+  RenderPipeline::PassProvider fn;
+};
+
+struct PipelineState {
+  int hookId = 0;
+  std::shared_ptr<GraphicsDevice> device;
+  std::vector<Provider> providers;
+  int nextProvider = 1;
+  DrawList last;
+  glm::vec3 lightDirection = RenderPass{}.lightDirection;
+  Color ambient = RenderPass{}.ambient;
+  bool deviceFailed = false;
+};
+
+PipelineState& State() {
+  static PipelineState* state = new PipelineState();  // lives for the whole process
+  return *state;
+}
+
+/// One step of a sort key: a sorting group, or the renderer itself at the innermost step.
+struct SortLevel {
+  int layer = 0;
+  int order = 0;
+  float distance = 0;
+  int sequence = 0;  // enable order; unique per unit, so groups never interleave
+};
+
+bool Before(const SortLevel& a, const SortLevel& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.distance != b.distance) return a.distance > b.distance;
+  return a.sequence < b.sequence;
+}
+
+struct SortedItem {
+  std::vector<SortLevel> key;
+  std::vector<DrawCommand> commands;
+  SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+  int layerId = 0;
+  int order = 0;
+};
+
+struct MaskGroup {
+  const SpriteMask* mask;  // the first mask of the range, valid while the pass is built
+  int ref;
+};
+
+DrawState& StateOf(DrawCommand& command) {
+  return std::visit([](auto& c) -> DrawState& { return c.state; }, command);
+}
+
+RenderView ViewOf(const Camera& camera) {
+  const Transform& t = camera.transform();
+  RenderView view;
+  view.position = t.position();
+  view.forward = glm::normalize(t.forward());
+  view.right = glm::normalize(t.right());
+  view.up = glm::normalize(t.up());
+  view.orthographic = camera.orthographic();
+  return view;
+}
+
+}  // namespace
+
+void RenderPipeline::Install() {
+  PipelineState& s = State();
+  if (s.hookId != 0) Engine::Instance().RemoveHook(s.hookId);
+  s.hookId = Engine::Instance().AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+void RenderPipeline::Uninstall() {
+  PipelineState& s = State();
+  if (s.hookId != 0) Engine::Instance().RemoveHook(s.hookId);
+  s.hookId = 0;
+}
+
+void RenderPipeline::SetDevice(std::shared_ptr<GraphicsDevice> device) {
+  State().device = std::move(device);
+  State().deviceFailed = false;
+}
+
+std::shared_ptr<GraphicsDevice> RenderPipeline::Device() { return State().device; }
+
+int RenderPipeline::AddPassProvider(PassProvider provider, int order) {
+  PipelineState& s = State();
+  const int id = s.nextProvider++;
+  s.providers.push_back({id, order, std::move(provider)});
+  std::stable_sort(s.providers.begin(), s.providers.end(),
+                   [](const Provider& a, const Provider& b) { return a.order < b.order; });
+  return id;
+}
+
+void RenderPipeline::RemovePassProvider(int id) {
+  auto& p = State().providers;
+  p.erase(std::remove_if(p.begin(), p.end(), [id](const Provider& x) { return x.id == id; }), p.end());
+}
+
+void RenderPipeline::SetLight(glm::vec3 direction, Color ambient) {
+  State().lightDirection = direction;
+  State().ambient = ambient;
+}
+
+RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
+  RenderPass pass;
+  pass.name = std::string(camera.gameObject().name());
+  pass.view = camera.worldToCameraMatrix();
+  pass.projection = camera.projectionMatrix();
+  pass.viewport = camera.pixelRect();
+  const CameraClearFlags flags = camera.clearFlags();
+  pass.clearColor = flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor;
+  pass.clearDepth = flags != CameraClearFlags::Nothing;
+  pass.clear = camera.backgroundColor();
+  pass.lightDirection = State().lightDirection;
+  pass.ambient = State().ambient;
+
+  const RenderView view = ViewOf(camera);
+  struct OpaqueItem {
+    int queue;
+    MeshCommand command;
+  };
+  std::vector<OpaqueItem> opaque;
+  std::vector<SortedItem> sorted;
+  std::vector<std::pair<const SpriteMask*, std::vector<DrawCommand>>> masks;
+  std::map<std::uint32_t, int> groupSequence;  // by object slot: a group's sequence this pass
+  int sequence = 0;
+
+  for (Renderer* renderer : Renderer::ActiveRenderers()) {
+    if (!camera.DrawsLayer(renderer->gameObject().layer())) continue;
+    RenderOutput out;
+    renderer->BuildCommands(view, out);
+    for (auto& o : out.opaque) opaque.push_back({o.queue, std::move(o.command)});
+    if (out.transparent.empty()) continue;
+    if (const auto* mask = dynamic_cast<const SpriteMask*>(renderer)) {
+      masks.emplace_back(mask, std::move(out.transparent));
+      continue;
+    }
+    SortedItem item;
+    // Sorting groups from the outermost down, then the renderer itself.
+    std::vector<const SortingGroup*> groups;
+    for (const Transform* t = &renderer->transform(); t; t = t->parent()) {
+      if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) groups.push_back(g);
+    }
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+      const SortingGroup* g = *it;
+      auto [slot, added] = groupSequence.try_emplace(g->id().index, sequence);
+      if (added) ++sequence;
+      item.key.push_back({SortingLayers::OrderOf(g->sortingLayerID()), g->sortingOrder(),
+                          view.SortDistance(g->transform().position()), slot->second});
+    }
+    item.key.push_back({SortingLayers::OrderOf(renderer->sortingLayerID()), renderer->sortingOrder(),
+                        view.SortDistance(renderer->transform().position()), sequence++});
+    item.commands = std::move(out.transparent);
+    item.interaction = renderer->maskInteraction();
+    item.layerId = renderer->sortingLayerID();
+    item.order = renderer->sortingOrder();
+    sorted.push_back(std::move(item));
+  }
+
+  std::stable_sort(opaque.begin(), opaque.end(), [](const OpaqueItem& a, const OpaqueItem& b) { return a.queue < b.queue; });
+  for (auto& o : opaque) pass.commands.emplace_back(std::move(o.command));
+
+  // Masks of one range share a stencil ref; each writes its shape before anything masked draws.
+  std::vector<MaskGroup> maskGroups;
+  for (auto& [mask, commands] : masks) {
+    int ref = 0;
+    for (const MaskGroup& g : maskGroups)
+      if (g.mask->SameRange(*mask)) ref = g.ref;
+    if (ref == 0) {
+      ref = static_cast<int>(maskGroups.size()) + 1;
+      maskGroups.push_back({mask, ref});
+    }
+    for (auto& c : commands) {
+      StateOf(c).stencilRef = ref;
+      pass.commands.push_back(std::move(c));
+    }
+  }
+
+  std::stable_sort(sorted.begin(), sorted.end(), [](const SortedItem& a, const SortedItem& b) {
+    return std::lexicographical_compare(a.key.begin(), a.key.end(), b.key.begin(), b.key.end(), Before);
+  });
+  for (SortedItem& item : sorted) {
+    StencilMode mode = StencilMode::None;
+    int ref = 0;
+    if (item.interaction != SpriteMaskInteraction::None) {
+      for (const MaskGroup& g : maskGroups) {
+        if (g.mask->Affects(item.layerId, item.order)) {
+          ref = g.ref;
+          break;
+        }
+      }
+      if (ref != 0) {
+        mode = item.interaction == SpriteMaskInteraction::VisibleInsideMask ? StencilMode::InsideMask : StencilMode::OutsideMask;
+      } else if (item.interaction == SpriteMaskInteraction::VisibleInsideMask) {
+        continue;  // inside a mask that does not exist: nothing shows
+      }
+    }
+    for (auto& c : item.commands) {
+      if (mode != StencilMode::None) {
+        StateOf(c).stencil = mode;
+        StateOf(c).stencilRef = ref;
+      }
+      pass.commands.push_back(std::move(c));
+    }
+  }
+  return pass;
+}
+
+DrawList RenderPipeline::BuildFrame() {
+  DrawList frame;
+  frame.screenWidth = Screen::width();
+  frame.screenHeight = Screen::height();
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  for (const Camera* camera : cameras) frame.passes.push_back(BuildCameraPass(*camera));
+  // Copied: a provider may add or remove providers while it runs.
+  const std::vector<Provider> providers = State().providers;
+  for (const Provider& p : providers) {
+    try {
+      if (p.fn) p.fn(frame);
+    } catch (const std::exception& e) {
+      Log::Error("RenderPipeline: pass provider " + std::to_string(p.id) + " failed: " + e.what());
+    }
+  }
+  return frame;
+}
+
+void RenderPipeline::RenderFrame() {
+  PipelineState& s = State();
+  s.last = BuildFrame();
+  if (!s.device) return;
+  try {
+    s.device->Render(s.last);
+  } catch (const std::exception& e) {
+    if (!s.deviceFailed) Log::Error(std::string("RenderPipeline: graphics device failed: ") + e.what());
+    s.deviceFailed = true;
+  }
+}
+
+const DrawList& RenderPipeline::LastFrame() { return State().last; }
+
+void RenderPipeline::Reset() {
+  Uninstall();
+  PipelineState& s = State();
+  s.device.reset();
+  s.providers.clear();
+  s.last = DrawList{};
+  s.lightDirection = RenderPass{}.lightDirection;
+  s.ambient = RenderPass{}.ambient;
+  s.deviceFailed = false;
+}
+
+}  // namespace engine

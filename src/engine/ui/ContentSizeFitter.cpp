@@ -1,0 +1,34 @@
+// Self-sizing from layout sizes.
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+void ContentSizeFitter::SetDirty() {
+  if (auto* rt = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
+void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
+  fit_[0] = mode;
+  SetDirty();
+}
+
+void ContentSizeFitter::SetVerticalFit(FitMode mode) {
+  fit_[1] = mode;
+  SetDirty();
+}
+
+void ContentSizeFitter::OnEnable() { SetDirty(); }
+
+void ContentSizeFitter::Fit(int axis) {
+  auto* rt = dynamic_cast<RectTransform*>(&transform());
+  if (!rt || fit_[axis] == FitMode::Unconstrained) return;
+  const float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
+                                                    : LayoutUtility::GetPreferredSize(*rt, axis);
+  rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,67 @@
+// Graphic basics and triangle batching.
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+Color Graphic::EffectiveColor() const {
+  Color c = color_ * tint_;
+  c.a *= crossFadeAlpha_;
+  return c;
+}
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+Canvas* Graphic::canvas() const {
+  for (const GameObject* go = &gameObject(); go; go = go->Parent())
+    for (Canvas* c : go->GetComponents<Canvas>())
+      if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+void Graphic::SetLayoutDirty() {
+  if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
+}
+
+void Graphic::Awake() {
+  if (!rectTransform())
+    Log::Warning("Graphic on '" + std::string(name()) + "': the object has no RectTransform; it draws nothing");
+}
+
+void Graphic::OnEnable() { SetLayoutDirty(); }
+void Graphic::OnDisable() { SetLayoutDirty(); }
+
+void Graphic::AppendTriangles(std::vector<DrawCommand>& out, const GraphicDrawContext& context,
+                              std::shared_ptr<const Texture> texture, std::vector<Vertex2D> vertices,
+                              const std::vector<std::uint32_t>& indices) {
+  if (vertices.empty() || indices.empty()) return;
+  for (Vertex2D& v : vertices) {
+    v.position = glm::vec3(context.model * glm::vec4(v.position, 1.0f));
+    v.color.a *= context.alpha;
+  }
+  // Merging keeps one command per run of images sharing a texture (an atlas) and a clip.
+  if (!out.empty()) {
+    if (auto* last = std::get_if<TriangleCommand>(&out.back());
+        last && last->texture == texture && last->state.scissor == context.state.scissor &&
+        last->state.stencil == context.state.stencil && last->state.blend == context.state.blend &&
+        last->state.depthTest == context.state.depthTest) {
+      const auto base = static_cast<std::uint32_t>(last->vertices.size());
+      last->vertices.insert(last->vertices.end(), vertices.begin(), vertices.end());
+      for (std::uint32_t i : indices) last->indices.push_back(base + i);
+      return;
+    }
+  }
+  TriangleCommand cmd;
+  cmd.state = context.state;
+  cmd.texture = std::move(texture);
+  cmd.vertices = std::move(vertices);
+  cmd.indices = indices;
+  out.emplace_back(std::move(cmd));
+}
+
+}  // namespace engine::ui

@@ -5,11 +5,16 @@
 
 #include "AppOptions.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/FontServices.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -31,6 +36,29 @@ int RunHeadless(const app::AppOptions& options) {
   return 0;
 }
 
+int RunWindow(const app::AppOptions& options) {
+  engine::sdl::SdlBackend::Settings s;
+  s.seconds = options.seconds;
+  s.screenshot = options.screenshot;
+  s.input.pointer = [](const engine::PointerEvent& e) { engine::Input::Feed(e); };
+  s.input.wheel = [](const engine::WheelEvent& e) { engine::Input::Feed(e); };
+  s.input.key = [](const engine::KeyEvent& e) { engine::Input::Feed(e); };
+  s.input.text = [](const engine::TextEvent& e) { engine::Input::Feed(e); };
+  s.onDevice = [](std::shared_ptr<engine::GraphicsDevice> d) { engine::RenderPipeline::SetDevice(std::move(d)); };
+  auto r = engine::sdl::SdlBackend::Run(s);
+  engine::Prefs::Save();
+  using Status = engine::sdl::SdlBackend::Status;
+  if (r.status == Status::NoDisplay || r.status == Status::WindowFailed) {
+    std::fprintf(stderr, "tovrenvale: %s; to run without a window use --headless --seconds N\n", r.message.c_str());
+    return 1;
+  }
+  if (r.status == Status::ScreenshotFailed) {
+    std::fprintf(stderr, "tovrenvale: %s\n", r.message.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,19 +73,20 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText(), stdout);
     return 0;
   }
-  if (!options->headless) {
-    std::fprintf(stderr,
-                 "tovrenvale: this build has no window yet; run it with --headless --seconds N\n");
-    return 1;
-  }
   if (options->dataDir) engine::DataFolder::SetOverride(*options->dataDir);
   if (!engine::Prefs::InstallFile(engine::DataFolder::PrefsFile())) {
     engine::Log::Warning("The save could not be opened; this run keeps its data in memory only");
   }
 
+  // Layout, camera and ray maths run in both backends; only the window draws.
+  engine::sdl::InstallFontServices();
+  engine::RenderPipeline::Install();
+  engine::ui::Install();
+  engine::Input::Install();
+
   RegisterScenes();
   engine::SceneManager::Instance().LoadFirstScene(kLoadingScene);
-  int code = RunHeadless(*options);
+  int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
   engine::Prefs::Shutdown();
   return code;
 }

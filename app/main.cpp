@@ -7,6 +7,14 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/FontServices.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/audio/SdlMixerAudioDevice.h"
+#include "engine/backend/sdl/platform/SdlBrowserUrlOpener.h"
+#include "engine/backend/sdl/platform/SdlDisplayPolicy.h"
+#include "engine/backend/sdl/platform/SdlHapticsDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Haptics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -45,7 +53,13 @@ int RunWindow(const app::AppOptions& options) {
   s.input.key = [](const engine::KeyEvent& e) { engine::Input::Feed(e); };
   s.input.text = [](const engine::TextEvent& e) { engine::Input::Feed(e); };
   s.onDevice = [](std::shared_ptr<engine::GraphicsDevice> d) { engine::RenderPipeline::SetDevice(std::move(d)); };
+  // The window's services; each falls back to a silent or no-op device when SDL has none.
+  engine::AudioSystem::Install(engine::SdlMixerAudioDevice::Open());
+  engine::Haptics::Install(engine::SdlHapticsDevice::Open());
+  engine::Browser::Install(std::make_unique<engine::SdlBrowserUrlOpener>());
+  engine::Device::InstallDisplayPolicy(std::make_unique<engine::SdlDisplayPolicy>());
   auto r = engine::sdl::SdlBackend::Run(s);
+  engine::AudioSystem::Shutdown();
   engine::Prefs::Save();
   using Status = engine::sdl::SdlBackend::Status;
   if (r.status == Status::NoDisplay || r.status == Status::WindowFailed) {

@@ -1,0 +1,54 @@
+// What foundation code asks of the subsystems above it; each installs its part when it exists.
+#pragma once
+
+#include <memory>
+
+namespace game {
+
+/// Each Get() hands out shared ownership, so a call stays safe if another installs meanwhile.
+
+/// Missions and tutorials as the frame calls them. Until the progression subsystem installs its
+/// own, no tutorial runs and the calls do nothing.
+class ProgressionServices {
+ public:
+  virtual ~ProgressionServices() = default;
+  /// `Tutorial::IsRunning`: true while a forced tutorial runs its steps.
+  virtual bool TutorialIsRunning() const { return false; }
+  /// `TutorialManager::CheckForTutorialsToStart`: starts the first due automatic tutorial.
+  virtual void CheckForTutorialsToStart() {}
+
+  static std::shared_ptr<ProgressionServices> Get();
+  /// Replaces the services; nullptr restores the defaults.
+  static void Install(std::shared_ptr<ProgressionServices> services);
+};
+
+/// Screens of the town as the scene flow opens them. Until the interface installs its own, the
+/// calls do nothing.
+class InterfaceServices {
+ public:
+  virtual ~InterfaceServices() = default;
+  /// Shows the town's heads-up view (`MainView`), not forced.
+  virtual void ShowMainView() {}
+  /// `AutoOpenPopupHandler::OnCheckForAutoOpenPopUps` with no callback.
+  virtual void CheckForAutoOpenPopUps() {}
+
+  static std::shared_ptr<InterfaceServices> Get();
+  static void Install(std::shared_ptr<InterfaceServices> services);
+};
+
+/// Town managers as foundation code touches them (the inventory lives in the town).
+class TownServices {
+ public:
+  virtual ~TownServices() = default;
+  /// Whether `InventoryManager.Instance` exists.
+  virtual bool HasInventory() const { return false; }
+  /// Sets `InventoryManager.Instance.LastCollectedItemId`.
+  virtual void SetLastCollectedItemId(int /*itemId*/) {}
+  /// Sets `InventoryManager.Instance.LastCollectedItemCount`.
+  virtual void SetLastCollectedItemCount(int /*count*/) {}
+
+  static std::shared_ptr<TownServices> Get();
+  static void Install(std::shared_ptr<TownServices> services);
+};
+
+}  // namespace game

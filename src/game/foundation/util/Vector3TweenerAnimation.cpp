@@ -1,0 +1,33 @@
+// Curve-driven vector tween.
+#include "game/foundation/util/Vector3TweenerAnimation.h"
+
+#include <algorithm>
+
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+Vector3TweenerAnimation::Vector3TweenerAnimation(glm::vec3 start, glm::vec3 end, float seconds,
+                                                 engine::AnimationCurve curve)
+    : startValue(start), endValue(end), duration(seconds), myAnimationCurve(std::move(curve)) {}
+
+engine::SequenceHandle Vector3TweenerAnimation::StartTweenAnimation(const engine::Object* target, Setter setter,
+                                                                    bool isLoop, bool isClamped) {
+  std::shared_ptr<float> progress = i_;
+  engine::TweenHandle step = engine::Tweens::To<float>([progress] { return *progress; },
+                                                       [progress](float v) { *progress = v; }, 1.0f, duration)
+                                 .SetEase(engine::Ease::Linear);
+  const glm::vec3 from = startValue;
+  const glm::vec3 to = endValue;
+  const engine::AnimationCurve curve = myAnimationCurve;
+  engine::SequenceHandle sequence = engine::Tweens::Sequence();
+  sequence.Append(step).SetLoops(isLoop ? -1 : 1).OnUpdate([progress, from, to, curve, setter, isClamped] {
+    float a = curve.Evaluate(*progress);
+    if (isClamped) a = std::clamp(a, 0.0f, 1.0f);
+    if (setter) setter(from + (to - from) * a);
+  });
+  if (target) sequence.SetTarget(target);
+  return sequence;
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// The game's scenes as builder functions: what an editor would have authored.
+#pragma once
+
+namespace game {
+
+/// Registers the loading scene, "MainScene" and "MiniGameplayScene" with the scene manager and
+/// installs the services the town gives the foundation. Call once before the first scene loads.
+void RegisterGameScenes();
+/// Name of the first scene the engine opens.
+const char* FirstSceneName();
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// Layout followers, button themes, zoom-dependent scale and the in-game overlay.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteGenerator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/interface/views/ButtonDependentTheme.h"
+#include "game/interface/views/InGameLoadingView.h"
+#include "game/interface/views/MapZoomDependentScaleTransform.h"
+#include "game/interface/views/RectTransformFollower.h"
+#include "game/interface/views/RectTransformSizeFollower.h"
+#include "game/interface/views/RewardImageTextView.h"
+#include "game/interface/views/UIImageTextView.h"
+#include "game/interface/views/UIUtilityEvents.h"
+#include "tests/game/interface/views/ViewTestFixture.h"
+
+namespace game {
+namespace {
+
+class ViewsSmallWidgets : public testing::ViewTest {
+ protected:
+  engine::ui::RectTransform& MakeRect(const char* name, glm::vec2 size, bool active = true) {
+    engine::GameObject& go = engine::GameObject::Create<engine::ui::RectTransform>(name, &Canvas(), active);
+    auto& rt = static_cast<engine::ui::RectTransform&>(go.transform());
+    rt.SetSizeDelta(size);
+    return rt;
+  }
+};
+
+/// A reward as the reward tables give it.
+struct FakeReward {
+  std::shared_ptr<const engine::Sprite> GetRewardImageSprite() const { return engine::SpriteGenerator::Get("Shape/Circle"); }
+  int GetAmount() const { return 250; }
+};
+
+TEST_F(ViewsSmallWidgets, FollowerClampsTheTargetHeightAndKeepsZAtZero) {
+  engine::GameObject& target = engine::GameObject::Create("Target");
+  target.transform().SetPosition({10, -50, 7});
+  engine::ui::RectTransform& own = MakeRect("Follower", {10, 10}, false);
+  auto& follower = own.gameObject().AddComponent<RectTransformFollower>();
+  follower.followOffset = {5, 3};
+  follower.isHeightClamp = true;
+  follower.heightClamp = {20, 400};
+  follower.SetTargetTransform(&target.transform());
+  own.gameObject().SetActive(true);
+  UIUtilityEvents::RaiseOnRefreshUIRects();
+  EXPECT_EQ(own.position(), glm::vec3(15, 23, 0));
+  own.gameObject().SetActive(false);
+  target.transform().SetPosition({100, 100, 0});
+  UIUtilityEvents::RaiseOnRefreshUIRects();
+  EXPECT_EQ(own.position().x, 15) << "a disabled follower no longer listens";
+}
+
+TEST_F(ViewsSmallWidgets, SizeFollowerAppliesTheMinimumPerAxis) {
+  engine::ui::RectTransform& target = MakeRect("Target", {80, 80});
+  engine::ui::RectTransform& own = MakeRect("Own", {10, 10}, false);
+  auto& follower = own.gameObject().AddComponent<RectTransformSizeFollower>();
+  follower.targetFollowerTransform = &target;
+  follower.hasMinSizeConstraint = true;
+  follower.minSize = {100, 50};
+  own.gameObject().SetActive(true);
+  UIUtilityEvents::RaiseOnRefreshUIRects();
+  EXPECT_EQ(own.rect().size(), glm::vec2(100, 80));
+}
+
+TEST_F(ViewsSmallWidgets, ThemeFollowsTheButtonOnlyOnEnableAndOnTheRefreshSignal) {
+  engine::ui::RectTransform& rt = MakeRect("Button", {100, 50}, false);
+  rt.gameObject().AddComponent<engine::ui::Image>();
+  auto& button = rt.gameObject().AddComponent<engine::ui::Button>();
+  auto& label = engine::GameObject::Create<engine::ui::RectTransform>("Label", &rt).AddComponent<engine::ui::Text>();
+  auto& theme = rt.gameObject().AddComponent<ButtonDependentTheme>();
+  theme.textColorChange = true;
+  theme.targetText = &label;
+  theme.colorsToChange = {engine::Color::White(), engine::Color::Grey()};
+  button.SetInteractable(false);
+  rt.gameObject().SetActive(true);
+  EXPECT_EQ(label.color(), engine::Color::Grey()) << "non-interactable shows the second look";
+  button.SetInteractable(true);
+  EXPECT_EQ(label.color(), engine::Color::Grey()) << "nothing changes until a refresh";
+  UIUtilityEvents::RaiseOnRefreshUIRects();
+  EXPECT_EQ(label.color(), engine::Color::White());
+}
+
+TEST_F(ViewsSmallWidgets, ZoomScaleReachesTheBlendAndClampsAboveOne) {
+  static MapZoomDependentScaleTransform::ZoomLevelEvent zoom;
+  MapZoomDependentScaleTransform::SetZoomLevelEvent(&zoom);
+  auto& marker = engine::GameObject::Create("Marker").AddComponent<MapZoomDependentScaleTransform>();
+  marker.scaleRange = {1, 2};
+  zoom.Raise(0.5f);
+  Frames(120);
+  EXPECT_NEAR(marker.transform().localScale().x, 1.5f, 1e-3f);
+  zoom.Raise(3.0f);
+  Frames(120);
+  EXPECT_NEAR(marker.transform().localScale().y, 2.0f, 1e-3f);
+  MapZoomDependentScaleTransform::SetZoomLevelEvent(nullptr);
+}
+
+TEST_F(ViewsSmallWidgets, RowsShowTheirIconAndText) {
+  engine::ui::RectTransform& rowRect = MakeRect("Row", {300, 80}, false);
+  auto& image = engine::GameObject::Create<engine::ui::RectTransform>("Icon", &rowRect).AddComponent<engine::ui::Image>();
+  auto& text = engine::GameObject::Create<engine::ui::RectTransform>("Text", &rowRect).AddComponent<engine::ui::Text>();
+  auto& reward = rowRect.gameObject().AddComponent<RewardImageTextView>();
+  reward.rewardImage = &image;
+  reward.rewardText = &text;
+  reward.SetUI(FakeReward{});
+  EXPECT_TRUE(rowRect.gameObject().activeSelf());
+  EXPECT_EQ(text.text(), "+250");
+  EXPECT_NE(image.sprite(), nullptr);
+  reward.ResetView();
+  EXPECT_FALSE(rowRect.gameObject().activeSelf());
+
+  auto& row = rowRect.gameObject().AddComponent<UIImageTextView>();
+  row.viewImage = &image;
+  row.viewText = &text;
+  row.SetView(nullptr, engine::Color::Red(), "Coal");
+  EXPECT_EQ(image.color(), engine::Color::Red());
+  row.SetView(nullptr, "Water");
+  EXPECT_EQ(image.color(), engine::Color::White()) << "the plain form resets the icon to opaque white";
+  EXPECT_EQ(text.text(), "Water");
+}
+
+TEST_F(ViewsSmallWidgets, InGameOverlayHidesAnEmptyExtraLine) {
+  auto& view = MakeView<InGameLoadingView>("Overlay");
+  auto& main = engine::GameObject::Create<engine::ui::RectTransform>("Main", &view.transform()).AddComponent<engine::ui::Text>();
+  auto& extra = engine::GameObject::Create<engine::ui::RectTransform>("Extra", &view.transform()).AddComponent<engine::ui::Text>();
+  view.mainMessageText = &main;
+  view.extraMessageText = &extra;
+  int refreshes = 0;
+  auto sub = UIUtilityEvents::onRefreshUIRects.Add([&] { ++refreshes; });
+  view.Show("Connecting", "");
+  UIUtilityEvents::onRefreshUIRects.Remove(sub);
+  EXPECT_TRUE(view.IsActive());
+  EXPECT_EQ(main.text(), "Connecting");
+  EXPECT_FALSE(extra.gameObject().activeSelf());
+  EXPECT_EQ(refreshes, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,80 @@
+// Runs the real game headless: the loading scene with its managers, an in-memory store and a
+// fake clock, frames driven at a fixed delta.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/time/FakeClockSource.h"
+#include "engine/ui/UiSystem.h"
+#include "game/foundation/save/PlayerPersistantData.h"
+#include "game/foundation/save/PlayerPrefbsHelper.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game::testing {
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Engine::Reset();
+    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+    ResetProcessState();
+  }
+  /// Settings the tests replace: the connectivity check goes to a closed local port, never out.
+  static void RegisterTestSettings() {
+    engine::Resources::RegisterJson("Settings/InternetSettings",
+                                    {{"netCheckURL", "http://127.0.0.1:9/"}, {"internetCheckingInterval", 10},
+                                     {"requestTimeout", 1}});
+  }
+  void TearDown() override {
+    engine::Engine::Reset();
+    ResetProcessState();
+    engine::Prefs::Install(nullptr);
+  }
+
+  /// Opens the loading scene, as the app does at start.
+  void StartGame() {
+    engine::RenderPipeline::Install();
+    engine::ui::Install();
+    engine::Input::Install();
+    RegisterTestSettings();
+    RegisterGameScenes();
+    engine::SceneManager::Instance().LoadFirstScene(FirstSceneName());
+  }
+  /// Ends a run as a closed app would: everything goes, the store keeps what was committed.
+  void StopGame() {
+    engine::Engine::Instance().Quit();
+    engine::Engine::Reset();
+    ResetProcessState();
+  }
+  void Frames(int n, double dt = 1.0 / 60.0) { engine::Engine::Instance().Frames(n, dt); }
+  /// Runs frames until `done` or `maxSeconds` of frames; returns whether `done` became true.
+  template <class Pred>
+  bool RunUntil(Pred done, double maxSeconds = 20, double dt = 1.0 / 60.0) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / dt); ++i) {
+      if (done()) return true;
+      engine::Engine::Instance().Frame(dt);
+    }
+    return done();
+  }
+
+  engine::ScopedFakeClock clock_{engine::DateTime(2026, 12, 30, 9, 0, 0, engine::DateTimeKind::Utc),
+                                 engine::TimeSpan::Zero()};
+
+ private:
+  static void ResetProcessState() {
+    PlayerPrefbsHelper::ResetForTesting();
+    PlayerPersistantData::ResetForTesting();
+    engine::Resources::ClearCache();
+  }
+};
+
+}  // namespace game::testing

@@ -1,0 +1,199 @@
+// The whole game headless: start-up behind the loading bar, scene swaps, saved records.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Templates.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/foundation/managers/GameManager.h"
+#include "game/foundation/managers/GlobalUIManager.h"
+#include "game/foundation/managers/MiniGameplaySceneManager.h"
+#include "game/foundation/managers/SceneLoader.h"
+#include "game/foundation/managers/SceneLoaders.h"
+#include "game/foundation/save/DataManager.h"
+#include "game/interface/views/LoadingView.h"
+#include "game/town/model/InventoryManager.h"
+#include "tests/scenarios/GameFixture.h"
+
+namespace game {
+namespace {
+
+LoadingView* MainLoadingView() {
+  auto* ui = GlobalUIManager::Instance();
+  return ui ? ui->GetLoadingView(LoadingViewType::MAIN_GAME, MiniGameType::NONE) : nullptr;
+}
+
+struct BarSample {
+  double time;
+  float fill;
+};
+
+class StartupScenario : public testing::GameTest {};
+
+TEST_F(StartupScenario, FirstStartFillsTheBarInItsMarksThenRaisesSceneLoadedOnceAndHides) {
+  int loadedEvents = 0;
+  bool loaderWasLoadedAtEvent = true;
+  auto sub = SceneLoader::onSceneLoaded.Add([&](SceneType s) {
+    if (s != SceneType::MainScene) return;
+    ++loadedEvents;
+    loaderWasLoadedAtEvent = SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded();
+  });
+  StartGame();
+  std::vector<BarSample> samples;
+  ASSERT_TRUE(RunUntil([&] {
+    LoadingView* v = MainLoadingView();
+    if (v && v->gameObject().activeSelf()) samples.push_back({engine::Time::timeAsDouble(), v->GetFillProgress()});
+    return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded();
+  })) << "the start-up load never finished";
+  SceneLoader::onSceneLoaded.Remove(sub);
+
+  // Samples from the frame the main loading view is on screen.
+  ASSERT_FALSE(samples.empty());
+  EXPECT_NEAR(samples.front().fill, 0.02f, 0.01f) << "the bar starts at its 2 % minimum";
+  for (std::size_t i = 1; i < samples.size(); ++i)
+    EXPECT_GE(samples[i].fill + 1e-4f, samples[i - 1].fill) << "the bar only moves forward, at " << samples[i].time;
+  // Once the town scene exists the bar heads for 0.5 and holds there through the 1 s wait.
+  auto firstAtLeast = [&](float f) {
+    for (const auto& s : samples)
+      if (s.fill >= f - 1e-4f) return s.time;
+    return -1.0;
+  };
+  double half = firstAtLeast(0.5f), full = firstAtLeast(1.0f);
+  ASSERT_GT(half, 0) << "the bar reaches the half mark";
+  ASSERT_GT(full, 0) << "the bar reaches the end";
+  EXPECT_GE(full - half, 0.99) << "the flow waits 1 s after the town loads before following its loader";
+  EXPECT_FLOAT_EQ(samples.back().fill, 1.0f);
+
+  EXPECT_EQ(loadedEvents, 1);
+  EXPECT_FALSE(loaderWasLoadedAtEvent) << "onSceneLoaded comes before SceneLoader reports itself loaded";
+  ASSERT_NE(MainLoadingView(), nullptr);
+  Frames(30);
+  EXPECT_FALSE(MainLoadingView()->gameObject().activeSelf()) << "the main loading view hides after the load";
+  EXPECT_NE(engine::SceneManager::Instance().GetSceneByName("MainScene"), nullptr);
+}
+
+TEST_F(StartupScenario, FirstRunWritesTheRecordsAndASecondRunKeepsTheStamps) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  EXPECT_EQ(engine::Prefs::GetString("InventoryPlayerData"),
+            R"({"inventoryItemDatas":[{"id":1,"amount":0},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
+  std::string firstSession = engine::Prefs::GetString("FirstSessioStartTimePrefsData");
+  std::string install = engine::Prefs::GetString("InstallTimePrefsData");
+  EXPECT_EQ(firstSession, "12/30/2026 09:00:00");
+  EXPECT_FALSE(install.empty());
+  StopGame();
+
+  clock_->Advance(engine::TimeSpan::FromHours(3));
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
+  EXPECT_FALSE(DataManager::Instance()->isFirstSession);
+  EXPECT_EQ(engine::Prefs::GetString("FirstSessioStartTimePrefsData"), firstSession);
+  EXPECT_EQ(engine::Prefs::GetString("InstallTimePrefsData"), install);
+}
+
+TEST_F(StartupScenario, EachDamagedRecordIsLoggedAndTheGameStartsKeepingTheOthers) {
+  const char* keys[] = {"MainPlayerProgressData", "InventoryPlayerData", "MissionPlayerData", "GameStatsPlayerData"};
+  for (const char* broken : keys) {
+    SCOPED_TRACE(broken);
+    engine::Prefs::DeleteAll();
+    engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+    engine::Prefs::SetString("InventoryPlayerData",
+                             R"({"inventoryItemDatas":[{"id":1,"amount":7},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
+    engine::Prefs::SetString("MissionPlayerData", R"({"activeMissionIndices":[0],"completedMissionIndices":[],"missionProgressData":{}})");
+    engine::Prefs::SetString("GameStatsPlayerData", "{}");
+    engine::Prefs::SetString(broken, R"({"broken":)");
+    engine::Prefs::Save();
+
+    engine::LogCapture log;
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }))
+        << "the game must start with a damaged record";
+    // Records are read when their owners need them; ask for each once, as a running game does.
+    PlayerPersistantData::GetMissionPlayerData();
+    PlayerPersistantData::GetGameStatsPlayerData();
+    EXPECT_TRUE(log.Contains(broken)) << "one log line names the damaged key";
+    EXPECT_EQ(engine::Prefs::GetString(std::string(broken) + ".corrupt"), R"({"broken":)");
+    if (std::string(broken) != "InventoryPlayerData") {
+      EXPECT_EQ(InventoryManager::Instance()->GetInventoryItemAmount(1), 7) << "the other records are kept";
+    }
+    if (std::string(broken) != "MissionPlayerData") {
+      EXPECT_TRUE(PlayerPersistantData::GetMissionPlayerData().has_value());
+    }
+    StopGame();
+  }
+}
+
+// ---------------------------------------------------------------- scene swaps
+
+/// A stand-in mini-game: a manager that is ready at once.
+class StandInMiniGame : public BaseMiniGameManager {
+ public:
+  static inline int starts = 0;
+  void StartGame() override { ++starts; }
+  void ResetGame() override {}
+};
+
+TEST_F(StartupScenario, PlayMiniGameAndQuitSwapTheScenesBehindTheQuarterMark) {
+  engine::Templates::Register("MiniGame/LanddeedsMiningMiniGame/Main", [](engine::Transform* parent) -> engine::GameObject& {
+    engine::GameObject& go = engine::GameObject::Create("StandInMine", parent);
+    go.AddComponent<StandInMiniGame>();
+    return go;
+  });
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
+
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemId(), 1) << "set in the same call";
+  LoadingView* mineView = GlobalUIManager::Instance()->GetLoadingView(LoadingViewType::MINI_GAME,
+                                                                      MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  ASSERT_NE(mineView, nullptr);
+  std::vector<float> fills;
+  ASSERT_TRUE(RunUntil([&] {
+    fills.push_back(mineView->GetFillProgress());
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
+           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+  }));
+  EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("MainScene"), nullptr) << "never both scenes at once";
+  EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [](float f) { return std::abs(f - 0.25f) < 0.01f; }))
+      << "a swap that unloads first shows the quarter mark";
+  EXPECT_NE(BaseMiniGameManager::Instance(), nullptr);
+  EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemId(), 0) << "the mini-game scene's load resets it";
+  EXPECT_FALSE(SceneLoader::Instance()->IsLoadedFromMiniGameScene());
+
+  MiniGameplaySceneManager::Instance()->QuitMiniGame();
+  ASSERT_TRUE(RunUntil([] {
+    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
+           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+  }));
+  EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene"), nullptr);
+  EXPECT_TRUE(SceneLoader::Instance()->IsLoadedFromMiniGameScene());
+  EXPECT_EQ(BaseMiniGameManager::Instance(), nullptr) << "the mini-game manager goes with its scene";
+  engine::Templates::Clear();
+}
+
+TEST_F(StartupScenario, MissingMiniGameContentIsAnErrorAndLeadsBackToTheTown) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
+  engine::LogCapture log;
+  GameManager::Instance()->PlayMiniGame(MiniGameType::WATER_ROOT_MINI_GAME);
+  ASSERT_TRUE(RunUntil([] {
+    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
+           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&
+           engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") == nullptr;
+  }, 30)) << "the player must not be stranded in an empty mini-game scene";
+  EXPECT_TRUE(log.Contains("MiniGame/WaterRootMiniGame/Main"));
+}
+
+TEST_F(StartupScenario, ASecondSwapAskedForWhileOneRunsIsIgnoredWithALogLine) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
+  engine::LogCapture log;
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  EXPECT_TRUE(log.Contains("ignored"));
+}
+
+}  // namespace
+}  // namespace game

@@ -7,11 +7,12 @@
 namespace app {
 
 const char* UsageText() {
-  return "usage: tovrenvale [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE]\n"
+  return "usage: tovrenvale [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE] [--scene NAME]\n"
          "  --headless         run without a window (needs --seconds)\n"
          "  --seconds N        run N seconds of game time, then exit (N > 0)\n"
          "  --data-dir DIR     keep the save in DIR instead of $XDG_DATA_HOME/tovrenvale\n"
          "  --screenshot FILE  write a PNG of the window after --seconds, then exit\n"
+         "  --scene NAME       open the scene NAME first (developer fixtures, e.g. UiShowcase)\n"
          "  --help             show this text\n";
 }
 
@@ -54,6 +55,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
       o.dataDir = *v;
+    } else if (a == "--scene") {
+      const std::string* v = value("--scene");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--scene needs a scene name";
+        return std::nullopt;
+      }
+      o.scene = *v;
     } else if (a == "--screenshot") {
       const std::string* v = value("--screenshot");
       if (!v) return std::nullopt;

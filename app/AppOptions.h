@@ -13,6 +13,8 @@ struct AppOptions {
   std::optional<double> seconds;
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;
+  /// First scene to open instead of the loading scene (developer fixtures such as "UiShowcase").
+  std::optional<std::string> scene;
   bool help = false;
 };
 

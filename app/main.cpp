@@ -23,14 +23,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/UiShowcase.h"
 
 namespace {
 
-constexpr const char* kLoadingScene = "Loading";
-
 void RegisterScenes() {
-  // The loading scene is the first scene; the game's managers join it as they are built.
-  engine::SceneManager::Instance().Register(kLoadingScene, [](engine::Scene&) {});
+  game::RegisterGameScenes();
+  game::RegisterUiShowcaseScene();
 }
 
 int RunHeadless(const app::AppOptions& options) {
@@ -99,7 +99,11 @@ int main(int argc, char** argv) {
   engine::Input::Install();
 
   RegisterScenes();
-  engine::SceneManager::Instance().LoadFirstScene(kLoadingScene);
+  const std::string first = options->scene.value_or(game::FirstSceneName());
+  if (!engine::SceneManager::Instance().LoadFirstScene(first)) {
+    std::fprintf(stderr, "tovrenvale: no scene named '%s'\n", first.c_str());
+    return 2;
+  }
   int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
   engine::Prefs::Shutdown();
   return code;

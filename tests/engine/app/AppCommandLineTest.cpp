@@ -49,9 +49,29 @@ TEST_F(AppCommandLine, HeadlessRunPrintsOneSummaryLineAndSavesInTheDataDir) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.sqlite3")) << "the save lives in --data-dir";
 }
 
+TEST_F(AppCommandLine, WindowScreenshotOfTheLoadingViewIsAPng) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the Makefile runs the tests under xvfb-run";
+  std::filesystem::create_directories(dir_);
+  const auto shot = dir_ / "shot.png";
+  RunResult r = RunApp("--screenshot '" + shot.string() + "' --seconds 1 --data-dir '" + dir_.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_TRUE(std::filesystem::exists(shot)) << r.output;
+  std::FILE* f = std::fopen(shot.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char sig[8] = {0};
+  EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(sig[1], 'P');
+  EXPECT_EQ(sig[2], 'N');
+  EXPECT_EQ(sig[3], 'G');
+  // A flat black frame compresses to almost nothing; the loading view does not.
+  EXPECT_GT(std::filesystem::file_size(shot), 4000u) << "the window looks empty";
+}
+
 TEST_F(AppCommandLine, BadFlagsPrintUsageAndExitTwo) {
   const char* cases[] = {"--bogus", "--headless --seconds", "--headless --seconds abc", "--headless --seconds 0",
-                         "--headless --seconds -5", "--headless", "--headless --seconds 1 --data-dir"};
+                         "--headless --seconds -5", "--headless", "--headless --seconds 1 --data-dir",
+                         "--headless --seconds 1 --scene"};
   for (const char* flags : cases) {
     SCOPED_TRACE(flags);
     RunResult r = RunApp(flags);

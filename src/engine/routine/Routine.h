@@ -146,6 +146,12 @@ struct FixedStep {
 };
 
 /// Waits until the predicate is true, tested once per frame from the next frame on.
+///
+/// GCC 12 destroys a temporary awaitable twice when its lambda captures something with a
+/// destructor (a shared_ptr, a string). Name such an awaitable before awaiting it:
+///   engine::Until ready{[sp] { return sp->done; }};
+///   co_await ready;
+/// Lambdas that capture only pointers, handles or plain values are safe as temporaries.
 struct Until {
   std::function<bool()> predicate;
   bool await_ready() const { return predicate && predicate(); }

@@ -206,6 +206,27 @@ TEST_F(RoutineTest, UntilAndWhileTestOncePerFrame) {
   EXPECT_EQ(phase, 2);
 }
 
+TEST_F(RoutineTest, NamedAwaitableWithAnOwningCaptureIsSafe) {
+  // A temporary here would be destroyed twice by GCC 12; the named form is the one to use.
+  struct Poller : Component {
+    Routine Run(std::shared_ptr<int> value, bool* done) {
+      Until positive{[value] { return *value > 0; }};
+      co_await positive;
+      *done = true;
+    }
+  };
+  auto& p = GameObject::Create("P").AddComponent<Poller>();
+  auto value = std::make_shared<int>(0);
+  bool done = false;
+  p.StartRoutine(p.Run(value, &done));
+  Frames(2);
+  EXPECT_FALSE(done);
+  *value = 1;
+  Frames(1);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(value.use_count(), 1) << "the predicate's copy went with the routine";
+}
+
 // A plain object bound as owner: its routine callbacks are skipped once it is gone.
 struct PlainListener : Trackable {
   int calls = 0;

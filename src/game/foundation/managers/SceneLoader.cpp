@@ -17,6 +17,23 @@ LoadingView* FindLoadingView(LoadingViewType type, MiniGameType miniGame) {
   return ui ? ui->GetLoadingView(type, miniGame) : nullptr;
 }
 
+/// After a scene has loaded: wait 1 s, then let the bar follow the scene's loader over the upper
+/// half of its range, then fill it and wait until it shows the end.
+template <class TLoader>
+engine::Routine FollowSceneLoader(LoadingPercentageSetterAction setter) {
+  const float y = setter.targetLoadingRange.y;
+  co_await engine::Seconds{1};
+  while (!TLoader::Instance()) co_await engine::NextFrame{};
+  for (;;) {
+    TLoader* loader = TLoader::Instance();
+    if (!loader || loader->IsLoaded()) break;
+    setter.SetProgress(loader->LoadingProgress(), 0.5f * y, y);
+    co_await engine::NextFrame{};
+  }
+  setter.SetProgress(1);
+  while (setter.GetProgress() < y) co_await engine::NextFrame{};
+}
+
 }  // namespace
 
 LoadingPercentageSetterAction SceneLoader::GetLoadingPercentageSetterAction(LoadingViewType loadingViewType,
@@ -105,16 +122,7 @@ engine::Routine SceneLoader::ToMainScene(LoadingPercentageSetterAction setter, s
   }
   co_await LoadScene(BuildInSceneName::MAIN_SCENE);
   setter.SetProgress(1, startingProgress, 0.5f * y);
-  co_await engine::Seconds{1};
-  while (!MainSceneLoader::Instance()) co_await engine::NextFrame{};
-  for (;;) {
-    MainSceneLoader* loader = MainSceneLoader::Instance();
-    if (!loader || loader->IsLoaded()) break;
-    setter.SetProgress(loader->LoadingProgress(), 0.5f * y, y);
-    co_await engine::NextFrame{};
-  }
-  setter.SetProgress(1);
-  while (setter.GetProgress() < y) co_await engine::NextFrame{};
+  co_await FollowSceneLoader<MainSceneLoader>(setter);
   transitionRunning_ = false;
   if (afterLoad) afterLoad();
 }
@@ -123,19 +131,9 @@ engine::Routine SceneLoader::ToMiniGameScene(LoadingPercentageSetterAction sette
   const float x = setter.targetLoadingRange.x, y = setter.targetLoadingRange.y;
   co_await UnloadScene(BuildInSceneName::MAIN_SCENE);
   setter.SetProgress(1, x, 0.25f * y);
-  float startingProgress = 0.25f * y;
   co_await LoadScene(BuildInSceneName::MINI_GAME_SCENE);
-  setter.SetProgress(1, startingProgress, 0.5f * y);
-  co_await engine::Seconds{1};
-  while (!MiniGameplaySceneLoader::Instance()) co_await engine::NextFrame{};
-  for (;;) {
-    MiniGameplaySceneLoader* loader = MiniGameplaySceneLoader::Instance();
-    if (!loader || loader->IsLoaded()) break;
-    setter.SetProgress(loader->LoadingProgress(), 0.5f * y, y);
-    co_await engine::NextFrame{};
-  }
-  setter.SetProgress(1);
-  while (setter.GetProgress() < y) co_await engine::NextFrame{};
+  setter.SetProgress(1, 0.25f * y, 0.5f * y);
+  co_await FollowSceneLoader<MiniGameplaySceneLoader>(setter);
   transitionRunning_ = false;
   if (afterLoad) afterLoad();
 }

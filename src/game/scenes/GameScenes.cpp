@@ -26,6 +26,7 @@
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/services/ZelkarSDKManager.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/scenes/DeveloperOverlay.h"
 #include "game/scenes/LoadingSceneUi.h"
 #include "game/town/model/InventoryItemContainer.h"
 #include "game/town/model/InventoryManager.h"
@@ -64,6 +65,10 @@ void BuildLoadingScene(engine::Scene& scene) {
   profiles.mainBuildSettingsDataSO = engine::Resources::Load<MainBuildSettingsDataSO>(MainBuildSettingsDataSO::kPath);
   for (const char* path : {"Settings/DevelopmentProfiles/DEVELOPMENT", "Settings/DevelopmentProfiles/PRODUCTION"})
     if (auto profile = engine::Resources::Load<DevelopmentProfileDataSO>(path)) profiles.developmentProfiles.push_back(profile);
+  // The profile shows or hides these when it wakes; they sit on their own canvas above every other.
+  const DeveloperOverlay developerOverlay = BuildDeveloperOverlay(BuildDeveloperCanvas());
+  profiles.reporterObject = developerOverlay.reporterObject;
+  profiles.fpsDisplayObject = developerOverlay.fpsDisplayObject;
 
   MakeManager<TimeManager>("TimeManager", LoadingType::Manual, parent, order);
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
+#include "game/foundation/services/ButtonClickSound.h"
 #include "game/foundation/util/EventSystemHelper.h"
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/InGameLoadingView.h"
@@ -207,6 +208,7 @@ UserPromptView& BuildUserPrompt(engine::Transform& canvas) {
   GameObject& ok = MakeRect("OkButton", panel.transform(), {0, -175}, {380, 130});
   AddImage(ok, kAccentColor, "Panel/Rounded/28");
   auto& button = ok.AddComponent<engine::ui::Button>();
+  ok.AddComponent<ButtonClickSound>();
   MakeText("Label", ok.transform(), {0, 0}, {380, 130}, "OK", 56, kWarmWhite);
 
   auto& animation = go.AddComponent<PopUpAnimation>();

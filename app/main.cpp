@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
+  // Tear the game down in order (objects, routines, tweens) before the store closes, so nothing
+  // outlives the process's statics.
+  engine::Engine::Reset();
   engine::Prefs::Shutdown();
   return code;
 }

@@ -1,0 +1,12 @@
+// Kinds of building install cost; the numbers are fixed because screens and data name them.
+#pragma once
+
+namespace game {
+
+enum class BuildingCostType {
+  None = 0,
+  Currency = 1,
+  Inventory_Item = 2,
+};
+
+}  // namespace game

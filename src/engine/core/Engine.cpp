@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Prefs.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/tween/Tweens.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -48,6 +49,7 @@ void Engine::Reset() {
   e.paused_ = false;
   e.inFrame_ = false;
   Tweens::Reset();
+  NavMesh::Clear();
   Time::Reset();
 }
 

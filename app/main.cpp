@@ -20,6 +20,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UiSystem.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tovrenvale: no scene named '%s'\n", first.c_str());
     return 2;
   }
+  // The 2D world steps with the physics clock from an object of the first scene.
+  engine::Physics2D::Install();
   int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
   // Tear the game down in order (objects, routines, tweens) before the store closes, so nothing
   // outlives the process's statics.

@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -50,6 +51,7 @@ void Engine::Reset() {
   e.inFrame_ = false;
   Tweens::Reset();
   NavMesh::Clear();
+  Physics2D::ResetSettings();
   Time::Reset();
 }
 

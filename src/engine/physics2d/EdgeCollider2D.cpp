@@ -1,0 +1,20 @@
+// Polyline for the physics world.
+#include "engine/physics2d/EdgeCollider2D.h"
+
+namespace engine {
+
+void EdgeCollider2D::SetPoints(std::vector<glm::vec2> points) {
+  points_ = std::move(points);
+  ShapeChanged();
+}
+
+void EdgeCollider2D::GetShapes(std::vector<ColliderShape2D>& out) const {
+  if (points_.size() < 2) return;
+  ColliderShape2D s;
+  s.kind = ColliderShape2D::Kind::Edge;
+  s.points.reserve(points_.size());
+  for (glm::vec2 p : points_) s.points.push_back(p + offset());
+  out.push_back(std::move(s));
+}
+
+}  // namespace engine

@@ -51,4 +51,23 @@ void AppendRibbon(const std::vector<RibbonPoint>& input, bool loop, const Render
   }
 }
 
+void AppendRibbonCommand(const Renderer& renderer, const std::vector<glm::vec3>& points, bool loop,
+                         const std::function<float(float)>& widthAt, const std::function<Color(float)>& colorAt,
+                         const RenderView& view, RenderOutput& out) {
+  if (points.size() < 2) return;
+  const std::vector<float> along = LengthFractions(points);
+  Color tint = Color::White();
+  TriangleCommand cmd;
+  cmd.state.depthWrite = false;
+  if (const auto& material = renderer.sharedMaterial()) {
+    tint = renderer.propertyBlock().ResolveColor("_Color", *material);
+    cmd.texture = material->mainTexture();
+    cmd.state.blend = material->blendMode();
+  }
+  std::vector<RibbonPoint> ribbon(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) ribbon[i] = {points[i], widthAt(along[i]), colorAt(along[i]) * tint};
+  AppendRibbon(ribbon, loop, view, cmd);
+  out.transparent.emplace_back(std::move(cmd));
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Camera-facing ribbons through points, as lines and trails draw them.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,5 +26,12 @@ void AppendRibbon(const std::vector<RibbonPoint>& points, bool loop, const Rende
 
 /// Fraction of the way along the polyline at each point (by length; by index when it has none).
 std::vector<float> LengthFractions(const std::vector<glm::vec3>& points);
+
+/// The ribbon of a line-like renderer as one transparent command: the renderer's material gives
+/// texture, blend and tint; width and colour come from `widthAt`/`colorAt` along the length (0..1).
+/// Fewer than two points add nothing.
+void AppendRibbonCommand(const Renderer& renderer, const std::vector<glm::vec3>& points, bool loop,
+                         const std::function<float(float)>& widthAt, const std::function<Color(float)>& colorAt,
+                         const RenderView& view, RenderOutput& out);
 
 }  // namespace engine

@@ -54,21 +54,8 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
 }
 
 void LineRenderer::BuildCommands(const RenderView& view, RenderOutput& out) const {
-  if (positions_.size() < 2) return;
-  const std::vector<glm::vec3> world = WorldPositions();
-  const std::vector<float> along = LengthFractions(world);
-  Color tint = Color::White();
-  TriangleCommand cmd;
-  cmd.state.depthWrite = false;
-  if (const auto& material = sharedMaterial()) {
-    tint = propertyBlock().ResolveColor("_Color", *material);
-    cmd.texture = material->mainTexture();
-    cmd.state.blend = material->blendMode();
-  }
-  std::vector<RibbonPoint> points(world.size());
-  for (std::size_t i = 0; i < world.size(); ++i) points[i] = {world[i], WidthAt(along[i]), ColorAt(along[i]) * tint};
-  AppendRibbon(points, loop_, view, cmd);
-  out.transparent.emplace_back(std::move(cmd));
+  AppendRibbonCommand(*this, WorldPositions(), loop_, [this](float t) { return WidthAt(t); }, [this](float t) { return ColorAt(t); },
+                      view, out);
 }
 
 }  // namespace engine

@@ -55,21 +55,8 @@ std::vector<glm::vec3> TrailRenderer::DrawnPoints() const {
 }
 
 void TrailRenderer::BuildCommands(const RenderView& view, RenderOutput& out) const {
-  const std::vector<glm::vec3> drawn = DrawnPoints();
-  if (drawn.size() < 2) return;
-  const std::vector<float> along = LengthFractions(drawn);
-  Color tint = Color::White();
-  TriangleCommand cmd;
-  cmd.state.depthWrite = false;
-  if (const auto& material = sharedMaterial()) {
-    tint = propertyBlock().ResolveColor("_Color", *material);
-    cmd.texture = material->mainTexture();
-    cmd.state.blend = material->blendMode();
-  }
-  std::vector<RibbonPoint> points(drawn.size());
-  for (std::size_t i = 0; i < drawn.size(); ++i) points[i] = {drawn[i], WidthAt(along[i]), ColorAt(along[i]) * tint};
-  AppendRibbon(points, false, view, cmd);
-  out.transparent.emplace_back(std::move(cmd));
+  AppendRibbonCommand(*this, DrawnPoints(), false, [this](float t) { return WidthAt(t); }, [this](float t) { return ColorAt(t); },
+                      view, out);
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ int RunHeadless(const app::AppOptions& options) {
   std::printf("tovrenvale: headless run of %lld frames, %.1f s of game time, %zu objects, %zu saved keys in %s\n",
               static_cast<long long>(result.frames), result.scaledSeconds, engine::Engine::Instance().ObjectCount(),
               engine::Prefs::Keys().size(), engine::DataFolder::PrefsFile().string().c_str());
+  std::printf("tovrenvale: %s\n", game::DescribeTownForSummary().c_str());
   return 0;
 }
 

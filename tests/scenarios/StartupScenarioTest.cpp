@@ -77,8 +77,9 @@ TEST_F(StartupScenario, FirstRunWritesTheRecordsAndASecondRunKeepsTheStamps) {
   StartGame();
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
   EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  // The land-deed office stands in the new town from the start; its free first level pays 3 deeds.
   EXPECT_EQ(engine::Prefs::GetString("InventoryPlayerData"),
-            R"({"inventoryItemDatas":[{"id":1,"amount":0},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
+            R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
   std::string firstSession = engine::Prefs::GetString("FirstSessioStartTimePrefsData");
   std::string install = engine::Prefs::GetString("InstallTimePrefsData");
   EXPECT_EQ(firstSession, "12/30/2026 09:00:00");
@@ -103,6 +104,7 @@ TEST_F(StartupScenario, EachDamagedRecordIsLoggedAndTheGameStartsKeepingTheOther
                              R"({"inventoryItemDatas":[{"id":1,"amount":7},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
     engine::Prefs::SetString("MissionPlayerData", R"({"activeMissionIndices":[0],"completedMissionIndices":[],"missionProgressData":{}})");
     engine::Prefs::SetString("GameStatsPlayerData", "{}");
+    engine::Prefs::SetString("TovrenPData_1", R"({"tovrenId":1,"tovrenBuildingSlotPlayerDatas":[]})");
     engine::Prefs::SetString(broken, R"({"broken":)");
     engine::Prefs::Save();
 

@@ -28,6 +28,21 @@
 #include "game/foundation/time/TimeManager.h"
 #include "game/scenes/DeveloperOverlay.h"
 #include "game/scenes/LoadingSceneUi.h"
+#include "game/foundation/managers/MainSceneManager.h"
+#include "game/foundation/util/BaseIDMappingConfig.h"
+#include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/TownCamera.h"
+#include "game/scenes/TownTemplate.h"
+#include "game/town/buildings/TovrenCurrencyCalculator.h"
+#include "game/town/model/GlobalVariablesManager.h"
+#include "game/town/model/IdleEarningsManager.h"
+#include "game/town/model/TovrenLoader.h"
+#include "game/town/model/TovrenManager.h"
+#include "game/town/buildings/BaseCityBuilding.h"
+#include "game/town/buildings/BuildingCurrencyProductionComponent.h"
+#include "game/town/buildings/BuildingSlot.h"
+#include "game/foundation/economy/CoinCurrency.h"
+#include "engine/text/Format.h"
 #include "game/town/model/InventoryItemContainer.h"
 #include "game/town/model/InventoryManager.h"
 
@@ -108,11 +123,33 @@ void BuildLoadingScene(engine::Scene& scene) {
 }
 
 void BuildMainScene(engine::Scene&) {
-  engine::GameObject& go = engine::GameObject::CreateInactive("MainSceneLoader");
-  go.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
-  go.AddComponent<MainSceneLoader>();
-  // The town's managers join this list as they are built.
-  go.SetActive(true);
+  engine::GameObject& root = engine::GameObject::CreateInactive("MainSceneLoader");
+  root.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
+  auto& sceneLoader = root.AddComponent<MainSceneLoader>();
+  std::vector<engine::Handle<ManagerInstanceLoader>> order;
+  engine::Transform* parent = &root.transform();
+
+  const TownCameraRig rig = BuildTownCameraRig(nullptr);
+  engine::GameObject& townParent = engine::GameObject::Create("Town");
+
+  // The loader never reports itself done; the town manager waits for its routine instead.
+  auto& loader = MakeManager<TovrenLoader>("TovrenLoader", LoadingType::Auto, parent, order);
+  loader.tovrenParent = engine::Handle<engine::Transform>(&townParent.transform());
+  auto& mainScene = MakeManager<MainSceneManager>("MainSceneManager", LoadingType::Manual, parent, order);
+  mainScene.mainSceneCamera = rig.camera;
+  mainScene.smoothCameraMovementInPlane = rig.movement;
+  MakeManager<IdleEarningsManager>("IdleEarningsManager", LoadingType::Manual, parent, order);
+  MakeManager<GlobalVariablesManager>("GlobalVariablesManager", LoadingType::Manual, parent, order);
+  auto& town = MakeManager<TovrenManager>("TovrenManager", LoadingType::Manual, parent, order);
+  if (auto types = engine::Resources::Load<BaseIDMappingConfig>("Data/CityBuildingTypeIds")) town.cityBuildingTypeIds = *types;
+  if (auto structures = engine::Resources::Load<BaseIDMappingConfig>("Data/CityBuildingStructureTypeIds"))
+    town.cityBuildingStructureTypeIds = *structures;
+  // Reads the town when it is made, so it comes after the town manager.
+  MakeManager<TovrenCurrencyCalculator>("TovrenCurrencyCalculator", LoadingType::Manual, parent, order);
+
+  BuildTownCameraControls(nullptr);
+  sceneLoader.managers = order;
+  root.SetActive(true);
 }
 
 void BuildMiniGameplayScene(engine::Scene&) {
@@ -127,10 +164,33 @@ void BuildMiniGameplayScene(engine::Scene&) {
 
 }  // namespace
 
+std::string DescribeTownForSummary() {
+  TovrenLoader* loader = TovrenLoader::Instance();
+  Tovren* tovren = loader ? loader->GetTovren() : nullptr;
+  DataManager* data = DataManager::Instance();
+  if (!tovren || !data || !data->GetCoinCurrency()) return "no town loaded";
+  int standing = 0;
+  float perHour = 0;
+  for (const auto& handle : tovren->CityBuildingSlots()) {
+    BuildingSlot* slot = handle.Get();
+    BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
+    if (!building) continue;
+    ++standing;
+    if (auto* production = building->GetBuildingComponent<BuildingCurrencyProductionComponent>();
+        production && production->IsProducing() && production->TargetCurrency() == 1)
+      perHour += production->CurrencyGenerationPerHour();
+  }
+  return engine::Format("town {0}: {1} buildings, {2} coins per town hour, coins {3}", tovren->TovrenId(), standing,
+                        perHour, BigNumber::ScaleByPowerOfTen(data->GetCoinCurrency()->BigValue().mantissa,
+                                                               data->GetCoinCurrency()->BigValue().exponent));
+}
+
 const char* FirstSceneName() { return BuildInSceneName::LOADING_SCENE; }
 
 void RegisterGameScenes() {
   TownServices::Install(std::make_shared<InventoryTownServices>());
+  RegisterBuildingTemplates();
+  RegisterTownTemplate();
   auto& sm = engine::SceneManager::Instance();
   sm.Register(BuildInSceneName::LOADING_SCENE, BuildLoadingScene);
   sm.Register(BuildInSceneName::MAIN_SCENE, BuildMainScene);

@@ -16,6 +16,14 @@ class ProgressionServices {
   virtual bool TutorialIsRunning() const { return false; }
   /// `TutorialManager::CheckForTutorialsToStart`: starts the first due automatic tutorial.
   virtual void CheckForTutorialsToStart() {}
+  /// Whether `MissionManager.Instance` exists.
+  virtual bool HasMissionManager() const { return false; }
+  /// `MissionManager.BuildBuilding`: a building's construction is over (or it was placed instantly).
+  virtual void BuildBuilding(int /*buildingId*/) {}
+  /// `MissionManager.UpgradeComponent`: track `componentId` of building `buildingId` reached `level`.
+  virtual void UpgradeComponent(int /*componentId*/, int /*level*/, int /*buildingId*/) {}
+  /// `MissionManager.AddComponentToBuilding`: the first level of a track was bought.
+  virtual void AddComponentToBuilding(int /*componentId*/, int /*buildingId*/) {}
 
   static std::shared_ptr<ProgressionServices> Get();
   /// Replaces the services; nullptr restores the defaults.

@@ -19,6 +19,7 @@
 #include "game/town/buildings/BankCommunityBuilding.h"
 #include "game/town/buildings/HouseBuilding.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
+#include "game/town/buildings/ServicesCurrencyProductionComponent.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/InventoryManager.h"
 #include "game/town/model/Tovren.h"
@@ -42,10 +43,17 @@ class RecordingProgression : public ProgressionServices {
   std::vector<std::string> calls;
 };
 
+/// A service building (restaurant-like) for the town's tests.
+class TestServiceBuilding : public BaseCityBuilding {
+ protected:
+  void InitializeBuildingUI() override {}
+};
+
 /// Test buildings: 101 house (10 coins/h, population 4, 600 s build, track "Rooms" of +5 per level),
 /// 102 free house (100 coins/h, no build time), 103 and 104 banks of 0.5, 105 reservoir (600 s
-/// build, free first tank level of 50 water). Slots: 1 default [102], 2 and 3 houses [101, 102],
-/// 4 and 5 banks [103, 104], 6 reservoir [105].
+/// build, free first tank level of 50 water), 106 diner (3 coins a serving, one server, 5 s a
+/// serving). Slots: 1 default [102], 2 and 3 houses [101, 102], 4 and 5 banks [103, 104],
+/// 6 reservoir [105], 7 diner [106].
 class TownTest : public GameTest {
  protected:
   static constexpr int kTownId = 7;
@@ -105,13 +113,26 @@ class TownTest : public GameTest {
                                     {{"$type", "WaterReservoirCommunityBuildingDataSO"}, {"buildingType", 6},
                                      {"buildingStructureType", 105}, {"buildingId", 105}, {"buildingInstallTime", Seconds(600)},
                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Tank"}}}}});
+    engine::Resources::RegisterJson(
+        "Test/Upgrades/Kitchen",
+        {{"componentId", 9003},
+         {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
+                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
+         {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, json::array())})}});
+    engine::Resources::RegisterJson("Test/Buildings/Diner",
+                                    {{"$type", "RestaurantCommercialBuidlingDataSO"}, {"buildingType", 2},
+                                     {"buildingStructureType", 106}, {"buildingId", 106}, {"generationCurrencyId", 1},
+                                     {"baseCurrencyGenerationPerHour", 3},
+                                     {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Kitchen"}}}}});
     engine::Resources::RegisterJson("Test/Town7Data",
                                     {{"tovrenId", kTownId},
                                      {"installableBuildings", {"Test/Buildings/House", "Test/Buildings/FreeHouse", "Test/Buildings/Bank103",
-                                                               "Test/Buildings/Bank104", "Test/Buildings/Reservoir"}}});
+                                                               "Test/Buildings/Bank104", "Test/Buildings/Reservoir",
+                                                               "Test/Buildings/Diner"}}});
     engine::Resources::RegisterJson("Data/CityBuildingStructureTypeIds",
                                     {{"idMapping", json::array({{{"id", 101}, {"name", "TestHouse"}}, {{"id", 103}, {"name", "TestBank"}},
-                                                                {{"id", 105}, {"name", "TestReservoir"}}})}});
+                                                                {{"id", 105}, {"name", "TestReservoir"}},
+                                                                {{"id", 106}, {"name", "TestDiner"}}})}});
     engine::Templates::Register("Buildings/TestHouse", [](engine::Transform* parent) -> engine::GameObject& {
       return MakeBuilding<HouseBuilding>(parent, true);
     });
@@ -121,12 +142,18 @@ class TownTest : public GameTest {
     engine::Templates::Register("Buildings/TestReservoir", [](engine::Transform* parent) -> engine::GameObject& {
       return MakeBuilding<WaterReservoirCommunityBuilding>(parent, false);
     });
+    engine::Templates::Register("Buildings/TestDiner", [](engine::Transform* parent) -> engine::GameObject& {
+      engine::GameObject& root = engine::GameObject::Create("Diner", parent);
+      auto& building = root.AddComponent<TestServiceBuilding>();
+      building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<ServicesCurrencyProductionComponent>());
+      return root;
+    });
     engine::Templates::Register("Test/Town7", [](engine::Transform* parent) -> engine::GameObject& {
       engine::GameObject& root = engine::GameObject::Create("Town7", parent);
       auto& tovren = root.AddComponent<Tovren>();
       tovren.tovrenDataSO = engine::Resources::Load<TovrenDataSO>("Test/Town7Data");
       const std::vector<std::pair<int, std::vector<int>>> slots = {
-          {1, {102}}, {2, {101, 102}}, {3, {101, 102}}, {4, {103}}, {5, {104}}, {6, {105}}};
+          {1, {102}}, {2, {101, 102}}, {3, {101, 102}}, {4, {103}}, {5, {104}}, {6, {105}}, {7, {106}}};
       for (const auto& [id, buildable] : slots) {
         engine::GameObject& go = engine::GameObject::Create("Slot_" + std::to_string(id), &root.transform());
         auto& slot = go.AddComponent<BuildingSlot>();

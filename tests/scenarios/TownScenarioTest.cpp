@@ -256,6 +256,23 @@ TEST_F(TownScenario, EarningsWhileAwayUseTheBanksOnAColdStart) {
   EXPECT_FLOAT_EQ(IdleEarningsManager::Instance()->TotalIdleEarnings(), 150 * 120) << "100/h × 1.5 for 120 town hours";
 }
 
+TEST_F(TownScenario, ServiceBuildingsEarnPerServingWhileAway) {
+  RegisterTestTown(0);
+  StartTown();
+  Place(106, 7);
+  StopTown();
+  clock_->Advance(engine::TimeSpan::FromSeconds(100));
+  StartTownAgain();
+  // Houses: 100/h × 3 whole town hours; the diner: 2 customers × 1 server × 3 coins × 20 servings.
+  EXPECT_FLOAT_EQ(IdleEarningsManager::Instance()->TotalIdleEarnings(), 300 + 120);
+
+  Override("Test/Upgrades/Kitchen", {{"componentId", 9003}, {"baseBuildingUpgradeLevelInfos", {Level(1, 100, nlohmann::json::array())}}});
+  StopTown();
+  clock_->Advance(engine::TimeSpan::FromSeconds(100));
+  StartTownAgain();
+  EXPECT_FLOAT_EQ(IdleEarningsManager::Instance()->TotalIdleEarnings(), 300) << "no serve time: the diner adds nothing";
+}
+
 TEST_F(TownScenario, TheLastVisitIsSavedEveryThirtySeconds) {
   RegisterTestTown();
   StartTown();
@@ -306,6 +323,37 @@ TEST_F(TownScenario, UpgradeMeshesFollowTheTrackLevel) {
     EXPECT_EQ(shown(handler.otherPairedUpgradeMeshesDatas[0]), row.paired) << "paired groups follow this track";
   }
   EXPECT_EQ(handler.GetVisibleObjectsForUpgrade(2).size(), 3u) << "own object, the replace and the addition object of level 2";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class FirstTownScenario : public GameTest {};
+
+TEST_F(FirstTownScenario, TenMinutesOnAFreshSaveEndWithTheCoinsProductionPredicts) {
+  StartGame();
+  constexpr double dt = 1.0 / 60.0;
+  int frame = 0, startFrame = -1;
+  BuildingCurrencyProductionComponent* production = nullptr;
+  for (; frame < 600 * 60; ++frame) {
+    if (startFrame < 0 && TovrenLoader::Instance() && TovrenLoader::Instance()->GetTovren()) {
+      BuildingSlot* slot = TovrenLoader::Instance()->GetTovren()->GetBuildingSlotOfId(1);
+      BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
+      production = building ? building->GetBuildingComponent<BuildingCurrencyProductionComponent>() : nullptr;
+      if (production && production->IsProducing()) startFrame = frame;
+    }
+    Frames(1, dt);
+  }
+  ASSERT_GE(startFrame, 0) << "the starter cottage never began producing";
+  // Progress grows by dt/30 a frame; the frame after it passes 1 holds it at 1, the next one pays.
+  const int framesToPass = static_cast<int>(std::floor(30.0 / dt)) + 1;
+  const int period = framesToPass + 1;
+  const int payments = (frame - startFrame) / period;
+  EXPECT_FLOAT_EQ(production->CurrencyGenerationPerHour(), 20.0f);
+  EXPECT_DOUBLE_EQ(CoinAmount(), 500.0 + 20.0 * payments) << payments << " payments from frame " << startFrame;
 }
 
 }  // namespace

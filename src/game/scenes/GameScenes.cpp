@@ -11,6 +11,8 @@
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/ManagerLoader.h"
+#include "game/foundation/managers/GameplayManager.h"
+#include "game/foundation/managers/MiniGameplaySceneInputManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/foundation/managers/SceneLoader.h"
@@ -157,6 +159,8 @@ void BuildMiniGameplayScene(engine::Scene&) {
   root.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
   auto& sceneLoader = root.AddComponent<MiniGameplaySceneLoader>();
   std::vector<engine::Handle<ManagerInstanceLoader>> order;
+  MakeManager<GameplayManager>("GameplayManager", LoadingType::Manual, &root.transform(), order);
+  MakeManager<MiniGameplaySceneInputManager>("MiniGameplaySceneInputManager", LoadingType::Manual, &root.transform(), order);
   MakeManager<MiniGameplaySceneManager>("MiniGameplaySceneManager", LoadingType::Manual, &root.transform(), order);
   sceneLoader.managers = order;
   root.SetActive(true);

@@ -33,7 +33,7 @@ struct TownCameraLayout {
   static constexpr float kDefaultViewHalfExtent = 35.0f;
   static constexpr float kMaxViewHalfExtent = 50.0f;
   /// Start zoom (orthographic half-height in world units) and the ground point seen at the centre.
-  static constexpr float kInitialZoom = 45.0f;
+  static constexpr float kInitialZoom = 55.0f;
   static constexpr glm::vec3 kInitialViewCentre{0.0f, 0.0f, 0.0f};
   /// Draw order of the camera control's canvas: below the heads-up display.
   static constexpr int kControlsSortingOrder = -100;

@@ -37,12 +37,12 @@ struct SlotLayout {
 // reservoir 11, land-deed office 12.
 const std::vector<SlotLayout>& Layout() {
   static const std::vector<SlotLayout> layout = {
-      {1, 1, -30, 14, {1, 2, 3, 4, 5, 6}}, {2, 1, -18, 14, {2, 3, 4, 5, 6, 1}},
-      {3, 1, -6, 14, {3, 4, 5, 6, 1, 2}},   {4, 1, 10, 14, {4, 5, 6, 1, 2, 3}},
+      {1, 1, -6, 14, {1, 2, 3, 4, 5, 6}},   {2, 1, -18, 14, {2, 3, 4, 5, 6, 1}},
+      {3, 1, -30, 14, {3, 4, 5, 6, 1, 2}},  {4, 1, 10, 14, {4, 5, 6, 1, 2, 3}},
       {5, 1, 22, 14, {5, 6, 1, 2, 3, 4}},   {6, 1, 34, 14, {6, 1, 2, 3, 4, 5}},
       {7, 2, -26, -14, {7}},                {8, 3, -10, -14, {8}},
       {9, 4, 10, -14, {9}},                 {10, 5, 26, -14, {10}},
-      {11, 6, -18, -34, {11}},              {12, 7, 18, -34, {12}},
+      {11, 6, -14, -34, {11}},              {12, 7, 6, -34, {12}},
   };
   return layout;
 }
@@ -77,8 +77,8 @@ struct Palette {
 void BuildGround(engine::Transform& root, const Palette& p) {
   Block(&root, "Ground", {0, -0.5f, 0}, {120, 1, 120}, p.grass);
   Block(&root, "MainStreet", {0, 0.02f, 0}, {100, 0.1f, 7}, p.road);
-  Block(&root, "CrossStreet", {2, 0.02f, -10}, {7, 0.1f, 56}, p.road);
-  Block(&root, "BackStreet", {0, 0.02f, -25}, {60, 0.1f, 5}, p.road);
+  Block(&root, "CrossStreet", {2, 0.02f, -12}, {7, 0.1f, 26}, p.road);
+  Block(&root, "BackStreet", {-2, 0.02f, -26}, {44, 0.1f, 5}, p.road);
   for (float z : {-3.8f, 3.8f}) Block(&root, "Kerb", {0, 0.08f, z}, {100, 0.2f, 0.6f}, p.kerb);
   // A few trees at the town's edge; they carry no collider, so taps pass through to the ground.
   const glm::vec2 trees[] = {{-44, 28}, {-40, 34}, {42, 30}, {46, 22}, {-46, -20}, {44, -24}, {-4, 34}, {6, -44}};
@@ -127,7 +127,7 @@ engine::GameObject& BuildTown(engine::Transform* parent) {
     tovren.cityBuildingSlots.emplace_back(&BuildSlot(root.transform(), layout, palette));
   tovren.defaultInstalledBuildingSlotIds.assign(std::begin(kDefaultSlots), std::end(kDefaultSlots));
   // Name plates follow a house's place on its street.
-  tovren.cityBuildableArrayIndexDatas = {CityBuildableArrayIndexData{{1, 2, 3, 4, 5, 6}}};
+  tovren.cityBuildableArrayIndexDatas = {CityBuildableArrayIndexData{{3, 2, 1, 4, 5, 6}}};
   AddTownCameraSetup(root);
   tovren.tovrenCameraSetup = engine::Handle<TovrenCameraSetup>(root.GetComponent<TovrenCameraSetup>());
   return root;

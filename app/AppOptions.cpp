@@ -8,11 +8,14 @@ namespace app {
 
 const char* UsageText() {
   return "usage: tovrenvale [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE] [--scene NAME]\n"
+         "                  [--drag X0,Y0,X1,Y1]\n"
          "  --headless         run without a window (needs --seconds)\n"
          "  --seconds N        run N seconds of game time, then exit (N > 0)\n"
          "  --data-dir DIR     keep the save in DIR instead of $XDG_DATA_HOME/tovrenvale\n"
          "  --screenshot FILE  write a PNG of the window after --seconds, then exit\n"
          "  --scene NAME       open the scene NAME first (developer fixtures, e.g. UiShowcase)\n"
+         "  --drag X0,Y0,X1,Y1 drag one finger across the screen (pixels from the bottom-left) shortly\n"
+         "                     before --seconds ends\n"
          "  --help             show this text\n";
 }
 
@@ -21,6 +24,13 @@ static bool ParseSeconds(const std::string& text, double& out) {
   const char* end = begin + text.size();
   auto [ptr, ec] = std::from_chars(begin, end, out);
   return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0 && out <= 1e7;
+}
+
+static bool ParseNumber(const std::string& text, double& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, out);
+  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -71,6 +81,26 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
       o.screenshot = *v;
+    } else if (a == "--drag") {
+      const std::string* v = value("--drag");
+      if (!v) return std::nullopt;
+      std::vector<float> points;
+      std::size_t start = 0;
+      bool ok = true;
+      while (ok && start <= v->size()) {
+        const std::size_t comma = v->find(',', start);
+        const std::string part = v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        double number = 0;
+        ok = ParseNumber(part, number);
+        points.push_back(static_cast<float>(number));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      if (!ok || points.size() != 4) {
+        error = "--drag takes four numbers X0,Y0,X1,Y1, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.drag = points;
     } else {
       error = "unknown flag '" + a + "'";
       return std::nullopt;
@@ -78,6 +108,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   }
   if (o.headless && !o.seconds) {
     error = "--headless needs --seconds N";
+    return std::nullopt;
+  }
+  if (o.drag && !o.seconds) {
+    error = "--drag needs --seconds N (it runs just before the end)";
     return std::nullopt;
   }
   if (o.headless && o.screenshot) {

@@ -15,6 +15,9 @@ struct AppOptions {
   std::optional<std::string> screenshot;
   /// First scene to open instead of the loading scene (developer fixtures such as "UiShowcase").
   std::optional<std::string> scene;
+  /// A scripted one-finger drag in screen pixels (origin bottom-left): x0, y0, x1, y1. It runs
+  /// over the 2 s that end 1.5 s before --seconds, so a screenshot shows where it left the view.
+  std::optional<std::vector<float>> drag;
   bool help = false;
 };
 

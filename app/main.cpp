@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "ScriptedDrag.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/FontServices.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
   }
   // The 2D world steps with the physics clock from an object of the first scene.
   engine::Physics2D::Install();
+  if (options->drag) {
+    const auto& d = *options->drag;
+    app::InstallScriptedDrag({d[0], d[1]}, {d[2], d[3]}, *options->seconds - 3.5, 2.0);
+  }
   int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
   // Tear the game down in order (objects, routines, tweens) before the store closes, so nothing
   // outlives the process's statics.

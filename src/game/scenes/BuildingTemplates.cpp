@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -233,8 +232,7 @@ template <class Kind>
 Shell MakeShell(Transform* parent, const std::string& name, bool producesCoins) {
   GameObject& root = GameObject::Create(name, parent);
   Kind& building = root.AddComponent<Kind>();
-  // Initialised and refreshed in this order: production first, so that a construction that ended
-  // while the game was closed (completed by the installation handler) finds it set up.
+  // The building initialises and refreshes its components in list order.
   if (producesCoins)
     building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingCurrencyProductionComponent>());
   auto& installation = root.AddComponent<BuildingInstallationHandlerComponent>();

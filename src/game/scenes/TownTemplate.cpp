@@ -95,8 +95,9 @@ BuildingSlot& BuildSlot(engine::Transform& root, const SlotLayout& layout, const
   go.transform().SetLocalPosition({layout.x, 0, layout.z});
   go.SetLayer(kTownTapLayer);
   auto& collider = go.AddComponent<engine::BoxCollider>();
-  collider.SetCenter({0, 1, 0});
-  collider.SetSize({11, 2, 11});
+  // Tall enough to catch a tap on a roof or a chimney, not just on the plot.
+  collider.SetCenter({0, 6, 0});
+  collider.SetSize({11, 12, 11});
   auto& button = go.AddComponent<WorldInputButton>();
   auto& slot = go.AddComponent<BuildingSlot>();
   slot.buildingSlotID = layout.id;

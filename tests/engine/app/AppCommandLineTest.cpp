@@ -49,6 +49,12 @@ TEST_F(AppCommandLine, HeadlessRunPrintsOneSummaryLineAndSavesInTheDataDir) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.sqlite3")) << "the save lives in --data-dir";
 }
 
+TEST_F(AppCommandLine, HeadlessRunReportsTheTownAndTakesAScriptedDrag) {
+  RunResult r = RunApp("--headless --seconds 6 --drag 300,400,500,900 --data-dir '" + dir_.string() + "'");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("town 1: 2 buildings, 20 coins per town hour, coins 500"), std::string::npos) << r.output;
+}
+
 TEST_F(AppCommandLine, WindowScreenshotOfTheLoadingViewIsAPng) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the Makefile runs the tests under xvfb-run";
   std::filesystem::create_directories(dir_);
@@ -71,7 +77,8 @@ TEST_F(AppCommandLine, WindowScreenshotOfTheLoadingViewIsAPng) {
 TEST_F(AppCommandLine, BadFlagsPrintUsageAndExitTwo) {
   const char* cases[] = {"--bogus", "--headless --seconds", "--headless --seconds abc", "--headless --seconds 0",
                          "--headless --seconds -5", "--headless", "--headless --seconds 1 --data-dir",
-                         "--headless --seconds 1 --scene"};
+                         "--headless --seconds 1 --scene", "--headless --seconds 5 --drag 1,2,3",
+                         "--headless --seconds 5 --drag 1,2,3,x", "--drag 1,2,3,4"};
   for (const char* flags : cases) {
     SCOPED_TRACE(flags);
     RunResult r = RunApp(flags);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -60,6 +61,8 @@ const BuildingCase kCases[] = {
     {"Bank", Kind::Bank, 0},                   {"ElectricityGenerator", Kind::Generator, 12},
     {"WaterReservoir", Kind::Reservoir, 12},   {"LandDeedOffice", Kind::LandDeed, 10},
 };
+
+void PrintTo(const BuildingCase& c, std::ostream* os) { *os << c.name; }
 
 bool IsKind(const BaseCityBuilding& b, Kind kind) {
   switch (kind) {

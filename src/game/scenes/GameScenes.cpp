@@ -175,15 +175,12 @@ std::string DescribeTownForSummary() {
   if (!tovren || !data || !data->GetCoinCurrency()) return "no town loaded";
   int standing = 0;
   float perHour = 0;
-  for (const auto& handle : tovren->CityBuildingSlots()) {
-    BuildingSlot* slot = handle.Get();
-    BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
-    if (!building) continue;
+  tovren->ForEachBuilding([&](BuildingSlot&, BaseCityBuilding& building) {
     ++standing;
-    if (auto* production = building->GetBuildingComponent<BuildingCurrencyProductionComponent>();
+    if (auto* production = building.GetBuildingComponent<BuildingCurrencyProductionComponent>();
         production && production->IsProducing() && production->TargetCurrency() == 1)
       perHour += production->CurrencyGenerationPerHour();
-  }
+  });
   return engine::Format("town {0}: {1} buildings, {2} coins per town hour, coins {3}", tovren->TovrenId(), standing,
                         perHour, BigNumber::ScaleByPowerOfTen(data->GetCoinCurrency()->BigValue().mantissa,
                                                                data->GetCoinCurrency()->BigValue().exponent));

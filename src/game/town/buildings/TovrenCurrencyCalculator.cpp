@@ -34,14 +34,11 @@ void TovrenCurrencyCalculator::CalculateAndSetCurrentCurrencyIncomeGlobalMultipl
   float multiplier = 1;
   TovrenLoader* loader = TovrenLoader::Instance();
   if (Tovren* tovren = loader ? loader->GetTovren() : nullptr) {
-    for (const auto& handle : tovren->CityBuildingSlots()) {
-      BuildingSlot* slot = handle.Get();
-      BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
-      const auto* bank = building && building->GetBaseCityBuildingDataSO()
-                             ? building->GetBaseCityBuildingDataSO()->As<IGlobalCurrencyMultiplierIncreaseData>()
-                             : nullptr;
-      if (bank) multiplier += bank->GetCurrencyMultiplierIncreaseAmount();
-    }
+    tovren->ForEachBuilding([&](BuildingSlot&, BaseCityBuilding& building) {
+      const auto& data = building.GetBaseCityBuildingDataSO();
+      if (const auto* bank = data ? data->As<IGlobalCurrencyMultiplierIncreaseData>() : nullptr)
+        multiplier += bank->GetCurrencyMultiplierIncreaseAmount();
+    });
   }
   currencyIncomeGlobalMultiplier = multiplier;
   const bool changed = multiplier != lastCurrencyIncomeGlobalMultiplier;

@@ -96,6 +96,16 @@ void BaseBuildingUpgradeDataSO::ForEachCountedLevel(
     if (const auto* info = GetUpgradeDataOfLevel(level, false)) fn(*info);
 }
 
+void BaseBuildingUpgradeDataSO::ForEachPerkUpTo(int savedLevel,
+                                                const std::function<void(const BaseBuildingUpgradePerk&)>& fn) const {
+  for (const auto& perk : buildingDefaultPerkValues)
+    if (perk) fn(*perk);
+  ForEachCountedLevel(savedLevel, [&](const BaseBuildingUpgradeLevelInfo& info) {
+    for (const auto& perk : info.buildingUpgradePerks)
+      if (perk) fn(*perk);
+  });
+}
+
 std::vector<const BaseBuildingUpgradeLevelInfo*> BaseBuildingUpgradeDataSO::GetCountedLevels(int savedLevel) const {
   std::vector<const BaseBuildingUpgradeLevelInfo*> levels;
   ForEachCountedLevel(savedLevel, [&](const BaseBuildingUpgradeLevelInfo& info) { levels.push_back(&info); });

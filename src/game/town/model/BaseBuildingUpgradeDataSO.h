@@ -44,6 +44,8 @@ class BaseBuildingUpgradeDataSO {
   bool IsFullyUpgraded(int level) const;
   /// Number of levels.
   int GetLevelCount() const { return static_cast<int>(baseBuildingUpgradeLevelInfos.size()); }
+  /// Calls fn for every default perk, then for every perk of the counted levels of `savedLevel`.
+  void ForEachPerkUpTo(int savedLevel, const std::function<void(const BaseBuildingUpgradePerk&)>& fn) const;
   /// The counted levels of `savedLevel`, in level order.
   std::vector<const BaseBuildingUpgradeLevelInfo*> GetCountedLevels(int savedLevel) const;
 

@@ -34,22 +34,15 @@ void GlobalVariablesManager::LoadMainSceneGlobalVariables() {
   TovrenLoader* loader = TovrenLoader::Instance();
   Tovren* tovren = loader ? loader->GetTovren() : nullptr;
   if (!tovren) return;
-  for (const auto& handle : tovren->CityBuildingSlots()) {
-    BuildingSlot* slot = handle.Get();
-    BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
-    if (!building || !building->GetBaseCityBuildingDataSO()) continue;
-    const auto record = slot->GetTovrenBuildingSlotPlayerData();
-    const auto& tracks = building->GetBaseCityBuildingDataSO()->GetUpgradeTracks();
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-      if (!tracks[i]) continue;
-      for (const auto& perk : tracks[i]->buildingDefaultPerkValues)
-        if (perk) AddToUpgradePerkType(*perk);
-      const int saved = record ? record->GetLevel(static_cast<int>(i)) : 0;
-      for (const BaseBuildingUpgradeLevelInfo* info : tracks[i]->GetCountedLevels(saved))
-        for (const auto& perk : info->buildingUpgradePerks)
-          if (perk) AddToUpgradePerkType(*perk);
-    }
-  }
+  tovren->ForEachBuilding([&](BuildingSlot&, BaseCityBuilding& building) {
+    if (!building.GetBaseCityBuildingDataSO()) return;
+    const auto levels = building.SavedLevels();
+    const auto& tracks = building.GetBaseCityBuildingDataSO()->GetUpgradeTracks();
+    for (std::size_t i = 0; i < tracks.size(); ++i)
+      if (tracks[i])
+        tracks[i]->ForEachPerkUpTo(BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i)),
+                                   [&](const BaseBuildingUpgradePerk& perk) { AddToUpgradePerkType(perk); });
+  });
 }
 
 void GlobalVariablesManager::AddToUpgradePerkType(const BaseBuildingUpgradePerk& perk) {

@@ -35,11 +35,9 @@ void ForEachInstalledBuilding(Fn&& fn) {
   TovrenLoader* loader = TovrenLoader::Instance();
   Tovren* tovren = loader ? loader->GetTovren() : nullptr;
   if (!tovren) return;
-  for (const auto& handle : tovren->CityBuildingSlots()) {
-    BuildingSlot* slot = handle.Get();
-    BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
-    if (building && slot->IsInstalled()) fn(*slot, *building);
-  }
+  tovren->ForEachBuilding([&](BuildingSlot& slot, BaseCityBuilding& building) {
+    if (slot.IsInstalled()) fn(slot, building);
+  });
 }
 
 }  // namespace
@@ -76,25 +74,20 @@ void IdleEarningsManager::CalculateIdleEarnings() {
 
 float IdleEarningsManager::CalculateRestaurantIncome(float seconds) const {
   double income = 0, serveTime = 0, servers = 0;
-  ForEachInstalledBuilding([&](BuildingSlot& slot, BaseCityBuilding& building) {
+  ForEachInstalledBuilding([&](BuildingSlot&, BaseCityBuilding& building) {
     auto* services = building.GetBuildingComponent<ServicesCurrencyProductionComponent>();
     if (!services) return;
-    const auto& data = building.GetBaseCityBuildingDataSO();
-    const auto record = slot.GetTovrenBuildingSlotPlayerData();
-    if (data) {
+    if (const auto& data = building.GetBaseCityBuildingDataSO()) {
+      const auto levels = building.SavedLevels();
       const auto& tracks = data->GetUpgradeTracks();
       for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (!tracks[i]) continue;
-        const int saved = record ? record->GetLevel(static_cast<int>(i)) : 0;
-        auto add = [&](const BaseBuildingUpgradePerk& perk) {
-          if (perk.GetUpgradePerkType() == BuildingUpgradePerkType::Service_Speed_Increase) serveTime += perk.GetUpgradePerkAmount();
-          if (perk.GetUpgradePerkType() == BuildingUpgradePerkType::Server_Count_Increase) servers += perk.GetUpgradePerkAmount();
-        };
-        for (const auto& perk : tracks[i]->buildingDefaultPerkValues)
-          if (perk) add(*perk);
-        for (const BaseBuildingUpgradeLevelInfo* info : tracks[i]->GetCountedLevels(saved))
-          for (const auto& perk : info->buildingUpgradePerks)
-            if (perk) add(*perk);
+        tracks[i]->ForEachPerkUpTo(BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i)),
+                                   [&](const BaseBuildingUpgradePerk& perk) {
+                                     const auto type = perk.GetUpgradePerkType();
+                                     if (type == BuildingUpgradePerkType::Service_Speed_Increase) serveTime += perk.GetUpgradePerkAmount();
+                                     if (type == BuildingUpgradePerkType::Server_Count_Increase) servers += perk.GetUpgradePerkAmount();
+                                   });
       }
     }
     income += services->CurrencyGenerationPerHour();

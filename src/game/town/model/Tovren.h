@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+#include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/TovrenDataSO.h"
 
 namespace game {
@@ -37,6 +38,15 @@ class Tovren : public engine::Component {
   TovrenCameraSetup* GetTovrenCameraSetup() const;
   const std::vector<engine::Handle<BuildingSlot>>& CityBuildingSlots() const { return cityBuildingSlots; }
   const std::vector<int>& DefaultInstalledBuildingSlotIds() const { return defaultInstalledBuildingSlotIds; }
+  /// Calls fn(slot, building) for every slot that holds a building object, in slot order.
+  template <class Fn>
+  void ForEachBuilding(Fn&& fn) const {
+    for (const auto& handle : cityBuildingSlots) {
+      BuildingSlot* slot = handle.Get();
+      BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
+      if (building) fn(*slot, *building);
+    }
+  }
   /// The data's town id; 0 without data.
   int TovrenId() const { return tovrenDataSO ? tovrenDataSO->tovrenId : 0; }
 

@@ -37,6 +37,7 @@ engine::Routine TovrenLoader::LoadRoutine(int tovrenId) {
   Tovren* tovren = root ? root->GetComponent<Tovren>() : nullptr;
   if (!tovren) {
     engine::Log::Error("The template '" + _tovrenResourceDataSO->tovrenPrefabPath + "' has no Tovren on its root");
+    if (root) engine::Object::Destroy(*root);
     loadRoutine_ = {};
     co_return;
   }

@@ -64,6 +64,20 @@ class ListenerList {
     if (--depth_ == 0) Prune();
   }
 
+  /// Notifies the listeners present when the notice starts, in order, each only if it is still
+  /// registered when its turn comes. Unlike Invoke, a listener that removes itself does not make
+  /// the next one miss the notice; listeners added during the notice wait for the next one.
+  void InvokeSnapshot(Args... args) {
+    const std::vector<Entry> snapshot = entries_;
+    ++depth_;
+    for (const Entry& e : snapshot) {
+      if (!e.owner.IsAlive() || !Has(e.target, e.key)) continue;
+      Callback cb = e.callback;
+      if (cb) cb(args...);
+    }
+    if (--depth_ == 0) Prune();
+  }
+
   /// Entries present, including those whose owner is gone but not yet pruned.
   std::size_t Count() const { return entries_.size(); }
   template <class T>
@@ -94,6 +108,12 @@ class ListenerList {
       if (e.target == target && e.key == key) return false;
     entries_.push_back(Entry{std::move(owner), target, std::move(key), std::move(cb)});
     return true;
+  }
+
+  bool Has(const void* target, const std::vector<unsigned char>& key) const {
+    for (const auto& e : entries_)
+      if (e.target == target && e.key == key) return true;
+    return false;
   }
 
   bool RemoveEntry(const void* target, const std::vector<unsigned char>& key) {

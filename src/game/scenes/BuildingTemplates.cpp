@@ -22,6 +22,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BankCommunityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
@@ -45,6 +46,8 @@ using MaterialPtr = std::shared_ptr<engine::Material>;
 constexpr float kReachPointZ = -4.5f;
 // Seconds the install burst stays up once the construction completes.
 constexpr float kInstallBurstSeconds = 1.5f;
+// Timing and chance of the houses' townspeople.
+constexpr const char* kHouseAgentGenerationDataPath = "Agents/CityAgentGenerationData";
 
 // ---- materials
 
@@ -535,6 +538,11 @@ void VillaFeatures(Track& track, const HouseStyle& style, const HouseFrame& f) {
 
 GameObject& BuildHouse(Transform* parent, const HouseStyle& style) {
   Shell shell = MakeShell<HouseBuilding>(parent, style.name, true);
+  // Houses send their townspeople out once installed; the shared timing asset may be missing in
+  // tools, and then the house sends nobody.
+  auto& generator = shell.root.AddComponent<CityAgentGeneratorComponent>();
+  generator.agentGenerationData = engine::Resources::Load<CityAgentGenerationData>(kHouseAgentGenerationDataPath);
+  shell.building._baseCityMapBuildingComponents.emplace_back(&generator);
   const HouseFrame frame = HouseBody(shell.main, style);
   Track rooms = AddTrack(shell, style.name, "Rooms", kHouseRoomsLevels);
 

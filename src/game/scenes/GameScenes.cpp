@@ -35,6 +35,24 @@
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/TownCamera.h"
 #include "game/scenes/TownTemplate.h"
+#include "game/scenes/TownHud.h"
+#include "game/scenes/TownLife.h"
+#include "game/scenes/TownSupermarket.h"
+#include "game/town/agents/BaseCityAgentBehaviour.h"
+#include "game/town/agents/CityAgentsManager.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "game/scenes/TownWorldViews.h"
+#include "game/interface/hud/TownInterfaceServices.h"
+#include "game/interface/views/AutoOpenPopupHandler.h"
+#include "game/interface/views/BuildingUpgradeViewOpener.h"
+#include "game/interface/views/NewBuildingAddViewOpener.h"
+#include "game/town/screens/BuildBuildingsView.h"
+#include "game/town/screens/BuildingsUpgradeView.h"
+#include "game/scenes/TownBuildScreens.h"
+#include "game/scenes/TownScreenCanvas.h"
+#include "game/scenes/TownScreenRouting.h"
+#include "game/scenes/TownUpgradeScreens.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/GlobalVariablesManager.h"
 #include "game/town/model/IdleEarningsManager.h"
@@ -131,6 +149,8 @@ void BuildMainScene(engine::Scene&) {
   std::vector<engine::Handle<ManagerInstanceLoader>> order;
   engine::Transform* parent = &root.transform();
 
+  // The view registry comes first, so screens are mapped before anything can ask for them.
+  const TownScreenCanvas screens = BuildTownScreenCanvas(*parent, order);
   const TownCameraRig rig = BuildTownCameraRig(nullptr);
   engine::GameObject& townParent = engine::GameObject::Create("Town");
 
@@ -150,6 +170,32 @@ void BuildMainScene(engine::Scene&) {
   MakeManager<TovrenCurrencyCalculator>("TovrenCurrencyCalculator", LoadingType::Manual, parent, order);
 
   BuildTownCameraControls(nullptr);
+  BuildTownLife(nullptr);
+  // The manager registers itself only when the scene activates; find the one just built.
+  if (auto* agents = engine::FindObjectOfType<CityAgentsManager>(true)) {
+    if (auto visit = engine::Resources::Load<BaseCityAgentBehaviour>(kSupermarketVisitBehaviourPath))
+      agents->availableCityAgentBehaviours.push_back(std::move(visit));
+  } else {
+    engine::Log::Warning("The town scene has no townspeople manager; nobody visits the supermarket");
+  }
+  // The views over the buildings must exist before the town sets its slots up.
+  BuildTownWorldViews(nullptr);
+  BuildTownMaterialHighlightHandler(nullptr);
+  BuildTownBuildScreens(*screens.root);
+  BuildTownUpgradeScreens(*screens.root);
+  const TownHud hud = BuildTownHudViews(*screens.root);
+  // The popup chain reopens the build and upgrade screens on their last selection.
+  if (AutoOpenPopupHandler* chain = hud.autoOpenPopupHandler.Get()) {
+    if (auto* opener = chain->GetComponentInChildren<BuildingUpgradeViewOpener>(true)) {
+      opener->restoreLastSelection = &BuildingsUpgradeView::RestoreLastSelection;
+      opener->lastSelectedBuildingSlot = &BuildingsUpgradeView::LastSelectedBuildingSlot;
+    }
+    if (auto* opener = chain->GetComponentInChildren<NewBuildingAddViewOpener>(true)) {
+      opener->restoreLastSelection = &BuildBuildingsView::RestoreLastSelection;
+      opener->lastSelectedBuildingSlot = &BuildBuildingsView::LastSelectedBuildingSlot;
+    }
+  }
+  CollectTownViews(screens);
   sceneLoader.managers = order;
   root.SetActive(true);
 }
@@ -192,6 +238,10 @@ void RegisterGameScenes() {
   TownServices::Install(std::make_shared<InventoryTownServices>());
   RegisterBuildingTemplates();
   RegisterTownTemplate();
+  RegisterTownLifeTemplates();
+  RegisterSupermarketTemplate();
+  InstallTownScreenRouting();
+  InstallTownInterfaceServices();
   auto& sm = engine::SceneManager::Instance();
   sm.Register(BuildInSceneName::LOADING_SCENE, BuildLoadingScene);
   sm.Register(BuildInSceneName::MAIN_SCENE, BuildMainScene);

@@ -9,6 +9,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
@@ -74,11 +76,20 @@ struct Palette {
   std::shared_ptr<engine::Material> leaves = Paint("Leaves", engine::Color(0.24f, 0.55f, 0.27f));
 };
 
+/// Marks a block as walking ground for the townspeople: its whole box (the block's unit cube).
+void Walkable(engine::GameObject& block) { block.AddComponent<engine::NavMeshSource>(glm::vec3(0), glm::vec3(1)); }
+
+/// A block the townspeople walk around, in the parent's space.
+void Obstacle(engine::Transform& parent, glm::vec3 centre, glm::vec3 size) {
+  engine::GameObject& go = engine::GameObject::Create("NavObstacle", &parent);
+  go.AddComponent<engine::NavMeshObstacle>(centre, size);
+}
+
 void BuildGround(engine::Transform& root, const Palette& p) {
-  Block(&root, "Ground", {0, -0.5f, 0}, {120, 1, 120}, p.grass);
-  Block(&root, "MainStreet", {0, 0.02f, 0}, {100, 0.1f, 7}, p.road);
-  Block(&root, "CrossStreet", {2, 0.02f, -12}, {7, 0.1f, 26}, p.road);
-  Block(&root, "BackStreet", {-2, 0.02f, -26}, {44, 0.1f, 5}, p.road);
+  Walkable(Block(&root, "Ground", {0, -0.5f, 0}, {120, 1, 120}, p.grass));
+  Walkable(Block(&root, "MainStreet", {0, 0.02f, 0}, {100, 0.1f, 7}, p.road));
+  Walkable(Block(&root, "CrossStreet", {2, 0.02f, -12}, {7, 0.1f, 26}, p.road));
+  Walkable(Block(&root, "BackStreet", {-2, 0.02f, -26}, {44, 0.1f, 5}, p.road));
   for (float z : {-3.8f, 3.8f}) Block(&root, "Kerb", {0, 0.08f, z}, {100, 0.2f, 0.6f}, p.kerb);
   // A few trees at the town's edge; they carry no collider, so taps pass through to the ground.
   const glm::vec2 trees[] = {{-44, 28}, {-40, 34}, {42, 30}, {46, 22}, {-46, -20}, {44, -24}, {-4, 34}, {6, -44}};
@@ -87,7 +98,24 @@ void BuildGround(engine::Transform& root, const Palette& p) {
     tree.transform().SetLocalPosition({t.x, 0, t.y});
     Block(&tree.transform(), "Trunk", {0, 1.5f, 0}, {0.8f, 3, 0.8f}, p.trunk);
     Block(&tree.transform(), "Crown", {0, 4, 0}, {3.5f, 3, 3.5f}, p.leaves);
+    Obstacle(tree.transform(), {0, 1.5f, 0}, {1.0f, 3, 1.0f});
   }
+}
+
+// Slots whose buildings townspeople walk into: the restaurant's terrace and the supermarket.
+constexpr int kRestaurantSlotId = 7;
+constexpr int kSupermarketSlotId = 8;
+
+/// Townspeople walk around a slot's building, whatever stands there, up to its reach point in front
+/// (4.5 units before the centre). The restaurant keeps its terrace open and blocks only its kitchen
+/// at the back; the supermarket's building marks its own way in.
+void AddSlotObstacle(engine::Transform& slot, int slotId) {
+  if (slotId == kSupermarketSlotId) return;
+  if (slotId == kRestaurantSlotId) {
+    Obstacle(slot, {0, 1.5f, 3.1f}, {9.0f, 3, 3.8f});
+    return;
+  }
+  Obstacle(slot, {0, 3, 0.3f}, {9.0f, 6, 8.4f});
 }
 
 BuildingSlot& BuildSlot(engine::Transform& root, const SlotLayout& layout, const Palette& p) {
@@ -115,6 +143,7 @@ BuildingSlot& BuildSlot(engine::Transform& root, const SlotLayout& layout, const
 
   engine::GameObject& parent = engine::GameObject::Create("BuildingParent", &go.transform());
   slot.buildingParent = engine::Handle<engine::Transform>(&parent.transform());
+  AddSlotObstacle(go.transform(), layout.id);
   return slot;
 }
 

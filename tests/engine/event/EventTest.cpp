@@ -56,6 +56,39 @@ TEST(EventListenerList, ListenerRemovingItselfMakesTheNextOneMissThatNotice) {
   EXPECT_EQ(j, (std::vector<std::string>{"b:2", "c:2"}));
 }
 
+TEST(EventListenerList, ASnapshotNoticeReachesEveryoneRegisteredWhenItStarts) {
+  std::vector<std::string> j;
+  ListenerList<int> list;
+  Listener a("a", &j), b("b", &j), c("c", &j);
+  a.list = &list;
+  a.removeSelf = true;
+  list.Add(&a, &Listener::OnValue);
+  list.Add(&b, &Listener::OnValue);
+  list.InvokeSnapshot(1);
+  EXPECT_EQ(j, (std::vector<std::string>{"a:1", "b:1"})) << "a removing itself must not hide the notice from b";
+  // A listener removed by an earlier one before its turn is skipped; one added meanwhile waits.
+  struct Remover : Trackable {
+    ListenerList<int>* list;
+    Listener* victim;
+    Listener* newcomer;
+    void OnValue(int) {
+      list->Remove(victim, &Listener::OnValue);
+      list->Add(newcomer, &Listener::OnValue);
+    }
+  } remover;
+  ListenerList<int> other;
+  remover.list = &other;
+  remover.victim = &b;
+  remover.newcomer = &c;
+  other.Add(&remover, &Remover::OnValue);
+  other.Add(&b, &Listener::OnValue);
+  j.clear();
+  other.InvokeSnapshot(2);
+  EXPECT_TRUE(j.empty()) << "b was removed before its turn and c came after the start";
+  other.InvokeSnapshot(3);
+  EXPECT_EQ(j, (std::vector<std::string>{"c:3"}));
+}
+
 TEST(EventListenerList, EntriesOfDestroyedOwnersAreSkipped) {
   std::vector<std::string> j;
   ListenerList<int> list;

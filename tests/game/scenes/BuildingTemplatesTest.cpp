@@ -30,6 +30,7 @@
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeHandlerComponent.h"
+#include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/buildings/HouseBuilding.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
@@ -138,11 +139,12 @@ TEST_P(BuildingTemplatesTest, RootCarriesItsKindComponentsAndLooks) {
   engine::GameObject& root = building->gameObject();
   EXPECT_TRUE(IsKind(*building, c.kind)) << "wrong building kind on " << TemplatePath();
 
-  // Houses produce coins; the bank and the resource buildings only install and upgrade.
+  // Houses produce coins and send townspeople out; the bank and the resource buildings only install and upgrade.
   std::vector<const std::type_info*> expected;
   if (c.kind == Kind::House) expected.push_back(&typeid(BuildingCurrencyProductionComponent));
   expected.push_back(&typeid(BuildingInstallationHandlerComponent));
   expected.push_back(&typeid(BuildingUpgradeHandlerComponent));
+  if (c.kind == Kind::House) expected.push_back(&typeid(CityAgentGeneratorComponent));  // sends townspeople out
   const auto& components = building->_baseCityMapBuildingComponents;
   ASSERT_EQ(components.size(), expected.size()) << "component list of " << TemplatePath();
   for (std::size_t i = 0; i < components.size(); ++i) {

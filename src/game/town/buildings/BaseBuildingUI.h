@@ -1,40 +1,43 @@
 // The world-space view that floats over a building (progress, income, upgrade sign).
 #pragma once
 
-#include <glm/vec3.hpp>
-
-#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "game/town/buildings/views/BaseWorldView.h"
+#include "game/town/buildings/views/BuildingViewKind.h"
+#include "game/town/buildings/views/TovrenUIManager.h"
 
 namespace game {
 
 class BaseCityBuilding;
 
 /// Base of the building views; the kinds (house, bank, resource buildings, construction progress)
-/// come from the view pool of the town's interface.
-class BaseBuildingUI : public engine::Component {
+/// come from the view pool of the town's interface (`TovrenUIManager`).
+class BaseBuildingUI : public BaseWorldView {
  public:
-  virtual void InitializeBuildingUI(BaseCityBuilding& building) = 0;
-  virtual void ShowView() = 0;
+  using WorldViewBase = BaseWorldView;
+
+  /// Binds the view to `building` (the base only stores it); the building calls ShowView() next.
+  virtual void InitializeBuildingUI(BaseCityBuilding& building);
   /// Whether this is the construction-progress view (dropped once the building is installed).
   virtual bool IsInstallProgressView() const { return false; }
   /// Re-applies the income multiplier and redraws (house views; others ignore it).
   virtual void OnRefreshUI() {}
   /// Shows or hides the view's "can upgrade" sign; views without one ignore it.
   virtual void SetUpgradeAvailable(bool /*available*/) {}
-};
+  /// Reads the town-wide income multiplier: the first installed bank of the loaded town counts
+  /// (1 + its increase); without a bank, or without a loaded town, there is none.
+  virtual void CheckForGlobalCurrencyMultiplier();
 
-/// What kind of view a building asks the pool for.
-enum class BuildingViewKind { House, Bank, ElectricityGenerator, LandDeed, WaterReservoir, InstallProgress };
+  /// The building the view was last initialised for, or nullptr.
+  BaseCityBuilding* GetBaseCityBuilding() const;
+  bool HasGlobalCurrencyMultiplier() const { return hasGlobalCurrencyMultiplier; }
+  /// 1 + the bank's increase while there is a multiplier; its last value otherwise.
+  float TotalCurrencyMultiplier() const { return totalCurrencyMultiplier; }
 
-/// The pool of building views as the buildings reach it. Until the town's interface installs its
-/// pool, no view is handed out and buildings stand without one.
-class TovrenUIManager {
- public:
-  using ViewProvider = BaseBuildingUI* (*)(BuildingViewKind kind, glm::vec3 position, bool returnInActiveView);
-  /// A free view of `kind` placed at `position`, or nullptr.
-  static BaseBuildingUI* GetWorldView(BuildingViewKind kind, glm::vec3 position, bool returnInActiveView);
-  /// Installs the pool (nullptr removes it).
-  static void SetViewProvider(ViewProvider provider);
+ protected:
+  engine::Handle<BaseCityBuilding> baseCityBuilding;
+  bool hasGlobalCurrencyMultiplier = false;
+  float totalCurrencyMultiplier = 1.0f;
 };
 
 }  // namespace game

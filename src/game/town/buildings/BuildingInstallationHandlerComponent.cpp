@@ -89,7 +89,9 @@ void BuildingInstallationHandlerComponent::OnInstallationCompleted() {
   }
   TovrenManager::RaiseOnBuildingInstalled(*slot);
   if (!self.Get()) return;
-  OnInstallationComplete_.Invoke();
+  // Every listener hears the completion, also when one before it (the construction pop-up over the
+  // building) unsubscribes itself while hearing it.
+  OnInstallationComplete_.InvokeSnapshot();
   if (!self.Get()) return;
   if (engine::GameObject* fx = installFX.Get()) fx->SetActive(true);
 }

@@ -85,7 +85,7 @@ void SmoothCameraMovementInPlane::TraslateToPositionWithZoom(glm::vec3 position,
                                                              float animationTime) {
   glm::vec3 hit;
   if (!GetHitPoint(hit, position, -Rig().forward())) {
-    engine::Log::Info("Target Position Out of Bounds");
+    engine::Log::Warning("Target Position Out of Bounds");
     return;
   }
   const glm::vec3 target = FindNearestPositionOnPlane(hit, &defaultPlaneTransforms_).position;

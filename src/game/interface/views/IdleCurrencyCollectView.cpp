@@ -1,0 +1,120 @@
+// Earnings dialog: its two forms and the three ways to collect.
+#include "game/interface/views/IdleCurrencyCollectView.h"
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/text/Format.h"
+#include "engine/text/NumberFormat.h"
+#include "game/foundation/economy/CommonSpriteHandler.h"
+#include "game/foundation/economy/Currency.h"
+#include "game/foundation/managers/SceneLoader.h"
+#include "game/foundation/save/DataManager.h"
+#include "game/foundation/util/Utility.h"
+#include "game/interface/views/AutoOpenPopupHandler.h"
+#include "game/interface/views/IdleCurrencyCollectViewOpener.h"
+#include "game/interface/views/ToastMessageView.h"
+#include "game/town/model/IdleEarningsManager.h"
+#include "game/town/model/InventoryItemType.h"
+#include "game/town/model/InventoryManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kCoins = 1, kGems = 2;
+
+/// The enumerator's own spelling; ids outside the enum read as their number.
+std::string ItemTypeName(int id) {
+  switch (static_cast<InventoryItemType>(id)) {
+    case InventoryItemType::None: return "None";
+    case InventoryItemType::Land_Deeds: return "Land_Deeds";
+    case InventoryItemType::Water: return "Water";
+    case InventoryItemType::Electricity: return "Electricity";
+    case InventoryItemType::Coal: return "Coal";
+  }
+  return std::to_string(id);
+}
+
+Currency* CurrencyOf(int id) {
+  DataManager* data = DataManager::Instance();
+  return data ? data->GetCurrency(id) : nullptr;
+}
+
+float Earnings() {
+  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
+  return earnings ? earnings->TotalIdleEarnings() : 0.0f;
+}
+
+void AddCoins(float amount) {
+  if (Currency* coins = CurrencyOf(kCoins)) coins->Add(amount, {}, glm::vec3(0));
+}
+
+void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
+  if (auto* t = text.Get()) t->SetText(value);
+}
+
+}  // namespace
+
+void IdleCurrencyCollectView::Show(Action action, bool isForceShow) {
+  BaseView::Show(std::move(action), isForceShow);
+  SceneLoader* sceneLoader = SceneLoader::Instance();
+  _isWelcomeView = !(sceneLoader && sceneLoader->IsLoadedFromMiniGameScene());
+  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
+  const float total = Earnings();
+  for (const auto& text : _currencyCounts) SetText(text, engine::ToString(total));
+
+  InventoryManager* inventory = InventoryManager::Instance();
+  if (_isWelcomeView) {
+    const float away = earnings ? earnings->TotalOfflineSeconds() : 0.0f;
+    const float counted = earnings ? earnings->MaxTimeForEarningInSeconds() : 0.0f;
+    SetText(_welcomeInfoText, "You've been away for " + Utility::ConvertFloatToTime(away) +
+                                  "\nBut your town has made money for " + Utility::ConvertFloatToTime(counted) + ".");
+  } else {
+    const int itemId = inventory ? inventory->LastCollectedItemId() : 0;
+    const int count = inventory ? inventory->LastCollectedItemCount() : 0;
+    SetText(_miniGameInfoText, engine::Format("You have made income while you were collecting {0}", ItemTypeName(itemId)));
+    if (auto* collected = _miniGameCollectedItemCount.Get()) collected->SetActive(count > 0);
+    if (count > 0) {
+      SetText(_inventoryCountText, std::to_string(count));
+      if (CommonSpriteHandler* sprites = CommonSpriteHandler::Instance())
+        if (auto* image = _inventoryImage.Get()) image->SetSprite(sprites->GetInventorySprite(itemId));
+    }
+  }
+  if (auto* welcome = _welcomeView.Get()) welcome->SetActive(_isWelcomeView);
+  if (auto* back = _miniGameReturnView.Get()) back->SetActive(!_isWelcomeView);
+  if (inventory) {
+    inventory->SetLastCollectedItemId(0);
+    inventory->SetLastCollectedItemCount(0);
+  }
+  SetText(_gemCountText, engine::Format("x{0}", earnings ? earnings->GemCountForClaim() : kGemPrice));
+}
+
+void IdleCurrencyCollectView::Collected() {
+  Hide();
+  if (AutoOpenPopupHandler* handler = AutoOpenPopupHandler::Instance())
+    if (auto* opener = handler->GetAutoOpenChecker<IdleCurrencyCollectViewOpener>()) opener->OnCollect();
+}
+
+void IdleCurrencyCollectView::OnCollect() {
+  AddCoins(Earnings());
+  Collected();
+}
+
+void IdleCurrencyCollectView::OnGemButton() {
+  Currency* gems = CurrencyOf(kGems);
+  if (!gems || gems->Value() < static_cast<float>(kGemPrice)) {
+    if (ToastMessageView* toasts = ToastMessageView::Instance()) toasts->ShowMessage("Not enough gems");
+    return;
+  }
+  gems->Add(-static_cast<float>(kGemPrice), {}, glm::vec3(0));
+  AddCoins(3 * Earnings());
+  Collected();
+}
+
+void IdleCurrencyCollectView::OnAdButton() {
+  AddCoins(2 * Earnings());
+  Collected();
+}
+
+}  // namespace game

@@ -1,0 +1,378 @@
+#include "game/scenes/TownUpgradeScreens.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/assets/Templates.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteGenerator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/foundation/services/ButtonClickSound.h"
+#include "game/foundation/util/RectFillBar.h"
+#include "game/interface/views/PopUpAnimation.h"
+#include "game/interface/views/UIImageTextView.h"
+#include "game/town/screens/BuildingsUpgradeView.h"
+#include "game/town/screens/SingleBuildingResourceUsageView.h"
+#include "game/town/screens/SingleUpgradeUIView.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+
+constexpr Color kWarmWhite{1.0f, 0.97f, 0.91f};
+constexpr Color kPanelColor{1.0f, 0.97f, 0.92f};
+constexpr Color kCardColor{0.96f, 0.90f, 0.80f};
+constexpr Color kInkColor{0.30f, 0.19f, 0.13f};
+constexpr Color kAccentColor{0.91f, 0.50f, 0.22f};
+constexpr Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
+constexpr Color kAlertColor{0.86f, 0.22f, 0.16f};
+
+// Tile geometry, canvas units: tiles sit side by side in a horizontally scrolling row.
+constexpr glm::vec2 kTileSize{200, 230};
+constexpr float kTileSpacing = 20;
+// Panel of the screen: the lower 1500 units of the 1920 high reference.
+constexpr glm::vec2 kPanelSize{1040, 1500};
+constexpr float kBarLength = 520;
+constexpr float kBarHeight = 36;
+
+RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
+
+GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                     bool active = true) {
+  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
+  Rect(go).SetSizeDelta(size);
+  Rect(go).SetAnchoredPosition(position);
+  return go;
+}
+
+engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}) {
+  auto& image = go.AddComponent<engine::ui::Image>();
+  image.SetColor(color);
+  if (!sprite.empty()) {
+    image.SetSprite(engine::SpriteGenerator::Get(sprite));
+    image.SetType(engine::ui::ImageType::Sliced);
+  }
+  return image;
+}
+
+engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                           const std::string& text, int fontSize, Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
+  GameObject& go = MakeRect(name, parent, position, size);
+  auto& t = go.AddComponent<engine::ui::Text>();
+  t.SetText(text);
+  t.SetFontSize(fontSize);
+  t.SetAlignment(anchor);
+  t.SetColor(color);
+  t.SetRaycastTarget(false);
+  return t;
+}
+
+/// A button whose click calls `onClick` on the screen while it exists.
+engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                               const std::string& label, Color color, engine::Handle<BuildingsUpgradeView> view,
+                               void (BuildingsUpgradeView::*onClick)()) {
+  GameObject& go = MakeRect(name, parent, position, size);
+  AddImage(go, color, "Panel/Rounded/28");
+  auto& button = go.AddComponent<engine::ui::Button>();
+  go.AddComponent<ButtonClickSound>();
+  if (!label.empty()) MakeText("Label", go.transform(), {0, 0}, size, label, 44, kWarmWhite);
+  button.onClick.Add(&button, [view, onClick] {
+    if (BuildingsUpgradeView* v = view.Get()) (v->*onClick)();
+  });
+  return button;
+}
+
+UIImageTextView& MakeImageTextRow(const std::string& name, engine::Transform& parent, glm::vec2 position, float width,
+                                  int fontSize = 40, bool active = false) {
+  GameObject& go = MakeRect(name, parent, position, {width, 64}, active);
+  GameObject& icon = MakeRect("Icon", go.transform(), {-width / 2 + 32, 0}, {56, 56});
+  auto& image = icon.AddComponent<engine::ui::Image>();
+  image.SetRaycastTarget(false);
+  auto& text = MakeText("Text", go.transform(), {40, 0}, {width - 80, 64}, "", fontSize, kInkColor, TextAnchor::MiddleLeft);
+  auto& row = go.AddComponent<UIImageTextView>();
+  row.viewImage = &image;
+  row.viewText = &text;
+  return row;
+}
+
+GameObject& BuildTile(engine::Transform* parent) {
+  GameObject& go = GameObject::Create<RectTransform>("SingleUpgradeUIView", parent);
+  Rect(go).SetSizeDelta(kTileSize);
+  auto& layout = go.AddComponent<engine::ui::LayoutElement>();
+  layout.SetPreferredWidth(kTileSize.x);
+  layout.SetPreferredHeight(kTileSize.y);
+  auto& bg = AddImage(go, Color::White(), "Panel/Rounded/24");
+  auto& tile = go.AddComponent<SingleUpgradeUIView>();
+  tile.bgImage = &bg;
+  tile.notInstalledSprite = engine::SpriteGenerator::Get("Panel/Outline/24");
+  tile.notSelectedSprite = engine::SpriteGenerator::Get("Panel/Rounded/24");
+
+  GameObject& selection = MakeRect("Selection", go.transform(), {0, 0}, kTileSize + glm::vec2(12));
+  AddImage(selection, kAccentColor, "Panel/Outline/28").SetRaycastTarget(false);
+  tile.selectionTransform = &selection;
+
+  GameObject& icon = MakeRect("Icon", go.transform(), {0, 20}, {130, 130});
+  auto& iconImage = icon.AddComponent<engine::ui::Image>();
+  iconImage.SetRaycastTarget(false);
+  tile.upgradeIcon = &iconImage;
+
+  GameObject& newSign = MakeRect("NewInstall", go.transform(), {70, 85}, {52, 52}, false);
+  auto& newIcon = newSign.AddComponent<engine::ui::Image>();
+  newIcon.SetRaycastTarget(false);
+  tile.newInstallSignTransform = &newSign;
+  tile.newInstallIcon = &newIcon;
+  tile.orangeIcon = engine::SpriteGenerator::Get("Icon/Circle/+");
+  tile.greyIcon = engine::SpriteGenerator::Get("Icon/Ring/+");
+
+  GameObject& upgradable = MakeRect("Upgradable", go.transform(), {70, 85}, {52, 52}, false);
+  auto& upgradableBase = upgradable.AddComponent<engine::ui::Image>();
+  upgradableBase.SetRaycastTarget(false);
+  tile.upgradableTransform = &upgradable;
+  tile.upgradableBase = &upgradableBase;
+  tile.greenBase = engine::SpriteGenerator::Get("Icon/Circle/^");
+  tile.greyBase = engine::SpriteGenerator::Get("Icon/Ring/^");
+
+  GameObject& installed = MakeRect("Installed", go.transform(), {0, -82}, {150, 50}, false);
+  AddImage(installed, kInkColor, "Panel/Rounded/20").SetRaycastTarget(false);
+  tile.FullyupgradeTransform = &installed;
+  tile.upgradeLevelText.emplace_back(&MakeText("Level", installed.transform(), {0, 0}, {150, 50}, "0", 34, kWarmWhite));
+
+  auto& button = go.AddComponent<engine::ui::Button>();
+  engine::Handle<SingleUpgradeUIView> handle(&tile);
+  tile.tapButton = &button;
+  button.onClick.Add(&button, [handle] {
+    if (SingleUpgradeUIView* t = handle.Get()) t->OnButtonClick_Tap();
+  });
+  return go;
+}
+
+GameObject& BuildUsageRow(engine::Transform* parent) {
+  constexpr glm::vec2 kRowSize{900, 120};
+  GameObject& go = GameObject::Create<RectTransform>("SingleBuildingResourceUsageView", parent);
+  Rect(go).SetSizeDelta(kRowSize);
+  auto& layout = go.AddComponent<engine::ui::LayoutElement>();
+  layout.SetPreferredWidth(kRowSize.x);
+  layout.SetPreferredHeight(kRowSize.y);
+  AddImage(go, kCardColor, "Panel/Rounded/24").SetRaycastTarget(false);
+  GameObject& icon = MakeRect("BuildingIcon", go.transform(), {-kRowSize.x / 2 + 70, 0}, {100, 100});
+  auto& iconImage = icon.AddComponent<engine::ui::Image>();
+  iconImage.SetRaycastTarget(false);
+  auto& row = go.AddComponent<SingleBuildingResourceUsageView>();
+  row._buildingIcon = &iconImage;
+  row._buidingName = &MakeText("BuildingName", go.transform(), {-60, 25}, {460, 56}, "", 40, kInkColor, TextAnchor::MiddleLeft);
+  row._resourceName = &MakeText("ResourceName", go.transform(), {-60, -28}, {460, 50}, "", 32, kInkColor.WithAlpha(0.75f),
+                                TextAnchor::MiddleLeft);
+  row._imageTextView = &MakeImageTextRow("Amount", go.transform(), {300, 0}, 240, 40, true);
+  return go;
+}
+
+/// A vertically scrolling list whose content grows with its rows.
+engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
+  GameObject& go = MakeRect(name, parent, position, size);
+  go.AddComponent<engine::ui::RectMask2D>();
+  GameObject& content = MakeRect("Content", go.transform(), {0, 0}, {size.x, size.y});
+  RectTransform& contentRect = Rect(content);
+  contentRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  contentRect.SetPivot({0.5f, 1});
+  auto& column = content.AddComponent<engine::ui::VerticalLayoutGroup>();
+  column.SetSpacing(16);
+  column.SetChildAlignment(TextAnchor::UpperCenter);
+  column.SetChildForceExpandWidth(false);
+  column.SetChildForceExpandHeight(false);
+  content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  auto& scroll = go.AddComponent<engine::ui::ScrollRect>();
+  scroll.SetContent(&contentRect);
+  scroll.SetHorizontal(false);
+  return scroll;
+}
+
+}  // namespace
+
+void BuildTownUpgradeScreens(engine::Transform& canvas) {
+  engine::Templates::Register(kSingleUpgradeUIViewTemplatePath, [](engine::Transform* parent) -> GameObject& { return BuildTile(parent); });
+  engine::Templates::Register(kSingleBuildingResourceUsageViewTemplatePath,
+                              [](engine::Transform* parent) -> GameObject& { return BuildUsageRow(parent); });
+
+  GameObject& go = GameObject::CreateInactive<RectTransform>("BuildingsUpgradeView", &canvas);
+  Rect(go).FillParent();
+  AddImage(go, kDimColor);  // modal: taps beside the panel do nothing
+  auto& view = go.AddComponent<BuildingsUpgradeView>();
+  engine::Handle<BuildingsUpgradeView> self(&view);
+  view.blockRayCast = true;
+  view.enableBackButton = true;
+  view.singleBuildingUpgradeUIViewPrefab = engine::Templates::Get(kSingleUpgradeUIViewTemplatePath);
+  view.singleBuildingResourceUsageViewPrefab = engine::Templates::Get(kSingleBuildingResourceUsageViewTemplatePath);
+
+  GameObject& panel = MakeRect("Panel", go.transform(), {0, -190}, kPanelSize);
+  AddImage(panel, kPanelColor, "Panel/Rounded/40");
+  engine::Transform& p = panel.transform();
+  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
+  auto& animation = go.AddComponent<PopUpAnimation>();
+  animation.ViewObject = &panel;
+  animation.cg = &group;
+  view.viewAnimation = &animation;
+
+  view.buildingNameHeader = &MakeText("BuildingName", p, {0, 690}, {800, 90}, "", 60, kInkColor);
+  MakeButton("CloseButton", p, {450, 690}, {100, 100}, "X", kAlertColor, self, &BuildingsUpgradeView::OnClose);
+
+  // Tabs: upgrades, then the usage lists of houses and of shops (resource buildings only).
+  const char* tabNames[] = {"UPGRADES", "HOUSES", "SHOPS"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& tab = MakeRect(std::string("Tab") + std::to_string(i), p, {-330.0f + 330.0f * i, 590}, {310, 80});
+    AddImage(tab, kCardColor, "Panel/Rounded/24");
+    auto& button = tab.AddComponent<engine::ui::Button>();
+    MakeText("Label", tab.transform(), {0, 0}, {310, 80}, tabNames[i], 36, kInkColor);
+    GameObject& selected = MakeRect("Selected", tab.transform(), {0, -36}, {280, 8});
+    AddImage(selected, kAccentColor).SetRaycastTarget(false);
+    view.selectedTabs.emplace_back(&selected);
+    if (i > 0) view.usageTabButtons.emplace_back(&tab);
+    button.onClick.Add(&button, [self, i] {
+      if (BuildingsUpgradeView* v = self.Get()) v->OnTabSelected(i);
+    });
+  }
+
+  // Pane 0: the tracks and the selected track's details.
+  GameObject& upgradesPane = MakeRect("UpgradesPane", p, {0, -90}, {kPanelSize.x, 1200});
+  view.subViews.emplace_back(&upgradesPane);
+  engine::Transform& u = upgradesPane.transform();
+
+  GameObject& tilesArea = MakeRect("Tiles", u, {0, 450}, {980, kTileSize.y + 20});
+  tilesArea.AddComponent<engine::ui::RectMask2D>();
+  GameObject& tilesContent = MakeRect("Content", tilesArea.transform(), {0, 0}, {980, kTileSize.y + 20});
+  RectTransform& tilesRect = Rect(tilesContent);
+  tilesRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  tilesRect.SetPivot({0, 0.5f});
+  auto& row = tilesContent.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  row.SetSpacing(kTileSpacing);
+  row.SetChildAlignment(TextAnchor::MiddleLeft);
+  row.SetChildForceExpandWidth(false);
+  row.SetChildForceExpandHeight(false);
+  tilesContent.AddComponent<engine::ui::ContentSizeFitter>().SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  auto& tilesScroll = tilesArea.AddComponent<engine::ui::ScrollRect>();
+  tilesScroll.SetContent(&tilesRect);
+  tilesScroll.SetVertical(false);
+  view.upgradesViewRect = &tilesScroll;
+  view.upgradesViewContent = &tilesRect;
+
+  GameObject& trackImage = MakeRect("TrackImage", u, {-360, 190}, {200, 200});
+  view.buildingUpgradeImage = &trackImage.AddComponent<engine::ui::Image>();
+  view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 250}, {700, 70}, "", 48, kInkColor, TextAnchor::MiddleLeft);
+  view.buildingUpgradeLevelText = &MakeText("TrackLevel", u, {110, 185}, {700, 56}, "", 38, kAccentColor, TextAnchor::MiddleLeft);
+  view.buildingUpgradeDescriptionNameText =
+      &MakeText("TrackDescription", u, {110, 115}, {700, 80}, "", 32, kInkColor.WithAlpha(0.8f), TextAnchor::UpperLeft);
+
+  for (int i = 0; i < 4; ++i)
+    view.upgradePerksUITextViews.emplace_back(&MakeImageTextRow("Perk" + std::to_string(i), u, {-230, 10.0f - 76.0f * i}, 440));
+  for (int i = 0; i < 3; ++i)
+    view.upgradeCostUITextViews.emplace_back(&MakeImageTextRow("Cost" + std::to_string(i), u, {270, 10.0f - 76.0f * i}, 380));
+
+  auto& upgrade = MakeButton("UpgradeButton", u, {0, -330}, {480, 130}, "UPGRADE", Color::White(), self,
+                             &BuildingsUpgradeView::OnButtonClick_UpgradeBuilding);
+  view.upgradeButton = &upgrade;
+  view._upgradeBtnImg = upgrade.gameObject().GetComponent<engine::ui::Image>();
+  view._greenBtnBase = engine::SpriteGenerator::Get("Panel/Rounded/28");
+  view._greyBtnBase = engine::SpriteGenerator::Get("Panel/Outline/28");
+  view.nextButton = &MakeButton("NextButton", u, {0, -330}, {480, 130}, "NEXT", kAccentColor, self,
+                                &BuildingsUpgradeView::OnButtonClick_NextUpgrade);
+
+  // Shortage alert with its collect button, and the reservoir's capacity warning.
+  GameObject& alert = MakeRect("AlertInfo", u, {0, -470}, {940, 110}, false);
+  AddImage(alert, kAlertColor.WithAlpha(0.15f), "Panel/Rounded/24");
+  GameObject& resource = MakeRect("ResourceImage", alert.transform(), {-410, 0}, {80, 80});
+  view.resourceImg = &resource.AddComponent<engine::ui::Image>();
+  view.alertInfoText = &MakeText("AlertText", alert.transform(), {-80, 0}, {560, 100}, "", 38, kAlertColor, TextAnchor::MiddleLeft);
+  auto& collect = MakeButton("CollectButton", alert.transform(), {340, 0}, {220, 90}, "COLLECT", Color::White(), self,
+                             &BuildingsUpgradeView::OnButtonClick_MiniGamePlayView);
+  view.collectBtn = collect.gameObject().GetComponent<engine::ui::Image>();
+  view._greenCollectBtn = engine::SpriteGenerator::Get("Panel/Rounded/28");
+  view._greyCollectBtn = engine::SpriteGenerator::Get("Panel/Outline/28");
+  view.alertInfo = &alert;
+  GameObject& capacity = MakeRect("NotEnoughCapacityAlert", u, {0, -560}, {940, 70}, false);
+  MakeText("Text", capacity.transform(), {0, 0}, {940, 70}, "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR", 32, kAlertColor);
+  view.notEnoughtCapacityAlert = &capacity;
+
+  // Pane 1 and 2: the usage lists share one scroll area.
+  GameObject& usagePane = MakeRect("UsagePane", p, {0, -90}, {kPanelSize.x, 1200}, false);
+  view.resourceViewRect = &MakeVerticalList("UsageList", usagePane.transform(), {0, 100}, {940, 900});
+  view.subViews.emplace_back(&usagePane);
+  view.subViews.emplace_back(&usagePane);
+
+  // Progress of the whole building (tab 0 only).
+  GameObject& progress = MakeRect("UpgradeProgress", p, {0, -520}, {940, 90});
+  view.upgradeProgressView = &progress;
+  view.buildingUpgradeProgress = &MakeText("ProgressText", progress.transform(), {330, 0}, {240, 70}, "", 38, kInkColor);
+  GameObject& track = MakeRect("BarTrack", progress.transform(), {-120, 0}, {kBarLength + 12, kBarHeight + 12});
+  AddImage(track, kInkColor.WithAlpha(0.25f), "Bar/96x48").SetRaycastTarget(false);
+  GameObject& fill = MakeRect("BarFill", track.transform(), {6, 0}, {kBarLength, kBarHeight});
+  RectTransform& fillRect = Rect(fill);
+  fillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  fillRect.SetPivot({0, 0.5f});
+  AddImage(fill, kAccentColor, "Bar/64x36").SetRaycastTarget(false);
+  auto& bar = fill.AddComponent<RectFillBar>();
+  bar.rectTransform = &fillRect;
+  bar.width = kBarLength;
+  bar.height = kBarHeight;
+  bar.minFillValue = kBarHeight / kBarLength;
+  view.progressFillBar = &bar;
+
+  // What the building makes and uses: rows move between the common and the service pane.
+  GameObject& common = MakeRect("CommonGeneration", p, {0, -610}, {940, 70});
+  auto& commonRow = common.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  commonRow.SetSpacing(12);
+  commonRow.SetChildAlignment(TextAnchor::MiddleCenter);
+  commonRow.SetChildForceExpandWidth(false);
+  view.commonBuildingGenerationView = &common;
+  GameObject& service = MakeRect("ServiceGeneration", p, {0, -610}, {940, 70}, false);
+  GameObject& serviceRows = MakeRect("Rows", service.transform(), {0, 0}, {940, 70});
+  auto& serviceRow = serviceRows.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  serviceRow.SetSpacing(12);
+  serviceRow.SetChildAlignment(TextAnchor::MiddleCenter);
+  serviceRow.SetChildForceExpandWidth(false);
+  view.serviceBuildingGenerationView = &service;
+  view.serviceBuildingGenerationViewParent = &serviceRows.transform();
+  engine::Handle<UIImageTextView>* rows[] = {&view.currencyTextView, &view.electricityTextView, &view.waterTextView,
+                                             &view.attendeeTextView, &view.serveTimeTextView};
+  const char* rowNames[] = {"Currency", "Electricity", "Water", "Attendees", "ServeTime"};
+  for (int i = 0; i < 5; ++i) {
+    UIImageTextView& r = MakeImageTextRow(rowNames[i], common.transform(), {0, 0}, 180, 34);
+    auto& element = r.gameObject().AddComponent<engine::ui::LayoutElement>();
+    element.SetPreferredWidth(180);
+    element.SetPreferredHeight(64);
+    *rows[i] = &r;
+    view.generationInfoTextViews.emplace_back(&r);
+  }
+  view.waterCapacitySprite = engine::SpriteGenerator::Get("Icon/Circle/W");
+
+  // The resource buildings' mini-game button.
+  GameObject& play = MakeRect("MiniGamePlay", p, {0, -700}, {500, 100}, false);
+  MakeButton("PlayButton", play.transform(), {0, 0}, {500, 100}, "PLAY", kAccentColor, self,
+             &BuildingsUpgradeView::OnButtonClick_StartMiniGamePlay);
+  GameObject& playIcon = MakeRect("Icon", play.transform(), {-190, 0}, {80, 80});
+  view.miniGameIcon = &playIcon.AddComponent<engine::ui::Image>();
+  view.miniGameIcon->SetRaycastTarget(false);
+  view.waterMiniGameIcon = engine::SpriteGenerator::Get("Icon/Circle/W");
+  view.electricityMiniGameIcon = engine::SpriteGenerator::Get("Icon/Circle/E");
+  view.miniGamePlayButtonView = &play;
+
+  GameObject& missionBar = MakeRect("MissionBarParent", go.transform(), {0, 800}, {1000, 140});
+  view._missionBarParent = &missionBar.transform();
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/town/buildings/views/BaseWorldView.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/foundation/managers/CameraCache.h"
+
+namespace game {
+
+void BaseWorldView::ShowView() { gameObject().SetActive(true); }
+
+void BaseWorldView::HideView() { gameObject().SetActive(false); }
+
+void BaseWorldView::SetWorldPosition(glm::vec3 position) {
+  worldPosition_ = position;
+  FollowAnchor();
+}
+
+float BaseWorldView::ZoomScaleFor(float orthographicSize) {
+  if (!(orthographicSize > 0.0f)) return 1.0f;
+  return std::clamp(kReferenceZoom / orthographicSize, kMinZoomScale, kMaxZoomScale);
+}
+
+engine::Camera* BaseWorldView::TownCamera() {
+  engine::Camera* camera = nullptr;
+  if (CameraCache::TryFetchCamera(CameraCacheType::MAIN_SCENE_CAMERA, camera)) return camera;
+  return engine::Camera::main();
+}
+
+void BaseWorldView::FollowAnchor() {
+  auto* rect = dynamic_cast<engine::ui::RectTransform*>(&transform());
+  auto* parent = rect ? dynamic_cast<engine::ui::RectTransform*>(rect->parent()) : nullptr;
+  engine::Camera* camera = TownCamera();
+  if (!parent || !camera) return;
+  const glm::vec2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, worldPosition_ + anchorOffset);
+  // The canvas's own camera converts screen points into it (none for the overlay it normally is).
+  const engine::ui::Canvas* canvas = GetComponentInParent<engine::ui::Canvas>();
+  glm::vec2 local;
+  if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
+                                                                            canvas ? canvas->eventCamera() : nullptr, local))
+    return;
+  // The view is anchored at one point of its parent (anchorMin == anchorMax, set by its builder).
+  const engine::ui::Rect parentRect = parent->rect();
+  const glm::vec2 anchorReference = glm::vec2(parentRect.x, parentRect.y) + rect->anchorMin() * parentRect.size();
+  if (rect->anchoredPosition() != local - anchorReference) rect->SetAnchoredPosition(local - anchorReference);
+  const float scale = camera->orthographic() ? ZoomScaleFor(camera->orthographicSize()) : 1.0f;
+  if (rect->localScale() != glm::vec3(scale)) rect->SetLocalScale(glm::vec3(scale));
+}
+
+}  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/assets/AnimationCurve.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,6 +33,11 @@
 namespace game {
 namespace {
 
+using scene_ui::Rect;
+using scene_ui::MakeRect;
+using scene_ui::MakeFullScreen;
+using scene_ui::MakeText;
+
 using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
@@ -50,23 +56,6 @@ constexpr float kBarInset = 6;
 constexpr float kBarFillLength = kBarTrackSize.x - 2 * kBarInset;
 constexpr float kBarFillHeight = kBarTrackSize.y - 2 * kBarInset;
 
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                     bool active = true) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  RectTransform& rt = Rect(go);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
-  return go;
-}
-
-GameObject& MakeFullScreen(const std::string& name, engine::Transform& parent, bool active) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  Rect(go).FillParent();
-  return go;
-}
-
 engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}) {
   auto& image = go.AddComponent<engine::ui::Image>();
   image.SetColor(color);
@@ -75,18 +64,6 @@ engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite
     image.SetType(engine::ui::ImageType::Sliced);
   }
   return image;
-}
-
-engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                           const std::string& text, int fontSize, Color color) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  auto& t = go.AddComponent<engine::ui::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(TextAnchor::MiddleCenter);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
 }
 
 GlobalUIManager& BuildGlobalUiInto(GameObject& managerObject) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/UiBuilders.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGenerator.h"
@@ -27,6 +28,10 @@
 
 namespace game {
 namespace {
+
+using scene_ui::Rect;
+using scene_ui::MakeRect;
+using scene_ui::MakeText;
 
 using engine::Color;
 using engine::GameObject;
@@ -55,16 +60,6 @@ constexpr int kRequirementRows = 3;
 constexpr float kRowHeight = 104;
 constexpr float kRowStep = 118;
 
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                     bool active = true) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  Rect(go).SetSizeDelta(size);
-  Rect(go).SetAnchoredPosition(position);
-  return go;
-}
-
 engine::ui::Image& AddImage(GameObject& go, Color color, SpritePtr sprite = nullptr, bool raycast = false) {
   auto& image = go.AddComponent<engine::ui::Image>();
   image.SetColor(color);
@@ -74,19 +69,6 @@ engine::ui::Image& AddImage(GameObject& go, Color color, SpritePtr sprite = null
   }
   image.SetRaycastTarget(raycast);
   return image;
-}
-
-engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                           const std::string& text, int fontSize, Color color,
-                           TextAnchor alignment = TextAnchor::MiddleCenter) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  auto& t = go.AddComponent<engine::ui::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(alignment);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
 }
 
 /// A copy of a generated white sprite with its pixels tinted, for images that switch sprites to

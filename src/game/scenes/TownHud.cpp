@@ -10,6 +10,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/UiBuilders.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,11 @@
 namespace game {
 namespace {
 
+using scene_ui::Rect;
+using scene_ui::MakeRect;
+using scene_ui::MakeFullScreen;
+using scene_ui::MakeText;
+
 using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
@@ -61,26 +67,10 @@ constexpr Color kPopulationColor{0.60f, 0.80f, 0.45f};
 constexpr glm::vec2 kPillSize{300, 84};
 constexpr float kIconSize = 72;
 
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                     bool active = true) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  Rect(go).SetSizeDelta(size);
-  Rect(go).SetAnchoredPosition(position);
-  return go;
-}
-
 /// A rectangle pinned to the top edge of its parent, `position` measured from the top centre.
 GameObject& MakeTopRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
   GameObject& go = MakeRect(name, parent, position, size);
   Rect(go).SetAnchors({0.5f, 1}, {0.5f, 1});
-  return go;
-}
-
-GameObject& MakeFullScreen(const std::string& name, engine::Transform& parent, bool active) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  Rect(go).FillParent();
   return go;
 }
 
@@ -92,19 +82,6 @@ engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite
     if (sliced) image.SetType(engine::ui::ImageType::Sliced);
   }
   return image;
-}
-
-engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                           const std::string& text, int fontSize, Color color,
-                           TextAnchor alignment = TextAnchor::MiddleCenter) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  auto& t = go.AddComponent<engine::ui::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(alignment);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
 }
 
 /// A rounded button with a label; `onClick` runs on each tap.

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -31,6 +32,10 @@
 namespace game {
 namespace {
 
+using scene_ui::Rect;
+using scene_ui::MakeRect;
+using scene_ui::MakeText;
+
 using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
@@ -52,16 +57,6 @@ constexpr glm::vec2 kPanelSize{1040, 1500};
 constexpr float kBarLength = 520;
 constexpr float kBarHeight = 36;
 
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                     bool active = true) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  Rect(go).SetSizeDelta(size);
-  Rect(go).SetAnchoredPosition(position);
-  return go;
-}
-
 engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}) {
   auto& image = go.AddComponent<engine::ui::Image>();
   image.SetColor(color);
@@ -70,18 +65,6 @@ engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite
     image.SetType(engine::ui::ImageType::Sliced);
   }
   return image;
-}
-
-engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                           const std::string& text, int fontSize, Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  auto& t = go.AddComponent<engine::ui::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(anchor);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
 }
 
 /// A button whose click calls `onClick` on the screen while it exists.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +29,10 @@
 
 namespace game {
 namespace {
+
+using scene_ui::Rect;
+using scene_ui::MakeRect;
+using scene_ui::MakeText;
 
 using engine::Color;
 using engine::GameObject;
@@ -52,16 +57,6 @@ constexpr int kTitleFont = 48;
 constexpr int kBodyFont = 40;
 constexpr int kSmallFont = 34;
 
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
-
-GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                     bool active = true) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  Rect(go).SetSizeDelta(size);
-  Rect(go).SetAnchoredPosition(position);
-  return go;
-}
-
 /// Decoration never takes taps: a tap on a view's panel reaches the building behind it.
 engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}, bool sliced = false) {
   auto& image = go.AddComponent<engine::ui::Image>();
@@ -70,18 +65,6 @@ engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite
   if (sliced) image.SetType(engine::ui::ImageType::Sliced);
   image.SetRaycastTarget(false);
   return image;
-}
-
-engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                           const std::string& text, int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  auto& t = go.AddComponent<engine::ui::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(alignment);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
 }
 
 engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,

@@ -15,7 +15,7 @@ const char* UsageText() {
          "  --screenshot FILE  write a PNG of the window after --seconds, then exit\n"
          "  --scene NAME       open the scene NAME first (developer fixtures, e.g. UiShowcase)\n"
          "  --drag X0,Y0,X1,Y1 drag one finger across the screen (pixels from the bottom-left) shortly\n"
-         "                     before --seconds ends\n"
+         "                     before --seconds ends (the same point twice taps it)\n"
          "  --help             show this text\n";
 }
 

@@ -17,6 +17,7 @@ struct AppOptions {
   std::optional<std::string> scene;
   /// A scripted one-finger drag in screen pixels (origin bottom-left): x0, y0, x1, y1. It runs
   /// over the 2 s that end 1.5 s before --seconds, so a screenshot shows where it left the view.
+  /// The same point twice is a tap instead.
   std::optional<std::vector<float>> drag;
   bool help = false;
 };

@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
   engine::Physics2D::Install();
   if (options->drag) {
     const auto& d = *options->drag;
-    app::InstallScriptedDrag({d[0], d[1]}, {d[2], d[3]}, *options->seconds - 3.5, 2.0);
+    // The same point twice is a tap: pressed and released within a tenth of a second.
+    const bool tap = d[0] == d[2] && d[1] == d[3];
+    app::InstallScriptedDrag({d[0], d[1]}, {d[2], d[3]}, *options->seconds - 3.5, tap ? 0.1 : 2.0);
   }
   int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
   // Tear the game down in order (objects, routines, tweens) before the store closes, so nothing

@@ -181,8 +181,6 @@ void BuildMainScene(engine::Scene&) {
   // The views over the buildings must exist before the town sets its slots up.
   BuildTownWorldViews(nullptr);
   BuildTownMaterialHighlightHandler(nullptr);
-  BuildTownBuildScreens(*screens.root);
-  BuildTownUpgradeScreens(*screens.root);
   const TownHud hud = BuildTownHudViews(*screens.root);
   // The popup chain reopens the build and upgrade screens on their last selection.
   if (AutoOpenPopupHandler* chain = hud.autoOpenPopupHandler.Get()) {
@@ -195,6 +193,9 @@ void BuildMainScene(engine::Scene&) {
       opener->lastSelectedBuildingSlot = &BuildBuildingsView::LastSelectedBuildingSlot;
     }
   }
+  // The screens come after the heads-up view so they draw over it.
+  BuildTownBuildScreens(*screens.root);
+  BuildTownUpgradeScreens(*screens.root);
   CollectTownViews(screens);
   sceneLoader.managers = order;
   root.SetActive(true);

@@ -7,6 +7,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/foundation/time/CustomTime.h"
 #include "game/foundation/economy/CoinCurrency.h"
+#include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/model/IdleEarningsManager.h"
 #include "tests/scenarios/TownFixture.h"
@@ -354,6 +355,29 @@ TEST_F(FirstTownScenario, TenMinutesOnAFreshSaveEndWithTheCoinsProductionPredict
   const int payments = (frame - startFrame) / period;
   EXPECT_FLOAT_EQ(production->CurrencyGenerationPerHour(), 20.0f);
   EXPECT_DOUBLE_EQ(CoinAmount(), 500.0 + 20.0 * payments) << payments << " payments from frame " << startFrame;
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(FirstTownScenario, ItemAndCurrencyIconsAreDrawnLetterIcons) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return CommonSpriteHandler::Instance() && InventoryManager::Instance(); }));
+  CommonSpriteHandler& sprites = *CommonSpriteHandler::Instance();
+  for (int item : {1, 2, 3, 4}) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    const auto icon = sprites.GetInventorySprite(item);
+    ASSERT_NE(icon, nullptr) << "the inventory answers with the item's icon";
+    EXPECT_NE(icon->texture, nullptr);
+  }
+  for (int currency : {1, 2, 3}) {
+    SCOPED_TRACE("currency " + std::to_string(currency));
+    ASSERT_NE(sprites.GetCurrencySprite(currency), nullptr);
+    EXPECT_NE(sprites.GetCurrencySprite(currency)->texture, nullptr);
+  }
 }
 
 }  // namespace

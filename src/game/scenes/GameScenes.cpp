@@ -113,7 +113,9 @@ void BuildLoadingScene(engine::Scene& scene) {
   data._playerPersistantDefaultDataHandler = &defaults;
 
   MakeManager<GameStatsCollector>("GameStatsCollector", LoadingType::Manual, parent, order);
-  MakeManager<CommonSpriteHandler>("CommonSpriteHandler", LoadingType::Manual, parent, order);
+  auto& sprites = MakeManager<CommonSpriteHandler>("CommonSpriteHandler", LoadingType::Manual, parent, order);
+  // Letter icons from the sprite generator, matching the heads-up counters.
+  sprites.currencySpritesMappings = {{1, "Icon/Circle/C"}, {2, "Icon/Circle/G"}, {3, "Icon/Circle/P"}};
 
   auto& inventory = MakeManager<InventoryManager>("InventoryManager", LoadingType::Manual, parent, order);
   inventory.inventoryItems = InventoryItemContainer::LoadItems(InventoryItemContainer::StandardItemPaths());

@@ -80,6 +80,8 @@ class CommonSpriteHandler : public SerializedManager<CommonSpriteHandler> {
   void OnManagerAwake() override;
 
  private:
+  /// Whether the engine's sprite generator makes the sprite of this name.
+  static bool IsGeneratedSpriteName(std::string_view name);
   /// The single place where a sprite name becomes a sprite; an empty name gives nullptr.
   SpritePtr ResolveSprite(const std::string& spriteName) const;
   SpritePtr Lookup(const std::map<std::int32_t, std::string>& names, std::int32_t id) const;

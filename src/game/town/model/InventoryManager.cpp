@@ -1,6 +1,8 @@
 // Inventory amounts: clamped changes written whole to the save before listeners hear of them.
 #include "game/town/model/InventoryManager.h"
 
+#include "game/foundation/economy/CommonSpriteHandler.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -25,10 +27,19 @@ int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(
 }  // namespace
 
 void InventoryManager::OnManagerAwake() {
+  CommonSpriteHandler::onInventoryIconRequested.Add(this, &InventoryManager::OnInventoryIconRequested);
   Init();
   LoadData();
   CheckForNewInventoryDataAdd();
   OnLoadingDone();
+}
+
+void InventoryManager::OnManagerDestroy() {
+  CommonSpriteHandler::onInventoryIconRequested.Remove(this, &InventoryManager::OnInventoryIconRequested);
+}
+
+void InventoryManager::OnInventoryIconRequested(int inventoryId, std::string& iconName) {
+  if (auto container = GetInventoryItemContainer(inventoryId)) iconName = container->GetIcon();
 }
 
 void InventoryManager::Init() {

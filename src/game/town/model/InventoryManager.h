@@ -78,6 +78,9 @@ class InventoryManager : public SerializedManager<InventoryManager> {
  protected:
   /// Maps the assets, reads the saved record and adds entries for configured items it lacks.
   void OnManagerAwake() override;
+  void OnManagerDestroy() override;
+  /// Answers the sprite lookup's question for an item's icon name.
+  void OnInventoryIconRequested(int inventoryId, std::string& iconName);
 
  private:
   void Init();

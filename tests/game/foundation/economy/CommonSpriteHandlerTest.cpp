@@ -99,3 +99,24 @@ TEST_F(CommonSpriteHandlerTest, InventoryIconsComeFromWhoeverAnswersTheRequest) 
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(CommonSpriteHandlerTest, NamesTheSpriteGeneratorKnowsResolveToDrawnSprites) {
+  engine::GameObject& go = engine::GameObject::CreateInactive("Sprites");
+  auto& handler = go.AddComponent<CommonSpriteHandler>();
+  handler.currencySpritesMappings = {{1, "Icon/Circle/C"}, {2, "Icons/Gem"}};
+  go.SetActive(true);
+  const auto coin = handler.GetCurrencySprite(1);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_NE(coin->texture, nullptr) << "a generated icon carries its texture";
+  EXPECT_EQ(coin, handler.GetCurrencySprite(1)) << "resolved once";
+  const auto gem = handler.GetCurrencySprite(2);
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->texture, nullptr) << "other names stay placeholders that carry their name";
+  EXPECT_EQ(gem->name, "Icons/Gem");
+}
+
+}  // namespace
+}  // namespace game

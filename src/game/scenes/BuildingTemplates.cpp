@@ -1,5 +1,6 @@
 // The building templates of the town, built from primitive meshes.
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/PrimitiveShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,13 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
-using MaterialPtr = std::shared_ptr<engine::Material>;
+using scene_shapes::MaterialPtr;
+using scene_shapes::Paint;
+using scene_shapes::Node;
+using scene_shapes::Solid;
+using scene_shapes::Box;
+using scene_shapes::Cylinder;
+using scene_shapes::Ball;
 
 // Every building's front faces −z: the camera looks at the town from that side and the house
 // streets run along x with the houses' doors towards them.
@@ -50,14 +57,6 @@ constexpr float kInstallBurstSeconds = 1.5f;
 constexpr const char* kHouseAgentGenerationDataPath = "Agents/CityAgentGenerationData";
 
 // ---- materials
-
-/// One shared material per name: every building of a kind draws with the same few materials.
-MaterialPtr Paint(const std::string& name, Color color) {
-  static std::map<std::string, MaterialPtr> materials;
-  MaterialPtr& slot = materials[name];
-  if (!slot) slot = std::make_shared<engine::Material>(name, color);
-  return slot;
-}
 
 struct Colors {
   static constexpr Color kGrass{0.50f, 0.74f, 0.40f};
@@ -123,43 +122,6 @@ std::shared_ptr<const engine::Mesh> RoofMesh() {
 }
 
 // ---- parts
-
-GameObject& Node(Transform& parent, std::string name, glm::vec3 position = {0, 0, 0}, glm::vec3 euler = {0, 0, 0}) {
-  GameObject& go = GameObject::Create(std::move(name), &parent);
-  go.transform().SetLocalPosition(position);
-  if (euler != glm::vec3(0)) go.transform().SetLocalEulerAngles(euler);
-  return go;
-}
-
-GameObject& Solid(Transform& parent, std::string name, std::shared_ptr<const engine::Mesh> mesh, glm::vec3 position,
-                  glm::vec3 scale, const MaterialPtr& material, glm::vec3 euler = {0, 0, 0}) {
-  GameObject& go = Node(parent, std::move(name), position, euler);
-  go.transform().SetLocalScale(scale);
-  auto& renderer = go.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(std::move(mesh));
-  renderer.SetSharedMaterial(material);
-  return go;
-}
-
-/// A box of `size` units centred on `centre`.
-GameObject& Box(Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size, const MaterialPtr& material,
-                glm::vec3 euler = {0, 0, 0}) {
-  return Solid(parent, std::move(name), engine::MeshFactory::Shared(engine::PrimitiveType::Cube), centre, size, material,
-               euler);
-}
-
-/// An upright cylinder centred on `centre` (the shared one is 1 across and 2 high).
-GameObject& Cylinder(Transform& parent, std::string name, glm::vec3 centre, float radius, float height,
-                     const MaterialPtr& material, glm::vec3 euler = {0, 0, 0}) {
-  return Solid(parent, std::move(name), engine::MeshFactory::Shared(engine::PrimitiveType::Cylinder), centre,
-               {2 * radius, height / 2, 2 * radius}, material, euler);
-}
-
-/// An ellipsoid with diameters `size` centred on `centre`.
-GameObject& Ball(Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size, const MaterialPtr& material) {
-  return Solid(parent, std::move(name), engine::MeshFactory::Shared(engine::PrimitiveType::Sphere), centre, size,
-               material);
-}
 
 /// A gable roof standing on `base` (the middle of its eaves' plane): `size` x along the ridge,
 /// y the height to the ridge, z the depth across the slopes.

@@ -1,5 +1,6 @@
 // The restaurant and the townspeople, built from primitive meshes, and the agents manager.
 #include "game/scenes/TownLife.h"
+#include "game/scenes/PrimitiveShapes.h"
 
 #include <map>
 #include <memory>
@@ -39,49 +40,20 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
-using MaterialPtr = std::shared_ptr<engine::Material>;
+using scene_shapes::MaterialPtr;
+using scene_shapes::Paint;
+using scene_shapes::Node;
+using scene_shapes::Box;
+using scene_shapes::Cylinder;
 
 // The front of every building faces −z, where its reach point stands.
 constexpr float kReachPointZ = -4.5f;
 // Townspeople made when the manager is created; more are made while every one is out.
 constexpr int kPoolInstances = 12;
 
-MaterialPtr Paint(const std::string& name, Color color) {
-  static std::map<std::string, MaterialPtr> materials;
-  MaterialPtr& slot = materials[name];
-  if (!slot) slot = std::make_shared<engine::Material>(name, color);
-  return slot;
-}
-
-GameObject& Node(Transform& parent, std::string name, glm::vec3 position = {0, 0, 0}) {
-  GameObject& go = GameObject::Create(std::move(name), &parent);
-  go.transform().SetLocalPosition(position);
-  return go;
-}
-
-GameObject& Solid(Transform& parent, std::string name, engine::PrimitiveType shape, glm::vec3 position, glm::vec3 scale,
-                  const MaterialPtr& material) {
-  GameObject& go = Node(parent, std::move(name), position);
-  go.transform().SetLocalScale(scale);
-  auto& renderer = go.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::MeshFactory::Shared(shape));
-  renderer.SetSharedMaterial(material);
-  return go;
-}
-
-GameObject& Box(Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size, const MaterialPtr& material) {
-  return Solid(parent, std::move(name), engine::PrimitiveType::Cube, centre, size, material);
-}
-
-/// An upright cylinder centred on `centre` (the shared mesh is 1 across and 2 high).
-GameObject& Cylinder(Transform& parent, std::string name, glm::vec3 centre, float radius, float height,
-                     const MaterialPtr& material) {
-  return Solid(parent, std::move(name), engine::PrimitiveType::Cylinder, centre, {2 * radius, height / 2, 2 * radius},
-               material);
-}
-
+/// A sphere of `diameter`.
 GameObject& Ball(Transform& parent, std::string name, glm::vec3 centre, float diameter, const MaterialPtr& material) {
-  return Solid(parent, std::move(name), engine::PrimitiveType::Sphere, centre, glm::vec3(diameter), material);
+  return scene_shapes::Ball(parent, std::move(name), centre, glm::vec3(diameter), material);
 }
 
 // ---- townspeople

@@ -1,5 +1,6 @@
 // The supermarket's building template.
 #include "game/scenes/TownSupermarket.h"
+#include "game/scenes/PrimitiveShapes.h"
 
 #include <map>
 #include <memory>
@@ -34,7 +35,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
-using MaterialPtr = std::shared_ptr<engine::Material>;
+using scene_shapes::MaterialPtr;
+using scene_shapes::Paint;
+using scene_shapes::Node;
+using scene_shapes::Box;
 
 // The front faces −z like every building; the reach point stands on the street in front.
 constexpr float kReachPointZ = -4.5f;
@@ -54,13 +58,6 @@ constexpr float kWallHeight = 1.4f;
 // World-space text: one canvas unit is this many world units.
 constexpr float kTextScale = 0.02f;
 
-MaterialPtr Paint(const std::string& name, Color color) {
-  static std::map<std::string, MaterialPtr> materials;
-  MaterialPtr& slot = materials[name];
-  if (!slot) slot = std::make_shared<engine::Material>(name, color);
-  return slot;
-}
-
 struct Colors {
   static constexpr Color kFloor{0.90f, 0.90f, 0.86f};
   static constexpr Color kWall{0.96f, 0.94f, 0.88f};
@@ -79,22 +76,6 @@ struct Colors {
   static constexpr Color kBurst{1.00f, 0.90f, 0.20f};
   static constexpr Color kPaving{0.86f, 0.82f, 0.74f};
 };
-
-GameObject& Node(Transform& parent, std::string name, glm::vec3 position = {0, 0, 0}) {
-  GameObject& go = GameObject::Create(std::move(name), &parent);
-  go.transform().SetLocalPosition(position);
-  return go;
-}
-
-/// A box of `size` units centred on `centre`.
-GameObject& Box(Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size, const MaterialPtr& material) {
-  GameObject& go = Node(parent, std::move(name), centre);
-  go.transform().SetLocalScale(size);
-  auto& renderer = go.AddComponent<engine::MeshRenderer>();
-  renderer.SetMesh(engine::MeshFactory::Shared(engine::PrimitiveType::Cube));
-  renderer.SetSharedMaterial(material);
-  return go;
-}
 
 /// A ground point at (x, z) whose forward points along `facing` (x, z).
 Transform& Point(Transform& parent, std::string name, glm::vec2 at, glm::vec2 facing) {

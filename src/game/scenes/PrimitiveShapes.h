@@ -1,0 +1,41 @@
+// Shapes the scene builders make buildings, props and figures from: shared meshes, shared materials.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class Transform;
+}  // namespace engine
+
+namespace game::scene_shapes {
+
+using MaterialPtr = std::shared_ptr<engine::Material>;
+
+/// One shared material per name and colour: every object painted alike draws with the same material.
+MaterialPtr Paint(const std::string& name, engine::Color color);
+
+/// An empty object at `position` (local), turned by `euler` degrees.
+engine::GameObject& Node(engine::Transform& parent, std::string name, glm::vec3 position = {0, 0, 0},
+                         glm::vec3 euler = {0, 0, 0});
+/// `mesh` drawn with `material`, at `position`, scaled by `scale`, turned by `euler` degrees.
+engine::GameObject& Solid(engine::Transform& parent, std::string name, std::shared_ptr<const engine::Mesh> mesh,
+                          glm::vec3 position, glm::vec3 scale, const MaterialPtr& material, glm::vec3 euler = {0, 0, 0});
+/// A box of `size` units centred on `centre`.
+engine::GameObject& Box(engine::Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size,
+                        const MaterialPtr& material, glm::vec3 euler = {0, 0, 0});
+/// An upright cylinder of `radius` and `height` centred on `centre`.
+engine::GameObject& Cylinder(engine::Transform& parent, std::string name, glm::vec3 centre, float radius, float height,
+                             const MaterialPtr& material, glm::vec3 euler = {0, 0, 0});
+/// An ellipsoid with diameters `size` centred on `centre`.
+engine::GameObject& Ball(engine::Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size,
+                         const MaterialPtr& material);
+
+}  // namespace game::scene_shapes

@@ -37,18 +37,17 @@ using scene_ui::Rect;
 using scene_ui::MakeRect;
 using scene_ui::MakeFullScreen;
 using scene_ui::MakeText;
+using scene_ui::kWarmWhite;
+using scene_ui::kPanelColor;
+using scene_ui::kInkColor;
+using scene_ui::kAccentColor;
+using scene_ui::kDimColor;
 
 using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-// Shared interface colours: warm whites on the warm loading panels, dark brown text on panels.
-constexpr Color kWarmWhite{1.0f, 0.97f, 0.91f};
-constexpr Color kPanelColor{1.0f, 0.97f, 0.92f};
-constexpr Color kInkColor{0.30f, 0.19f, 0.13f};
-constexpr Color kAccentColor{0.91f, 0.50f, 0.22f};
-constexpr Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
 
 // Bar geometry in canvas units: the fill sits inside the track with a 6-unit inset.
 constexpr glm::vec2 kBarTrackSize{760, 64};

@@ -32,6 +32,11 @@ namespace {
 using scene_ui::Rect;
 using scene_ui::MakeRect;
 using scene_ui::MakeText;
+using scene_ui::kWarmWhite;
+using scene_ui::kPanelColor;
+using scene_ui::kInkColor;
+using scene_ui::kAccentColor;
+using scene_ui::kDimColor;
 
 using engine::Color;
 using engine::GameObject;
@@ -39,11 +44,6 @@ using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
-constexpr Color kPanelColor{1.0f, 0.97f, 0.92f};
-constexpr Color kInkColor{0.30f, 0.19f, 0.13f};
-constexpr Color kWarmWhite{1.0f, 0.97f, 0.91f};
-constexpr Color kAccentColor{0.91f, 0.50f, 0.22f};
-constexpr Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
 constexpr Color kBuildGreen{0.30f, 0.68f, 0.32f};
 constexpr Color kBuildGrey{0.62f, 0.60f, 0.58f};
 constexpr Color kRowEnough{0.88f, 0.95f, 0.86f};

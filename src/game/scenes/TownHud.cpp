@@ -46,18 +46,17 @@ using scene_ui::Rect;
 using scene_ui::MakeRect;
 using scene_ui::MakeFullScreen;
 using scene_ui::MakeText;
+using scene_ui::kWarmWhite;
+using scene_ui::kPanelColor;
+using scene_ui::kInkColor;
+using scene_ui::kAccentColor;
+using scene_ui::kDimColor;
 
 using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-// The loading screens' warm palette, carried into the town.
-constexpr Color kWarmWhite{1.0f, 0.97f, 0.91f};
-constexpr Color kPanelColor{1.0f, 0.97f, 0.92f};
-constexpr Color kInkColor{0.30f, 0.19f, 0.13f};
-constexpr Color kAccentColor{0.91f, 0.50f, 0.22f};
-constexpr Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
 constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.78f};
 constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
 constexpr Color kGemColor{0.36f, 0.78f, 0.86f};

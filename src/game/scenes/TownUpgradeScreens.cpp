@@ -35,18 +35,18 @@ namespace {
 using scene_ui::Rect;
 using scene_ui::MakeRect;
 using scene_ui::MakeText;
+using scene_ui::kWarmWhite;
+using scene_ui::kPanelColor;
+using scene_ui::kInkColor;
+using scene_ui::kAccentColor;
+using scene_ui::kDimColor;
 
 using engine::Color;
 using engine::GameObject;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-constexpr Color kWarmWhite{1.0f, 0.97f, 0.91f};
-constexpr Color kPanelColor{1.0f, 0.97f, 0.92f};
 constexpr Color kCardColor{0.96f, 0.90f, 0.80f};
-constexpr Color kInkColor{0.30f, 0.19f, 0.13f};
-constexpr Color kAccentColor{0.91f, 0.50f, 0.22f};
-constexpr Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
 constexpr Color kAlertColor{0.86f, 0.22f, 0.16f};
 
 // Tile geometry, canvas units: tiles sit side by side in a horizontally scrolling row.

@@ -33,6 +33,8 @@ namespace {
 using scene_ui::Rect;
 using scene_ui::MakeRect;
 using scene_ui::MakeText;
+using scene_ui::kWarmWhite;
+using scene_ui::kInkColor;
 
 using engine::Color;
 using engine::GameObject;
@@ -41,9 +43,7 @@ using engine::ui::TextAnchor;
 
 // The town interface's palette (as the heads-up display uses it).
 constexpr Color kPanelColor{1.0f, 0.97f, 0.92f, 0.94f};
-constexpr Color kInkColor{0.30f, 0.19f, 0.13f};
 constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.82f};
-constexpr Color kWarmWhite{1.0f, 0.97f, 0.91f};
 constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
 constexpr Color kGemColor{0.36f, 0.78f, 0.86f};
 constexpr Color kFreeColor{0.45f, 0.74f, 0.36f};

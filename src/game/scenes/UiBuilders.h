@@ -12,6 +12,13 @@
 
 namespace game::scene_ui {
 
+// The interface's warm palette, shared by the loading screens and the town's screens.
+inline constexpr engine::Color kWarmWhite{1.0f, 0.97f, 0.91f};
+inline constexpr engine::Color kPanelColor{1.0f, 0.97f, 0.92f};
+inline constexpr engine::Color kInkColor{0.30f, 0.19f, 0.13f};
+inline constexpr engine::Color kAccentColor{0.91f, 0.50f, 0.22f};
+inline constexpr engine::Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
+
 inline engine::ui::RectTransform& Rect(engine::GameObject& go) {
   return static_cast<engine::ui::RectTransform&>(go.transform());
 }

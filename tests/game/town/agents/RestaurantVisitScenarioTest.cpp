@@ -1,6 +1,9 @@
 // Townspeople leave their house, eat at the restaurant and pay, queue and give up, in the running game.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,21 +226,36 @@ class RestaurantQueueScenario : public RestaurantVisitScenario {
 TEST_F(RestaurantQueueScenario, FullSeatsMakeALineWhoseMembersGiveUp) {
   StartTownLife();
   Place(106, 7);
-  // One server: two customers served at once; four seats; then a line of three.
+  // One server: two customers served at once; four seats; then a line of three. Each member of
+  // the line is followed from joining to leaving: with every seat kept, leaving means giving up.
   int mostServing = 0;
   int mostWaiting = 0;
-  bool lineEmptiedWhileFull = false;
+  std::map<std::uint64_t, int> framesInLine;  // by the townsperson's object id
+  std::vector<int> stays;                     // frames each member stood in line before leaving
   for (int frame = 0; frame < 30 * 60; ++frame) {
     Frames(1);
     mostServing = std::max(mostServing, Count(SeatsServing()));
-    const int waiting = Count(SpotsWaiting());
-    if (mostWaiting > 0 && waiting == 0) lineEmptiedWhileFull = true;
-    mostWaiting = std::max(mostWaiting, waiting);
+    std::set<std::uint64_t> inLine;
+    for (const auto& spot : Restaurant().restaurantWaitingQueues)
+      if (const engine::GameObject* member = spot->WaitingObject()) inLine.insert((std::uint64_t{member->id().index} << 32) | member->id().generation);
+    mostWaiting = std::max(mostWaiting, static_cast<int>(inLine.size()));
+    for (auto it = framesInLine.begin(); it != framesInLine.end();) {
+      if (inLine.count(it->first)) {
+        ++it;
+        continue;
+      }
+      stays.push_back(it->second);
+      it = framesInLine.erase(it);
+    }
+    for (std::uint64_t id : inLine) ++framesInLine[id];
   }
   EXPECT_EQ(mostServing, 2) << "one server serves two customers at a time";
   EXPECT_GE(mostWaiting, 1) << "with every seat taken newcomers queue";
   EXPECT_LE(mostWaiting, 3) << "the line is three spots long";
-  EXPECT_TRUE(lineEmptiedWhileFull) << "after 5 s of patience the queue's members leave";
+  ASSERT_FALSE(stays.empty()) << "after 5 s of patience the queue's members leave";
+  for (int stay : stays) EXPECT_LE(stay, static_cast<int>(5.5 * 60)) << "a member stood in line past its 5 s of patience";
+  for (const auto& [id, frames] : framesInLine)
+    EXPECT_LE(frames, static_cast<int>(5.5 * 60)) << "a member is still in line past its 5 s of patience";
   EXPECT_EQ(Restaurant().GetRestaurantServingTable(), nullptr) << "the seats stay taken by the slow eaters";
 }
 

@@ -9,7 +9,9 @@
 #include "engine/time/Time.h"
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/buildings/BuildingSlot.h"
+#include "game/town/buildings/RestaurantCommercialBuildingUI.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
+#include "game/town/buildings/views/TovrenUIManager.h"
 #include "game/town/model/BaseBuildingUpgradeDataSO.h"
 #include "game/town/model/BaseBuildingUpgradeLevelInfo.h"
 #include "game/town/model/BaseBuildingUpgradePerk.h"
@@ -93,6 +95,8 @@ void RestaurantCommercialBuilding::InitializeCityMapBuilding(
   ParseData();
   RefreshRestaurantVisual();
   UpdateTableCountText();
+  // The view was initialised before the counts were known; its add-server sign reads them.
+  if (RestaurantCommercialBuildingUI* view = RestaurantCommercialBuidlingUI()) view->RefreshView();
 }
 
 void RestaurantCommercialBuilding::RefreshBuilding() {
@@ -104,15 +108,29 @@ void RestaurantCommercialBuilding::RefreshBuilding() {
 }
 
 void RestaurantCommercialBuilding::InitializeBuildingUI() {
-  // Until the town's view pool offers a restaurant panel, an installed restaurant shows none; it
-  // still drops the construction pop-up, which hides itself when the construction ends.
   BuildingSlot* slot = GetBuildingSlot();
   const bool installed = slot && slot->IsInstalled();
+  BaseBuildingUI* held = _baseBuildingUI.Get();
+  const bool heldFits =
+      held && (installed ? dynamic_cast<RestaurantCommercialBuildingUI*>(held) != nullptr : held->IsInstallProgressView());
+  if (held && !heldFits) _baseBuildingUI = {};  // the construction pop-up hides itself when the construction ends
+  if (_baseBuildingUI.Get()) return;
   if (!installed) {
-    InitializeInstallDependentUI(BuildingViewKind::InstallProgress);
+    TakeView(BuildingViewKind::InstallProgress);
     return;
   }
-  if (BaseBuildingUI* view = _baseBuildingUI.Get(); view && view->IsInstallProgressView()) _baseBuildingUI = {};
+  TovrenUIManager* manager = TovrenUIManager::Instance();
+  if (!manager) return;  // a town without a view pool: the restaurant stands without a view
+  RestaurantCommercialBuildingUI::EnsureTemplate(*manager);
+  RestaurantCommercialBuildingUI* view = manager->GetWorldView<RestaurantCommercialBuildingUI>(transform().position(), true);
+  _baseBuildingUI = engine::Handle<BaseBuildingUI>(view);
+  if (!view) return;
+  view->InitializeBuildingUI(*this);
+  view->ShowView();
+}
+
+RestaurantCommercialBuildingUI* RestaurantCommercialBuilding::RestaurantCommercialBuidlingUI() const {
+  return dynamic_cast<RestaurantCommercialBuildingUI*>(_baseBuildingUI.Get());
 }
 
 void RestaurantCommercialBuilding::SetCurrencyGenerationData() {
@@ -271,8 +289,11 @@ engine::Routine RestaurantCommercialBuilding::CustomerServingCoroutine(Restauran
   // customer's object hosts); the handles guard against the building being torn down meanwhile.
   engine::Handle<RestaurantCommercialBuilding> self(this);
   engine::Handle<RestaurantTableServingSpace> seatHandle(&seat);
+  // The world view keeps the pop-ups; a restaurant without one (a town without a view pool) keeps its own.
+  RestaurantCommercialBuildingUI* view = RestaurantCommercialBuidlingUI();
   engine::Handle<RestaurantServingProgressUIView> popUp(
-      &servingProgressViews_.GetUnUsedRestaurantServingProgressUIView(transform()));
+      view ? &view->GetUnUsedRestaurantServingProgressUIView()
+           : &servingProgressViews_.GetUnUsedRestaurantServingProgressUIView(transform()));
   popUp->InitServingProgressUIView(seat.ServingSpacePosition());
 
   float progress = 0;

@@ -20,6 +20,7 @@
 namespace game {
 
 class BaseBuildingUpgradePerk;
+class RestaurantCommercialBuildingUI;
 class HumanAIAgent;
 
 /// One seat. free → taken (StartOccupation) → served (StartServing) → taken (StopServing) → free
@@ -109,8 +110,10 @@ class RestaurantCommercialBuilding : public BaseCityBuilding {
   const RestaurantCommercialBuidlingDataSO* GetRestaurantCommercialBuidlingDataSO() const {
     return ConvertBaseCityBuildingDataSO<RestaurantCommercialBuidlingDataSO>();
   }
-  /// The pop-ups of the servings (the building keeps the pool until the world view holds one).
+  /// The pop-ups of the servings while the restaurant has no world view (its view keeps them otherwise).
   RestaurantServingProgressUIViewPool& ServingProgressViews() { return servingProgressViews_; }
+  /// The world view when it is the restaurant's own, else nullptr (none while under construction).
+  RestaurantCommercialBuildingUI* RestaurantCommercialBuidlingUI() const;
 
   float RestaurantTableServeTime() const { return restaurantTableServeTime; }
   int RestaurantServingTableCount() const { return restaurantServingTableCount; }

@@ -4,63 +4,16 @@
 #include <typeindex>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/text/NumberFormat.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/town/buildings/SuperMarketCommercialBuidling.h"
-#include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/buildings/views/TovrenUIManager.h"
-#include "game/town/model/TovrenManager.h"
 
 namespace game {
-namespace {
-
-using engine::GameObject;
-using engine::ui::RectTransform;
-
-GameObject& Panel(engine::Transform& parent, std::string name, glm::vec2 position, glm::vec2 size, engine::Color color) {
-  GameObject& go = GameObject::Create<RectTransform>(std::move(name), &parent);
-  auto* rect = static_cast<RectTransform*>(&go.transform());
-  rect->SetAnchoredPosition(position);
-  rect->SetSizeDelta(size);
-  go.AddComponent<engine::ui::Image>().SetColor(color);
-  return go;
-}
-
-engine::ui::Text& Label(engine::Transform& parent, std::string name, std::string text, glm::vec2 size, int fontSize) {
-  GameObject& go = GameObject::Create<RectTransform>(std::move(name), &parent);
-  static_cast<RectTransform*>(&go.transform())->SetSizeDelta(size);
-  auto& label = go.AddComponent<engine::ui::Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(fontSize);
-  label.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  label.SetColor(engine::Color::White());
-  return label;
-}
-
-}  // namespace
 
 SuperMarketBuildingUI& SuperMarketBuildingUI::Create(engine::Transform* parent) {
-  GameObject& root = GameObject::CreateInactive<RectTransform>("SuperMarketBuildingUI", parent);
-  static_cast<RectTransform*>(&root.transform())->SetSizeDelta({240.0f, 120.0f});
+  engine::GameObject& root = engine::GameObject::CreateInactive<engine::ui::RectTransform>("SuperMarketBuildingUI", parent);
   auto& view = root.AddComponent<SuperMarketBuildingUI>();
-
-  GameObject& multiplier = Panel(root.transform(), "MultiplierTextObject", {0, 0}, {220, 48}, engine::Color(0.12f, 0.12f, 0.16f, 0.8f));
-  view._multiplierTextObject = engine::Handle<GameObject>(&multiplier);
-  view._multiplierText = engine::Handle<engine::ui::Text>(&Label(multiplier.transform(), "MultiplierText", "1.0X Income", {220, 48}, 26));
-
-  GameObject& upgradable = Panel(root.transform(), "UpgradableSign", {0, 64}, {44, 44}, engine::Color(0.30f, 0.80f, 0.35f));
-  Label(upgradable.transform(), "Arrow", "^", {44, 44}, 32);
-  upgradable.SetActive(false);
-  view._upgradableSign = engine::Handle<GameObject>(&upgradable);
-
-  // Asks for cashiers or trolleys: shown while the supermarket cannot serve anyone.
-  GameObject& addServer = Panel(root.transform(), "AddServerSign", {0, -56}, {200, 44}, engine::Color(0.90f, 0.35f, 0.25f));
-  Label(addServer.transform(), "AddServerText", "+ Cashier", {200, 44}, 24);
-  addServer.SetActive(false);
-  view._addServerSign = engine::Handle<GameObject>(&addServer);
+  BuildParts(root, view, "+ Cashier");
   return view;
 }
 
@@ -71,56 +24,10 @@ void SuperMarketBuildingUI::EnsureTemplate(TovrenUIManager& manager) {
       "SuperMarketBuildingUI", [](engine::Transform* parent) -> SuperMarketBuildingUI& { return Create(parent); }));
 }
 
-void SuperMarketBuildingUI::InitializeBuildingUI(BaseCityBuilding& building) {
-  BaseBuildingUI::InitializeBuildingUI(building);
-  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Add(this, &SuperMarketBuildingUI::OnRefreshUI);
-  SetUI();
-}
-
-void SuperMarketBuildingUI::OnRefreshUI() {
-  CheckForGlobalCurrencyMultiplier();
-  SetUI();
-}
-
-void SuperMarketBuildingUI::SetUI() {
-  if (GameObject* holder = _multiplierTextObject.Get()) holder->SetActive(hasGlobalCurrencyMultiplier);
-  if (engine::ui::Text* text = _multiplierText.Get())
-    text->SetText(engine::FormatNumber(totalCurrencyMultiplier, "0.0") + "X Income");
-  if (GameObject* sign = _addServerSign.Get()) {
-    // A view not bound to a supermarket has nothing to ask for.
-    const auto* market = dynamic_cast<const SuperMarketCommercialBuidling*>(GetBaseCityBuilding());
-    sign->SetActive(market && (market->CashierCount() <= 0 || market->TotalTrolliesCount() <= 0));
-  }
-}
-
-void SuperMarketBuildingUI::TovrenManager_onBuildingUpgraded(BuildingSlot*) { SetUI(); }
-
-void SuperMarketBuildingUI::SetUpgradableSignActive(bool active) {
-  if (GameObject* sign = _upgradableSign.Get()) sign->SetActive(active);
-}
-
-RestaurantServingProgressUIView& SuperMarketBuildingUI::GetUnUsedRestaurantServingProgressUIView() {
-  return progressViews_.GetUnUsedRestaurantServingProgressUIView(PopupOwner());
-}
-
-RestaurantServingProgressUIView& SuperMarketBuildingUI::GetNewRestaurantServingProgressView() {
-  return progressViews_.GetNewRestaurantServingProgressView(PopupOwner());
-}
-
-engine::Transform& SuperMarketBuildingUI::PopupOwner() {
-  BaseCityBuilding* building = GetBaseCityBuilding();
-  return building ? building->transform() : transform();
-}
-
-void SuperMarketBuildingUI::OnEnable() {
-  BaseBuildingUI::OnEnable();
-  TovrenManager::onBuildingUpgraded.Add(this, &SuperMarketBuildingUI::TovrenManager_onBuildingUpgraded);
-}
-
-void SuperMarketBuildingUI::OnDisable() {
-  TovrenManager::onBuildingUpgraded.Remove(this, &SuperMarketBuildingUI::TovrenManager_onBuildingUpgraded);
-  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Remove(this, &SuperMarketBuildingUI::OnRefreshUI);
-  BaseBuildingUI::OnDisable();
+bool SuperMarketBuildingUI::NeedsMoreServers() const {
+  // A view not bound to a supermarket has nothing to ask for.
+  const auto* market = dynamic_cast<const SuperMarketCommercialBuidling*>(GetBaseCityBuilding());
+  return market && (market->CashierCount() <= 0 || market->TotalTrolliesCount() <= 0);
 }
 
 }  // namespace game

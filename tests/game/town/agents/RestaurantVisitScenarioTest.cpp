@@ -22,6 +22,7 @@
 #include "game/town/agents/CityAgentsManager.h"
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/buildings/RestaurantCommercialBuilding.h"
+#include "game/town/buildings/RestaurantCommercialBuildingUI.h"
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -54,7 +55,7 @@ class RestaurantVisitScenario : public TownTest {
              {{"componentId", 9003},
               {"buildingDefaultPerkValues",
                json::array({{{"$type", "SeatsCapacityIncreaseUpgradePerk"}, {"seatsCapacityIncrease", 4}},
-                            {{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
+                            {{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", servers_}},
                             {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", serveSeconds_}},
                             {{"$type", "WaitingQueueLengthIncreaseUpgradePerk"}, {"waitingQueueIncrease", 3}}})},
               {"baseBuildingUpgradeLevelInfos", json::array()}});
@@ -130,6 +131,7 @@ class RestaurantVisitScenario : public TownTest {
   int population_ = 2;
   double serveSeconds_ = 1;
   double sendSeconds_ = 1;
+  int servers_ = 1;
   std::vector<int> defaultSlots_ = {1};
 };
 
@@ -159,6 +161,38 @@ TEST_F(RestaurantVisitScenario, NobodyLeavesWithoutARestaurantThenAServedVisitPa
   ASSERT_TRUE(RunUntil([&] { return !watched->gameObject().activeSelf(); }, 60)) << "a townsperson never came home";
   const auto& out = HouseGenerator().ActiveHumanAgents();
   EXPECT_EQ(std::find(out.begin(), out.end(), watchedHandle), out.end()) << "the house forgets who came home";
+}
+
+TEST_F(RestaurantVisitScenario, TheInstalledRestaurantShowsItsOwnViewWhichKeepsTheServingPopUps) {
+  StartTownLife();
+  Place(106, 7);
+  Frames(1);
+  auto* view = dynamic_cast<RestaurantCommercialBuildingUI*>(Restaurant().BuidlingUI());
+  ASSERT_NE(view, nullptr) << "an installed restaurant takes the restaurant view from the town's pool";
+  EXPECT_EQ(Restaurant().RestaurantCommercialBuidlingUI(), view);
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  EXPECT_FALSE(view->_addServerSign.Get()->activeSelf()) << "one server and four seats can serve";
+  ASSERT_TRUE(RunUntil([&] { return !view->GeneratedRestaurantServingProgressUIViews().empty(); }, 40))
+      << "a serving shows its pop-up from the view's pool";
+  EXPECT_TRUE(Restaurant().ServingProgressViews().generatedRestaurantServingProgressUIViews.empty())
+      << "with a view the restaurant keeps no pop-ups of its own";
+}
+
+class RestaurantWithoutServersScenario : public RestaurantVisitScenario {
+ protected:
+  void SetUp() override {
+    servers_ = 0;
+    RestaurantVisitScenario::SetUp();
+  }
+};
+
+TEST_F(RestaurantWithoutServersScenario, TheViewAsksForAServer) {
+  StartTownLife();
+  Place(106, 7);
+  Frames(1);
+  auto* view = Restaurant().RestaurantCommercialBuidlingUI();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->_addServerSign.Get()->activeSelf()) << "no server: the add-server sign shows";
 }
 
 class CityAgentGeneratorScenario : public RestaurantVisitScenario {

@@ -336,10 +336,11 @@ class FirstTownScenario : public GameTest {};
 
 TEST_F(FirstTownScenario, TenMinutesOnAFreshSaveEndWithTheCoinsProductionPredicts) {
   StartGame();
-  constexpr double dt = 1.0 / 60.0;
+  // 20 frames a second keep ten minutes of play quick under the sanitizers; the rule holds at any rate.
+  constexpr double dt = 1.0 / 20.0;
   int frame = 0, startFrame = -1;
   BuildingCurrencyProductionComponent* production = nullptr;
-  for (; frame < 600 * 60; ++frame) {
+  for (; frame < static_cast<int>(600 / dt); ++frame) {
     if (startFrame < 0 && TovrenLoader::Instance() && TovrenLoader::Instance()->GetTovren()) {
       BuildingSlot* slot = TovrenLoader::Instance()->GetTovren()->GetBuildingSlotOfId(1);
       BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
+#include "game/foundation/util/Random.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game::testing {
@@ -27,6 +28,8 @@ class GameTest : public ::testing::Test {
     engine::Engine::Reset();
     engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     ResetProcessState();
+    // Every run of a scenario draws the same random numbers (looks, visits, chances).
+    Random::InitState(20261230);
   }
   /// Settings the tests replace: the connectivity check goes to a closed local port, never out.
   static void RegisterTestSettings() {

@@ -138,12 +138,13 @@ class StandInMiniGame : public BaseMiniGameManager {
 };
 
 TEST_F(StartupScenario, PlayMiniGameAndQuitSwapTheScenesBehindTheQuarterMark) {
+  StartGame();
+  // After the game's own registrations, so the stand-in replaces the real mine.
   engine::Templates::Register("MiniGame/LanddeedsMiningMiniGame/Main", [](engine::Transform* parent) -> engine::GameObject& {
     engine::GameObject& go = engine::GameObject::Create("StandInMine", parent);
     go.AddComponent<StandInMiniGame>();
     return go;
   });
-  StartGame();
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
 
   GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
@@ -177,6 +178,7 @@ TEST_F(StartupScenario, PlayMiniGameAndQuitSwapTheScenesBehindTheQuarterMark) {
 
 TEST_F(StartupScenario, MissingMiniGameContentIsAnErrorAndLeadsBackToTheTown) {
   StartGame();
+  engine::Templates::Unregister("MiniGame/WaterRootMiniGame/Main");  // as in a build that lacks the game
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
   engine::LogCapture log;
   GameManager::Instance()->PlayMiniGame(MiniGameType::WATER_ROOT_MINI_GAME);

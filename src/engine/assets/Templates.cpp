@@ -39,6 +39,14 @@ std::vector<std::string> Templates::Paths() {
   return out;
 }
 
+bool Templates::Unregister(std::string_view path) {
+  auto& r = Registry();
+  const auto it = r.find(path);
+  if (it == r.end()) return false;
+  r.erase(it);
+  return true;
+}
+
 void Templates::Clear() { Registry().clear(); }
 
 GameObject* Instantiate(const Template& tmpl, Transform* parent, bool active) {

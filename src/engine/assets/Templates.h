@@ -31,6 +31,8 @@ class Templates {
   static bool Has(std::string_view path);
   /// Registered paths, sorted.
   static std::vector<std::string> Paths();
+  /// Forgets the template at `path`; false when none was registered there.
+  static bool Unregister(std::string_view path);
   /// Forgets every template (tests).
   static void Clear();
 };

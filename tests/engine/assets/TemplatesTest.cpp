@@ -56,5 +56,15 @@ TEST_F(AssetsTemplates, MissingTemplateLogsItsPathAndReturnsNull) {
   EXPECT_FALSE(Templates::Has("Buildings/Nothing"));
 }
 
+TEST_F(AssetsTemplates, AnUnregisteredTemplateIsGoneAndItsNeighboursStay) {
+  const auto build = [](Transform* parent) -> GameObject& { return GameObject::Create("Made", parent); };
+  Templates::Register("Buildings/A", build);
+  Templates::Register("Buildings/B", build);
+  EXPECT_TRUE(Templates::Unregister("Buildings/A"));
+  EXPECT_FALSE(Templates::Has("Buildings/A"));
+  EXPECT_TRUE(Templates::Has("Buildings/B"));
+  EXPECT_FALSE(Templates::Unregister("Buildings/A")) << "nothing left to forget";
+}
+
 }  // namespace
 }  // namespace engine

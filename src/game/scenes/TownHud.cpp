@@ -26,6 +26,8 @@
 #include "game/interface/hud/CurrencyTopbarComponents.h"
 #include "game/interface/hud/InventoryTopbarComponents.h"
 #include "game/interface/hud/PlusNumberEffectUI.h"
+#include "game/interface/effects/VFXView.h"
+#include "game/interface/effects/VFXViewBuilder.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/BuildingUpgradeViewOpener.h"
 #include "game/interface/views/DevOptionsButtonView.h"
@@ -199,6 +201,12 @@ MainView& BuildMainView(engine::Transform& canvas) {
   AddImage(settings, kAccentColor, "Icon/Circle/S", false);
   settings.AddComponent<ButtonClickSound>();
   settings.AddComponent<engine::ui::Button>().onClick.Add(&settings, Call(view, &MainView::OnButtonClick_Settings));
+
+  GameObject& missions = MakeRect("MissionsButton", root, {80, -400}, {110, 110});
+  Rect(missions).SetAnchors({0, 1}, {0, 1});
+  AddImage(missions, kAccentColor, "Icon/Circle/M", false);
+  missions.AddComponent<ButtonClickSound>();
+  missions.AddComponent<engine::ui::Button>().onClick.Add(&missions, Call(view, &MainView::OnButtonClick_Mission));
 
   // The developer button hides itself by the profile; its holder stays active to ask again.
   GameObject& devHolder = MakeRect("DevOptions", root, {-80, -530}, {110, 110});
@@ -376,13 +384,14 @@ TownHud BuildTownHudViews(engine::Transform& canvas) {
   hud.rateUsView = &BuildRateUsView(canvas);
   hud.developmentOptionsView = &BuildDevelopmentOptionsView(canvas);
   hud.autoOpenPopupHandler = &BuildAutoOpenPopupHandler(canvas);
+  hud.vfxView = &BuildTownVFXView(canvas, *hud.mainView.Get());
   return hud;
 }
 
 void BuildTownHud(engine::Transform& canvas) {
   const TownHud hud = BuildTownHudViews(canvas);
   BaseView* views[] = {hud.mainView.Get(), hud.idleCurrencyCollectView.Get(), hud.settingsView.Get(),
-                       hud.rateUsView.Get(), hud.developmentOptionsView.Get()};
+                       hud.rateUsView.Get(), hud.developmentOptionsView.Get(), hud.vfxView.Get()};
   if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) {
     for (BaseView* view : views) ui->MapView(*view);
     return;

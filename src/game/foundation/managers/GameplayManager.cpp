@@ -1,12 +1,16 @@
 // Gameplay manager.
 #include "game/foundation/managers/GameplayManager.h"
 
+#include "game/interface/effects/TransformShakeAnimation.h"
+
 namespace game {
 
 void GameplayManager::OnManagerAwake() {
   InitGameplayManager();
   OnLoadingDone();
 }
+
+TransformShakeAnimation* GameplayManager::MainCameraShakeAnimation() const { return mainCameraShakeAnimation.Get(); }
 
 void GameplayManager::InitGameplayManager() { gameplayStateData = GameplayStateData{}; }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class TransformShakeAnimation;
+
 /// One per scene that has level-based play. Its creation makes a fresh state record (NONE) and
 /// reports loaded at once. The static events are raised only when someone listens.
 class GameplayManager : public SerializedManager<GameplayManager> {
@@ -21,6 +23,8 @@ class GameplayManager : public SerializedManager<GameplayManager> {
 
   /// Fits the main camera (set in the scene); may be empty.
   engine::Handle<CameraSizeHandler> mainCameraSizeHandler;
+  /// Shakes the main camera (set in the scene); may be empty.
+  engine::Handle<TransformShakeAnimation> mainCameraShakeAnimation;
 
   /// Replaces the state record by a fresh one (NONE, level 0, run time 0).
   void InitGameplayManager();
@@ -36,6 +40,8 @@ class GameplayManager : public SerializedManager<GameplayManager> {
   const GameplayStateData& GetGameplayStateData() const { return gameplayStateData; }
   /// The scene's camera sizing, or nullptr when unset or gone.
   CameraSizeHandler* GetMainCameraSizeHandler() const { return mainCameraSizeHandler.Get(); }
+  /// The main camera's shake, or nullptr when unset or gone.
+  TransformShakeAnimation* MainCameraShakeAnimation() const;
 
  protected:
   void OnManagerAwake() override;

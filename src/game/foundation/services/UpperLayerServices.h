@@ -24,6 +24,11 @@ class ProgressionServices {
   virtual void UpgradeComponent(int /*componentId*/, int /*level*/, int /*buildingId*/) {}
   /// `MissionManager.AddComponentToBuilding`: the first level of a track was bought.
   virtual void AddComponentToBuilding(int /*componentId*/, int /*buildingId*/) {}
+  /// `MissionClaimView.CanViewMission` with no action: shows a completed mission waiting to be claimed.
+  virtual void CanViewMission() {}
+  /// `TutorialManager.ActiveNITutorial`: a town screen shows a shortage a hint tutorial may explain
+  /// (`NonIntrusiveTutorialType` as its number).
+  virtual void ActiveNITutorial(int /*nonIntrusiveTutorialType*/) {}
 
   static std::shared_ptr<ProgressionServices> Get();
   /// Replaces the services; nullptr restores the defaults.

@@ -32,6 +32,11 @@ void MainView::OnButtonClick_Settings() {
     if (auto* settings = ui->GetView<SettingsView>()) settings->Show({}, false);
 }
 
+void MainView::OnButtonClick_Mission() {
+  if (!missionViewType) return;
+  if (auto* ui = MainSceneUIManager::Instance()) ui->ShowView(*missionViewType);
+}
+
 template <class Kind>
 void MainView::TapEvery() {
   TovrenLoader* loader = TovrenLoader::Instance();

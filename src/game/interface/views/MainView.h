@@ -1,6 +1,9 @@
 // The town's heads-up view: top-bar counters, the coal counter, the mission bar and the menu buttons.
 #pragma once
 
+#include <optional>
+#include <typeindex>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -18,6 +21,9 @@ class MainView : public BaseView {
   engine::Handle<engine::Transform> _missionBar;
   /// The mission bar's home parent.
   engine::Handle<engine::Transform> _defaultMissionTransfrom;
+  /// Type of the mission list view; progression sets it when it builds the list (the view lives above
+  /// this layer). Unset, the missions button does nothing.
+  std::optional<std::type_index> missionViewType;
 
   void SetCoalTopBar(bool isActive);
   /// Re-parents the mission bar under `parent` (world placement kept).
@@ -27,6 +33,8 @@ class MainView : public BaseView {
 
   /// Shows the settings (no action, not forced).
   void OnButtonClick_Settings();
+  /// Shows the mission list (no action, not forced).
+  void OnButtonClick_Mission();
   /// Taps every electricity generator, in slot order, as the player would.
   void OnAddMoreElectricityButton();
   /// Taps every water reservoir, in slot order.

@@ -108,8 +108,10 @@ void BuildBuildingsView::OnInstallBuildingInSlot(const std::shared_ptr<const Bas
       installer->OnInstallBuildingInSlot(*building, *slot);
   } else {
     // The town manager has already recorded the instant build installed, so it stands finished and earns.
-    slot->SetIsInstalled(true);
     auto progression = ProgressionServices::Get();
+    progression->CanViewMission();
+    if (!slotHandle.Get()) return;
+    slot->SetIsInstalled(true);
     if (progression->HasMissionManager()) progression->BuildBuilding(building->buildingId);
   }
   if (!slotHandle.Get()) return;

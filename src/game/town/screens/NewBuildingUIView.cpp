@@ -11,6 +11,7 @@
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/BuildingCurrencyCost.h"
@@ -44,6 +45,11 @@ void NewBuildingUIView::InitializeBuildingUIView(std::shared_ptr<const BaseCityB
   actionToCallOnBuild = std::move(onBuild);
   gameObject().SetActive(true);
   DrawCard();
+  CheckForNITutorial();
+}
+
+void NewBuildingUIView::CheckForNITutorial() {
+  ProgressionServices::Get()->ActiveNITutorial(kOutOfResourceInstallViewHint);
 }
 
 void NewBuildingUIView::SetView(float) { DrawCard(); }

@@ -48,6 +48,10 @@ class NewBuildingUIView : public engine::Component {
   const std::shared_ptr<const BaseCityBuildingDataSO>& BuildingDataSO() const { return buildingDataSO; }
   /// Whether some slot of the loaded town holds a building whose construction is not over.
   static bool IsAnyBuildingUnderConstruction();
+  /// Asks for the hint tutorial that explains a cost the player cannot pay.
+  void CheckForNITutorial();
+  /// The install-view shortage hint's kind number.
+  static constexpr int kOutOfResourceInstallViewHint = 2;
 
   // ---- set by the builder
   engine::Handle<engine::ui::Text> buildingNameText;

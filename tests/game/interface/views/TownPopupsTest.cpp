@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/GlobalUIManager.h"
+#include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/services/SoundHandler.h"
 #include "game/foundation/services/Vibrator.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
@@ -55,6 +56,8 @@ class ViewsTownPopups : public TownHudTest {
     clock_->Advance(engine::TimeSpan::FromSeconds(hours * 3600));
     StartWithHud(/*again=*/true);
     InterfaceServices::Get()->ShowMainView();
+    // The loader's own done step walks the chain once: the tests walk it after that.
+    ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }, 30));
     Frames(30);
   }
   static IdleCurrencyCollectView& Dialog() { return *Ui().GetView<IdleCurrencyCollectView>(); }
@@ -74,7 +77,7 @@ TEST_F(ViewsTownPopups, WithoutEarningsTheDialogStaysClosedAndTheChainRunsToItsE
   Chain().OnCheckForAutoOpenPopUps([&] { ++ended; });
   EXPECT_FALSE(Dialog().IsActive()) << "below one coin the dialog is not due";
   EXPECT_EQ(ended, 1) << "unwired reopening links are not due either";
-  EXPECT_EQ(Chain().CurrentCheckingIndex(), 3);
+  EXPECT_EQ(Chain().CurrentCheckingIndex(), 4);
 }
 
 TEST_F(ViewsTownPopups, AForcedTutorialStopsTheChainBeforeAnyChecker) {
@@ -159,7 +162,7 @@ TEST_F(ViewsTownPopups, AReopeningLinkTapsTheSelectedBuildingAndEndsTheChain) {
   int ended = 0;
   Chain().OnCheckForAutoOpenPopUps([&] { ++ended; });
   EXPECT_EQ(ended, 0) << "an opener that reopens a screen reports nothing; later links do not run";
-  EXPECT_EQ(Chain().CurrentCheckingIndex(), 1);
+  EXPECT_EQ(Chain().CurrentCheckingIndex(), 2);
   opener->OnBuildingUpgradeViewClosed();
   EXPECT_EQ(ended, 1) << "the next link (build screen, unwired) is not due, so the chain ends";
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/util/Utility.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/town/buildings/BaseCityBuilding.h"
@@ -107,6 +108,8 @@ void InstallProgressUI::OnInstallationComplete() { CompleteInstallationView(); }
 void InstallProgressUI::CompleteInstallationView() {
   if (engine::ui::Text* text = remainingTimeText.Get()) text->SetText("00:00");
   if (gameObject().activeSelf()) HideView();
+  // A mission the finished building completed is offered for claiming at once.
+  ProgressionServices::Get()->CanViewMission();
 }
 
 void InstallProgressUI::LateUpdate() {

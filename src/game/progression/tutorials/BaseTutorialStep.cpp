@@ -1,0 +1,106 @@
+#include "game/progression/tutorials/BaseTutorialStep.h"
+
+#include "engine/core/GameObject.h"
+#include "game/progression/tutorials/BaseTutorialCondition.h"
+#include "game/progression/tutorials/TutorialElementHandler.h"
+
+namespace game {
+
+TutorialElementHandler* BaseTutorialStep::GetTutorialElementHandler() const { return TutorialElementHandler::Instance(); }
+
+void BaseTutorialStep::StartStep(Action responseToCompleteStep) {
+  _responseToCompleteStep = std::move(responseToCompleteStep);
+  if (!IsTutorialStepConditionsPassed()) {
+    EndStep();
+    return;
+  }
+  StopStartRoutine();
+  if (!gameObject().activeInHierarchy()) {
+    // A step left inactive in the scene cannot wait; it starts at once rather than stall the tutorial.
+    OnStartStep1();
+    return;
+  }
+  _startStepCO = StartRoutine(StartRoutineBody());
+}
+
+engine::Routine BaseTutorialStep::StartRoutineBody() {
+  BlockUI(true);
+  co_await engine::Seconds{_waitForStartNextStep};
+  BlockUI(false);
+  _startStepCO = {};
+  OnStartStep1();
+}
+
+void BaseTutorialStep::StopStartRoutine() {
+  if (_startStepCO) StopRoutine(_startStepCO);
+  _startStepCO = {};
+}
+
+void BaseTutorialStep::OnDisable() { StopStartRoutine(); }
+
+void BaseTutorialStep::EndStep() {
+  StopStartRoutine();
+  HideBackground();
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->DeregisterOnHighlighterActions();
+  if (Action callback = _responseToCompleteStep) callback();
+}
+
+void BaseTutorialStep::OnStartStep1() { CommonStart(); }
+
+bool BaseTutorialStep::IsTutorialStepConditionsPassed() {
+  for (const auto& handle : tutorialStepConditions) {
+    BaseTutorialCondition* condition = handle.Get();
+    if (condition && !condition->IsTutorialConditionPassed()) return false;
+  }
+  return true;
+}
+
+void BaseTutorialStep::SetBackground() {
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->SetActivateBackGround(true, 0);
+}
+
+void BaseTutorialStep::HideBackground() {
+  if (backgroundInvisible) return;
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->SetActivateBackGround(false, 0);
+}
+
+void BaseTutorialStep::BlockUI() { BlockUI(blockUI); }
+
+void BaseTutorialStep::BlockUI(bool state) {
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->SetUIBlocker(state);
+}
+
+void BaseTutorialStep::CommonStart() {
+  SetBackground();
+  BlockUI();
+}
+
+// ---------------------------------------------------------------- tap family
+
+void TapWithActionTutorialStep::FamilyStart() {
+  CommonStart();
+  OnStartStep.Invoke();
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) {
+    engine::Handle<TapWithActionTutorialStep> self(this);
+    overlay->RegisterOnHighlighterTap([self] {
+      if (auto* step = self.Get()) step->OnTap();
+    });
+  }
+}
+
+void TapWithActionTutorialStep::FamilyEnd() {
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->DeregisterOnHighlighterActions();
+  OnEndStep.Invoke();
+  BaseTutorialStep::EndStep();
+}
+
+void TapWithActionTutorialStep::OnStartStep1() { FamilyStart(); }
+
+void TapWithActionTutorialStep::EndStep() { FamilyEnd(); }
+
+void TapWithActionTutorialStep::OnTap() {
+  OnTapAction.Invoke();
+  EndStep();
+}
+
+}  // namespace game

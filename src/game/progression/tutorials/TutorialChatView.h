@@ -1,0 +1,74 @@
+// The tutorial's chat box: one line of text that pops in and out with a scale-and-fade effect.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/assets/AnimationCurve.h"
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/interface/views/BaseView.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// Owned by the tutorial overlay, which initialises it. Both effects run in real (unscaled) time,
+/// 0.45 s in and 0.35 s out, so they keep their pace while the game is paused. At most one effect
+/// runs: a new show or hide stops the running one, so the latest call wins.
+class TutorialChatView : public BaseView {
+ public:
+  /// Replaces the text, shows the view at once (when it can be shown) and plays the show effect.
+  void ShowView(const std::string& text);
+  /// Replaces the text only.
+  void SetChat(const std::string& text);
+  /// Plays the hide effect, then the framework's hide.
+  void Hide() override;
+  /// Starts the show effect (only when `ViewObject` is set).
+  void ShowAnimation();
+  /// Starts the hide effect, or runs `action` at once when there is no panel or the view is inactive.
+  void HideAnimation(std::function<void()> action);
+  /// The text shown.
+  std::string ChatText() const;
+
+  // ---- set by the builder
+  engine::Handle<engine::ui::Text> _chatText;
+  /// The panel the effects scale.
+  engine::Handle<engine::GameObject> ViewObject;
+  /// Panel scale at the start of the show effect. Default zero.
+  glm::vec3 startScale{0.0f};
+  engine::Handle<engine::ui::CanvasGroup> cg;
+  /// Shapes the scale of both effects over [0, 1]; not clamped, so an overshoot shows.
+  engine::AnimationCurve scaleCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  /// Panel scale at the end of the show effect. Default one.
+  glm::vec3 endScale{1.0f};
+
+ private:
+  engine::Routine ShowEffect();
+  engine::Routine HideEffect(std::function<void()> action);
+  void StopEffect();
+  void Apply(float alpha, float curveValue);
+
+  engine::RoutineHandle effect_;
+};
+
+/// One chat line wired to a step's events.
+class ChatDescriptionController : public engine::Component {
+ public:
+  /// The line shown by `ActivateChatView`.
+  std::string description;
+  const std::string& Description() const { return description; }
+  void SetDescription(std::string text) { description = std::move(text); }
+  /// Shows the overlay's chat with this line.
+  void ActivateChatView();
+  /// Hides the overlay's chat.
+  void DeactivateChatView();
+};
+
+}  // namespace game

@@ -1,0 +1,712 @@
+// Builds the tutorial manager, the overlay and the scripted tutorials of the town scene.
+#include "game/scenes/TownTutorials.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteGenerator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/managers/ManagerInstanceLoader.h"
+#include "game/foundation/save/PlayerPersistantData.h"
+#include "game/progression/missions/MissionClaimView.h"
+#include "game/progression/tutorials/NonIntrusiveTutorial.h"
+#include "game/progression/tutorials/NonIntrusiveTutorialTriggers.h"
+#include "game/progression/tutorials/Tutorial.h"
+#include "game/progression/tutorials/TutorialChatView.h"
+#include "game/progression/tutorials/TutorialConditions.h"
+#include "game/progression/tutorials/TutorialElementHandler.h"
+#include "game/progression/tutorials/TutorialEvents.h"
+#include "game/progression/tutorials/TutorialHandAnimation.h"
+#include "game/progression/tutorials/TutorialManager.h"
+#include "game/progression/tutorials/TutorialOverlaySetters.h"
+#include "game/progression/tutorials/TutorialSteps.h"
+#include "game/scenes/UiBuilders.h"
+#include "game/town/screens/BuildBuildingsView.h"
+#include "game/town/screens/BuildingsUpgradeView.h"
+#include "game/town/screens/NewBuildingUIView.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Transform;
+using nlohmann::json;
+using namespace scene_ui;
+
+namespace {
+
+// The overlay sits on the top sorting layer; its highlighters, hand and chat on a nested canvas
+// above the rows that steps lift to order 2 of the same layer, so a tap on a lifted Go button
+// still lands on the highlighter first.
+constexpr int kOverlayOrder = 1;
+constexpr int kPointerOrder = 3;
+constexpr glm::vec2 kReference{1080, 1920};
+constexpr engine::Color kHighlightColor{1.0f, 0.86f, 0.30f};
+constexpr engine::Color kHandColor{0.91f, 0.50f, 0.22f};
+/// The tutorials' voice: the town's planner.
+constexpr const char* kCharacterName = "Mira";
+
+engine::ui::RectTransform& R(GameObject& go) { return Rect(go); }
+
+/// A rectangle anchored at the overlay's lower-left corner, so viewport positions place it directly.
+GameObject& LowerLeftRect(const std::string& name, Transform& parent, glm::vec2 size, bool active) {
+  GameObject& go = MakeRect(name, parent, {0, 0}, size, active);
+  R(go).SetAnchors({0, 0}, {0, 0});
+  return go;
+}
+
+engine::ui::Image& AddImage(GameObject& go, engine::Color color, const char* sprite, bool raycast) {
+  auto& image = go.AddComponent<engine::ui::Image>();
+  image.SetColor(color);
+  if (sprite) {
+    auto s = engine::SpriteGenerator::Get(sprite);
+    if (s && s->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
+    image.SetSprite(std::move(s));
+  }
+  image.SetRaycastTarget(raycast);
+  return image;
+}
+
+/// One highlighter: a frame image and a button (with the touch relay) of `size`.
+TutorialHighlighterData MakeHighlighter(Transform& parent, TutorialElementHandler& overlay, TutorialHighliterType type,
+                                        const std::string& name, glm::vec2 size, const char* frame, bool fullScreen) {
+  GameObject& root = fullScreen ? MakeFullScreen(name, parent, false) : LowerLeftRect(name, parent, size, false);
+  TutorialHighlighterData data;
+  data.tutorialHighliterType = type;
+  data.mainRectTransform = &R(root);
+  if (frame) {
+    GameObject& image = MakeRect("Frame", root.transform(), {0, 0}, size);
+    if (fullScreen) R(image).FillParent();
+    data.highLighterImage = &AddImage(image, kHighlightColor, frame, false);
+    GameObject& extra = MakeRect("Extra", root.transform(), {0, 0}, size * 0.5f);
+    data.extraRectTransform = &R(extra);
+  }
+  GameObject& buttonObject = fullScreen ? MakeFullScreen("Button", root.transform(), true) : MakeRect("Button", root.transform(), {0, 0}, size);
+  AddImage(buttonObject, engine::Color(1, 1, 1, 0), nullptr, true);
+  auto& button = buttonObject.AddComponent<engine::ui::Button>();
+  engine::Handle<TutorialElementHandler> handler(&overlay);
+  button.onClick.Add(&button, [handler] {
+    if (auto* h = handler.Get()) h->OnHighlighterClicked();
+  });
+  buttonObject.AddComponent<HighlighterTouchRelay>();
+  data.highLighterButton = &button;
+  return data;
+}
+
+void BuildHand(Transform& parent, TutorialElementHandler& overlay) {
+  GameObject& handRoot = MakeFullScreen("Hand", parent, false);
+  auto& hand = handRoot.AddComponent<TutorialHandAnimation>();
+  GameObject& start = LowerLeftRect("Start", handRoot.transform(), {10, 10}, true);
+  GameObject& end = LowerLeftRect("End", handRoot.transform(), {10, 10}, true);
+  GameObject& pointer = LowerLeftRect("Pointer", handRoot.transform(), {120, 120}, true);
+  // The fingertip is the pointer's origin; the drawn hand hangs below and to the right of it.
+  GameObject& picture = MakeRect("Picture", pointer.transform(), {46, -58}, {110, 110});
+  AddImage(picture, kHandColor, "Shape/Circle/110", false);
+  MakeText("Finger", picture.transform(), {0, 4}, {110, 110}, "\u261D", 72, kWarmWhite);
+  GameObject& tip = MakeRect("Tip", pointer.transform(), {0, 0}, {28, 28});
+  AddImage(tip, kWarmWhite, "Shape/Ring/28", false);
+  hand.startPosition = &start.transform();
+  hand.endPosition = &end.transform();
+  hand.handTransform = &pointer.transform();
+  overlay.tutorialHandAnimation = &hand;
+}
+
+void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
+  GameObject& chatRoot = MakeFullScreen("Chat", parent, false);
+  auto& chat = chatRoot.AddComponent<TutorialChatView>();
+  chat.enableBackButton = false;
+  GameObject& panel = MakeRect("Panel", chatRoot.transform(), {0, 0}, {980, 300});
+  R(panel).SetAnchors({0.5f, 0}, {0.5f, 0});
+  R(panel).SetAnchoredPosition({0, 420});  // above the heads-up mission bar
+  AddImage(panel, kPanelColor, "Panel/Rounded/40", false);
+  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
+  group.SetBlocksRaycasts(false);
+  GameObject& face = MakeRect("Face", panel.transform(), {-380, 40}, {150, 150});
+  AddImage(face, kAccentColor, "Icon/Circle/M", false);
+  MakeText("Name", panel.transform(), {-380, -80}, {200, 50}, kCharacterName, 34, kInkColor);
+  engine::ui::Text& text = MakeText("Text", panel.transform(), {90, 0}, {760, 260}, "", 38, kInkColor,
+                                    engine::ui::TextAnchor::MiddleLeft);
+  chat._chatText = &text;
+  chat.ViewObject = &panel;
+  chat.cg = &group;
+  chat.scaleCurve = engine::AnimationCurve(
+      std::vector<engine::Keyframe>{engine::Keyframe{0, 0}, engine::Keyframe{0.7f, 1.08f}, engine::Keyframe{1, 1}});
+  overlay.tutorialChatView = &chat;
+}
+
+// ---------------------------------------------------------------- script reading
+
+struct BuildContext {
+  std::string source;
+  Transform* root = nullptr;
+  std::map<int, engine::Handle<Tutorial>> tutorialsByKind;
+  /// Steps that name a tutorial kind, resolved once every tutorial exists.
+  std::vector<std::function<void()>> fixUps;
+};
+
+template <class T>
+T Get(const json& j, const char* key, T fallback) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  try {
+    return it->get<T>();
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+glm::vec3 Vec3(const json& j, const char* key, glm::vec3 fallback = glm::vec3(0)) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_array() || it->size() < 2) return fallback;
+  glm::vec3 v(0);
+  for (std::size_t i = 0; i < 3 && i < it->size(); ++i) v[static_cast<int>(i)] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
+  return v;
+}
+
+std::vector<engine::Handle<BaseTutorialCondition>> ReadConditions(const json& list, GameObject& host, const BuildContext& ctx,
+                                                                  const std::string& where) {
+  std::vector<engine::Handle<BaseTutorialCondition>> out;
+  if (!list.is_array()) return out;
+  int index = 0;
+  for (const json& c : list) {
+    const std::string type = Get<std::string>(c, "$type", "");
+    const int slot = Get<int>(c, "targetBuildingSlot", 0);
+    BaseTutorialCondition* made = nullptr;
+    if (type == "AnyBuildingUpgradePendingTutorialCondition") {
+      auto& k = host.AddComponent<AnyBuildingUpgradePendingTutorialCondition>();
+      k.targetBuildingSlot = slot;
+      made = &k;
+    } else if (type == "BuildingUpgradeBuyableTutorialCondition") {
+      auto& k = host.AddComponent<BuildingUpgradeBuyableTutorialCondition>();
+      k.targetBuildingSlot = slot;
+      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0);
+      k.targetLevel = Get<int>(c, "targetLevel", 1);
+      made = &k;
+    } else if (type == "BuildingUpgradePendingTutorialCondition") {
+      auto& k = host.AddComponent<BuildingUpgradePendingTutorialCondition>();
+      k.targetBuildingSlot = slot;
+      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0);
+      k.invertCondition = Get<bool>(c, "invertCondition", false);
+      k.allowedTillLevel = Get<int>(c, "allowedTillLevel", 0);
+      made = &k;
+    } else if (type == "EmptyBuildingSlotTutorialCondition") {
+      auto& k = host.AddComponent<EmptyBuildingSlotTutorialCondition>();
+      k.targetBuildingSlot = slot;
+      k.invertCondition = Get<bool>(c, "invertCondition", false);
+      made = &k;
+    } else if (type == "InstallableBuildingSlotTutorialCondition") {
+      auto& k = host.AddComponent<InstallableBuildingSlotTutorialCondition>();
+      k.targetBuildingSlot = slot;
+      k.buildingId = Get<int>(c, "buildingId", 0);
+      made = &k;
+    } else if (type == "MiniGameTypeTutorialCondition") {
+      auto& k = host.AddComponent<MiniGameTypeTutorialCondition>();
+      k.targetMiniGameType = static_cast<MiniGameType>(Get<int>(c, "targetMiniGameType", 0));
+      made = &k;
+    } else {
+      engine::Log::Error(ctx.source + ": " + where + ".conditions[" + std::to_string(index) + "]: unknown $type '" + type +
+                         "'; the condition is left out");
+    }
+    if (made) out.emplace_back(made);
+    ++index;
+  }
+  return out;
+}
+
+/// What the calls of a step's events may aim at.
+struct CallTargets {
+  engine::Handle<Transform> anchor;
+  engine::Handle<Tutorial> tutorial;
+  engine::Handle<TutorialEvents> hooks;
+};
+
+/// A named target resolved when the call runs: the step's anchor or a button of a town screen.
+Transform* ResolveTarget(const std::string& name, const CallTargets& targets) {
+  if (name == "anchor") return targets.anchor.Get();
+  MainSceneUIManager* ui = MainSceneUIManager::Instance();
+  if (!ui) return nullptr;
+  if (name == "upgradeButton") {
+    auto* view = ui->GetView<BuildingsUpgradeView>();
+    engine::ui::Button* button = view ? view->upgradeButton.Get() : nullptr;
+    return button ? &button->transform() : nullptr;
+  }
+  if (name == "playButton") {
+    auto* view = ui->GetView<BuildingsUpgradeView>();
+    GameObject* play = view ? view->miniGamePlayButtonView.Get() : nullptr;
+    return play ? &play->transform() : nullptr;
+  }
+  if (name == "collectButton") {
+    auto* view = ui->GetView<BuildingsUpgradeView>();
+    engine::ui::Image* face = view ? view->collectBtn.Get() : nullptr;
+    return face ? &face->transform() : nullptr;
+  }
+  if (name == "buildButton") {
+    auto* view = ui->GetView<BuildBuildingsView>();
+    NewBuildingUIView* card = view ? view->GetNewBuildingUIView() : nullptr;
+    engine::ui::Image* face = card ? card->_buildBtnImg.Get() : nullptr;
+    return face ? &face->transform() : nullptr;
+  }
+  return nullptr;
+}
+
+using HookMethod = void (TutorialEvents::*)();
+const std::map<std::string, HookMethod>& Hooks() {
+  static const std::map<std::string, HookMethod> hooks = {
+      {"TapOnUpgradeButtonOfUpgradeView", &TutorialEvents::TapOnUpgradeButtonOfUpgradeView},
+      {"TapOnInstallButtonOfInstallView", &TutorialEvents::TapOnInstallButtonOfInstallView},
+      {"TapOnCollectButtonOfUpgradeView", &TutorialEvents::TapOnCollectButtonOfUpgradeView},
+      {"TapOnUpgradeViewGoMission", &TutorialEvents::TapOnUpgradeViewGoMission},
+      {"OpenMissionsView", &TutorialEvents::OpenMissionsView},
+      {"LockMainSceneUI", &TutorialEvents::LockMainSceneUI},
+      {"UnlockMainSceneUI", &TutorialEvents::UnlockMainSceneUI},
+      {"HideMiniGameMainPlayView", &TutorialEvents::HideMiniGameMainPlayView},
+      {"DisableBackButtonInMiniGameMainPlayView", &TutorialEvents::DisableBackButtonInMiniGameMainPlayView},
+      {"EnableBackButtonInMiniGameMainPlayView", &TutorialEvents::EnableBackButtonInMiniGameMainPlayView},
+      {"DisableUpgradeViewInMiniGameMainPlayView", &TutorialEvents::DisableUpgradeViewInMiniGameMainPlayView},
+      {"DisablePauseButtonInMiniGameMainPlayView", &TutorialEvents::DisablePauseButtonInMiniGameMainPlayView},
+      {"GoBackToMainScene", &TutorialEvents::GoBackToMainScene},
+      {"SetupWaterHoseAtInitialPosition", &TutorialEvents::SetupWaterHoseAtInitialPosition},
+  };
+  return hooks;
+}
+
+/// Wires one event's calls; components the calls need go on `host` (the first chat line on the
+/// step's own object, so a step that rewrites its line finds it there).
+void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObject& host, const CallTargets& targets,
+               const BuildContext& ctx, const std::string& where) {
+  auto it = step.find(key);
+  if (it == step.end() || !it->is_array()) return;
+  int index = 0;
+  for (const json& c : *it) {
+    const std::string call = Get<std::string>(c, "call", "");
+    const std::string at = where + "." + key + "[" + std::to_string(index++) + "]";
+    if (call == "Chat") {
+      ChatDescriptionController* chat = host.GetComponent<ChatDescriptionController>();
+      if (!chat) chat = &host.AddComponent<ChatDescriptionController>();
+      else chat = &GameObject::Create("Chat", &host.transform()).AddComponent<ChatDescriptionController>();
+      chat->description = Get<std::string>(c, "text", "");
+      engine::Handle<ChatDescriptionController> h(chat);
+      event.Add([h] {
+        if (auto* k = h.Get()) k->ActivateChatView();
+      });
+    } else if (call == "HideChat") {
+      event.Add([] {
+        TutorialElementHandler* overlay = TutorialElementHandler::Instance();
+        if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr) chat->Hide();
+      });
+    } else if (call == "Hand") {
+      auto& setter = GameObject::Create("Hand", &host.transform()).AddComponent<TutorialHandSetter>();
+      setter.offset = Vec3(c, "offset");
+      setter.rotation = Vec3(c, "rotation");
+      setter.canPlayTranslateAnimation = Get<bool>(c, "glide", false);
+      setter.camPosTransformation = Get<bool>(c, "camera", false);
+      engine::Handle<TutorialHandSetter> h(&setter);
+      const std::string target = Get<std::string>(c, "target", "anchor");
+      CallTargets t = targets;
+      event.Add([h, target, t] {
+        auto* k = h.Get();
+        if (!k) return;
+        k->handTargetTransform = ResolveTarget(target, t);
+        k->SetHandAnimation();
+      });
+    } else if (call == "HideHand") {
+      event.Add([] {
+        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->SetActiveTapHand(false, nullptr, false);
+      });
+    } else if (call == "Highlighter") {
+      auto& setter = GameObject::Create("Highlighter", &host.transform()).AddComponent<HighlighterSizeController>();
+      setter._highlighterType = static_cast<TutorialHighliterType>(Get<int>(c, "type", 1));
+      const glm::vec3 scale = Vec3(c, "scale", glm::vec3(1));
+      setter._scale = {scale.x, scale.y};
+      setter._offset = Vec3(c, "offset");
+      setter.camPosTransformation = Get<bool>(c, "camera", false);
+      setter.canShowHighlighterImage = Get<bool>(c, "image", true);
+      setter.enableButton = Get<bool>(c, "button", true);
+      engine::Handle<HighlighterSizeController> h(&setter);
+      const std::string target = Get<std::string>(c, "target", "anchor");
+      CallTargets t = targets;
+      event.Add([h, target, t] {
+        auto* k = h.Get();
+        if (!k) return;
+        k->SetHighlighterTransform(target == "none" ? nullptr : ResolveTarget(target, t));
+        k->ActiveHighlighter();
+      });
+    } else if (call == "HideHighlighters") {
+      event.Add([] {
+        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->ResetHighLighters();
+      });
+    } else if (call == "Hook") {
+      const std::string name = Get<std::string>(c, "name", "");
+      auto hook = Hooks().find(name);
+      if (hook == Hooks().end()) {
+        engine::Log::Error(ctx.source + ": " + at + ": unknown hook '" + name + "'; the call is left out");
+        continue;
+      }
+      engine::Handle<TutorialEvents> h = targets.hooks;
+      HookMethod method = hook->second;
+      event.Add([h, method] {
+        if (auto* k = h.Get()) (k->*method)();
+      });
+    } else if (call == "CloseView") {
+      const std::string view = Get<std::string>(c, "view", "");
+      event.Add([view] {
+        MainSceneUIManager* ui = MainSceneUIManager::Instance();
+        if (!ui) return;
+        if (view == "BuildingsUpgradeView") ui->HideView<BuildingsUpgradeView>();
+        if (view == "BuildBuildingsView") ui->HideView<BuildBuildingsView>();
+      });
+    } else if (call == "PressMiniGamePlay") {
+      event.Add([] {
+        MainSceneUIManager* ui = MainSceneUIManager::Instance();
+        if (auto* view = ui ? ui->GetView<BuildingsUpgradeView>() : nullptr) view->OnButtonClick_StartMiniGamePlay();
+      });
+    } else if (call == "ForceStop") {
+      engine::Handle<Tutorial> h = targets.tutorial;
+      event.Add([h] {
+        if (auto* k = h.Get()) k->ForceStopTutorial();
+      });
+    } else {
+      engine::Log::Error(ctx.source + ": " + at + ": unknown call '" + call + "'; the call is left out");
+    }
+  }
+}
+
+/// A world-space pointer anchor for the steps that move one onto their target.
+engine::Handle<Transform> MakeAnchor(GameObject& step) {
+  return engine::Handle<Transform>(&GameObject::Create("Anchor", &step.transform()).transform());
+}
+
+void ReadCommonStepFields(const json& s, BaseTutorialStep& step, GameObject& host, const BuildContext& ctx, const std::string& where) {
+  step.blockUI = Get<bool>(s, "blockUI", true);
+  step.backgroundInvisible = Get<bool>(s, "backgroundInvisible", false);
+  step._waitForStartNextStep = Get<float>(s, "wait", 0.0f);
+  if (auto it = s.find("conditions"); it != s.end()) step.tutorialStepConditions = ReadConditions(*it, host, ctx, where);
+}
+
+engine::Handle<BaseView> TownViewByName(const std::string& name) {
+  MainSceneUIManager* ui = MainSceneUIManager::Instance();
+  if (!ui) return {};
+  if (name == "BuildingsUpgradeView") return engine::Handle<BaseView>(ui->GetView<BuildingsUpgradeView>());
+  if (name == "BuildBuildingsView") return engine::Handle<BaseView>(ui->GetView<BuildBuildingsView>());
+  if (name == "MissionClaimView") return engine::Handle<BaseView>(ui->GetView<MissionClaimView>());
+  return {};
+}
+
+/// Makes one forced step; null (logged) for an unknown kind.
+BaseTutorialStep* ReadStep(const json& s, GameObject& go, CallTargets targets, BuildContext& ctx, const std::string& where) {
+  const std::string type = Get<std::string>(s, "$type", "");
+  BaseTutorialStep* step = nullptr;
+  TapWithActionTutorialStep* tapFamily = nullptr;
+  if (type == "TapWithActionTutorialStep") {
+    tapFamily = &go.AddComponent<TapWithActionTutorialStep>();
+  } else if (type == "PerformActionTutorialStep") {
+    tapFamily = &go.AddComponent<PerformActionTutorialStep>();
+  } else if (type == "MarkTutorialComleteStep") {
+    auto& k = go.AddComponent<MarkTutorialComleteStep>();
+    const int kind = Get<int>(s, "targetTutorial", 0);
+    engine::Handle<MarkTutorialComleteStep> h(&k);
+    ctx.fixUps.push_back([h, kind, &ctx] {
+      if (auto* m = h.Get()) m->targetTutorial = ctx.tutorialsByKind[kind];
+    });
+    step = &k;
+  } else if (type == "ShowBuildingSlotTutorialStep") {
+    auto& k = go.AddComponent<ShowBuildingSlotTutorialStep>();
+    k.buildingSlotId = Get<int>(s, "buildingSlotId", 0);
+    step = &k;
+  } else if (type == "TapAnywhereTutotialStep") {
+    tapFamily = &go.AddComponent<TapAnywhereTutotialStep>();
+  } else if (type == "TapDownTutotialStep") {
+    tapFamily = &go.AddComponent<TapDownTutotialStep>();
+  } else if (type == "TapOnBuildingSlotTutorialStep") {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<TapOnBuildingSlotTutorialStep>();
+    k.buildingSlotId = Get<int>(s, "buildingSlotId", 0);
+    k.immidiateTap = Get<bool>(s, "immidiateTap", false);
+    k.buildingTargetTransform = targets.anchor;
+    tapFamily = &k;
+  } else if (type == "TapOnBuildingTaskTutorialStep") {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<TapOnBuildingTaskTutorialStep>();
+    k.buildingTaskTargetTransform = targets.anchor;
+    tapFamily = &k;
+  } else if (type == "TapOnBuildingUpgradeTutorialStep") {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<TapOnBuildingUpgradeTutorialStep>();
+    k.buildingUpgradeId = Get<int>(s, "buildingUpgradeId", 0);
+    k.buildingUpgradeTargetTransform = targets.anchor;
+    tapFamily = &k;
+  } else if (type == "TapOnBuildingProgressFreeButtonTutorialStep") {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<TapOnBuildingProgressFreeButtonTutorialStep>();
+    k.buildingSlotId = Get<int>(s, "buildingSlotId", 0);
+    k.installButtonTargetTransform = targets.anchor;
+    tapFamily = &k;
+  } else if (type == "ShowBuildingInstallRequirementTutorialStep") {
+    auto& k = go.AddComponent<ShowBuildingInstallRequirementTutorialStep>();
+    k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0);
+    tapFamily = &k;
+  } else if (type == "TapGoBuildingInstallRequirementTutorialStep") {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<TapGoBuildingInstallRequirementTutorialStep>();
+    k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0);
+    k.targetTransform = targets.anchor;
+    tapFamily = &k;
+  } else if (type == "RootMiniGameJoystickTutotialStep") {
+    tapFamily = &go.AddComponent<RootMiniGameJoystickTutotialStep>();
+  } else if (type == "RootMiniGameLoopTutotialStep") {
+    auto& k = go.AddComponent<RootMiniGameLoopTutotialStep>();
+    k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f);
+    tapFamily = &k;
+  } else if (type == "WaitForLevelToCompleteTutorialStep") {
+    tapFamily = &go.AddComponent<WaitForLevelToCompleteTutorialStep>();
+  } else if (type == "WaitForPopupOpenStep") {
+    auto& k = go.AddComponent<WaitForPopupOpenStep>();
+    const std::string view = Get<std::string>(s, "popUpToView", "");
+    engine::Handle<WaitForPopupOpenStep> h(&k);
+    // The town's screens are registered when their manager wakes: look the view up then.
+    ctx.fixUps.push_back([h, view] {
+      if (auto* w = h.Get()) w->popUpToView = TownViewByName(view);
+    });
+    step = &k;
+  } else if (type == "WaitForPopupCloseStep") {
+    auto& k = go.AddComponent<WaitForPopupCloseStep>();
+    const auto views = Get<std::vector<std::string>>(s, "popUps", {});
+    engine::Handle<WaitForPopupCloseStep> h(&k);
+    ctx.fixUps.push_back([h, views] {
+      auto* w = h.Get();
+      if (!w) return;
+      w->_popUps.clear();
+      for (const std::string& name : views)
+        if (BaseView* view = TownViewByName(name).Get()) w->_popUps.emplace_back(&view->gameObject());
+    });
+    step = &k;
+  } else if (type == "WaterCollectAfterMissionsTutorialStep") {
+    auto& k = go.AddComponent<WaterCollectAfterMissionsTutorialStep>();
+    k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f);
+    const int kind = Get<int>(s, "targetTutorial", 0);
+    engine::Handle<WaterCollectAfterMissionsTutorialStep> h(&k);
+    ctx.fixUps.push_back([h, kind, &ctx] {
+      if (auto* m = h.Get()) m->targetTutorial = ctx.tutorialsByKind[kind];
+    });
+    tapFamily = &k;
+  } else {
+    engine::Log::Error(ctx.source + ": " + where + ": unknown step $type '" + type + "'; the step is left out");
+    return nullptr;
+  }
+  if (tapFamily) {
+    step = tapFamily;
+    ReadEvent(s, "onStartStep", tapFamily->OnStartStep, go, targets, ctx, where);
+    ReadEvent(s, "onTapAction", tapFamily->OnTapAction, go, targets, ctx, where);
+    ReadEvent(s, "onEndStep", tapFamily->OnEndStep, go, targets, ctx, where);
+  }
+  ReadCommonStepFields(s, *step, go, ctx, where);
+  return step;
+}
+
+NonIntrusiveTutorialStep* ReadHintStep(const json& s, GameObject& go, CallTargets targets, BuildContext& ctx, const std::string& where) {
+  const std::string type = Get<std::string>(s, "$type", "");
+  NonIntrusiveTutorialStep* step = nullptr;
+  if (type == "SimpleTapNITutorialStep") {
+    auto& k = go.AddComponent<SimpleTapNITutorialStep>();
+    ReadEvent(s, "startAction", k.startAction, go, targets, ctx, where);
+    ReadEvent(s, "endAction", k.endAction, go, targets, ctx, where);
+    step = &k;
+  } else if (type == "BuildBuildingMissingResourceGoNITutorialStep") {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<BuildBuildingMissingResourceGoNITutorialStep>();
+    k.resourceMissingTransform = targets.anchor;
+    ReadEvent(s, "startAction", k.startAction, go, targets, ctx, where);
+    ReadEvent(s, "endAction", k.endAction, go, targets, ctx, where);
+    step = &k;
+  } else if (type == "WaitForPanelToOpenNITutorialStep") {
+    auto& k = go.AddComponent<WaitForPanelToOpenNITutorialStep>();
+    const std::string view = Get<std::string>(s, "targetView", "");
+    engine::Handle<WaitForPanelToOpenNITutorialStep> h(&k);
+    ctx.fixUps.push_back([h, view] {
+      if (auto* w = h.Get()) w->targetView = TownViewByName(view);
+    });
+    step = &k;
+  } else {
+    engine::Log::Error(ctx.source + ": " + where + ": unknown hint step $type '" + type + "'; the step is left out");
+    return nullptr;
+  }
+  step->_waitForStartNextStep = Get<float>(s, "wait", 0.0f);
+  return step;
+}
+
+BaseNonIntrusiveTutorialTrigger* ReadTrigger(const std::string& type, GameObject& go) {
+  if (type == "OutOfResourceUpgradeViewNITrigger") return &go.AddComponent<OutOfResourceUpgradeViewNITrigger>();
+  if (type == "OutOfResourceInstallViewNITrigger") return &go.AddComponent<OutOfResourceInstallViewNITrigger>();
+  if (type == "OutOfCoalResourceCollectNITrigger") return &go.AddComponent<OutOfCoalResourceCollectNITrigger>();
+  return nullptr;
+}
+
+/// Waits for the town's screens to be registered, then resolves what the script names by kind or view.
+class TutorialScriptFixUps : public engine::Component {
+ public:
+  std::shared_ptr<BuildContext> context;
+
+ protected:
+  void Start() override { StartRoutine(Resolve()); }
+
+ private:
+  engine::Routine Resolve() {
+    while (!MainSceneUIManager::Instance() || !MainSceneUIManager::Instance()->IsLoaded()) {
+      ResolveNow();  // kinds resolve at once; views once they exist
+      co_await engine::NextFrame{};
+    }
+    ResolveNow();
+  }
+  void ResolveNow() {
+    if (!context) return;
+    for (const auto& fix : context->fixUps) fix();
+  }
+};
+
+}  // namespace
+
+std::string TownTutorialScriptPath(int tovrenId) { return engine::Format("Tutorials/Tovren_{0}/Tutorials", tovrenId); }
+
+TownTutorials BuildTutorialsFromScript(const json& script, Transform& parent, const std::string& source) {
+  TownTutorials out;
+  auto ctx = std::make_shared<BuildContext>();
+  ctx->source = source;
+  ctx->root = &parent;
+  auto& hooks = GameObject::Create("TutorialEvents", &parent).AddComponent<TutorialEvents>();
+  parent.gameObject().AddComponent<TutorialScriptFixUps>().context = ctx;
+
+  const json empty = json::array();
+  const json& tutorials = script.contains("tutorials") && script["tutorials"].is_array() ? script["tutorials"] : empty;
+  int t = 0;
+  for (const json& entry : tutorials) {
+    const std::string where = "tutorials[" + std::to_string(t++) + "]";
+    GameObject& go = GameObject::Create(Get<std::string>(entry, "name", "Tutorial"), &parent);
+    auto& tutorial = go.AddComponent<Tutorial>();
+    tutorial._tutorialType = static_cast<TutorialType>(Get<int>(entry, "tutorialType", 0));
+    tutorial.tutorialPlayType = static_cast<TutorialPlayType>(Get<int>(entry, "tutorialPlayType", 0));
+    tutorial._tutorialPlayRepeatConditionType = static_cast<TutorialPlayRepeatConditionType>(Get<int>(entry, "repeat", 0));
+    for (int kind : Get<std::vector<int>>(entry, "preCompleteTutorialTypes", {}))
+      tutorial._preCompleteTutorialTypes.push_back(static_cast<TutorialType>(kind));
+    if (auto it = entry.find("conditions"); it != entry.end())
+      tutorial._extraTutorialConditions = ReadConditions(*it, go, *ctx, where);
+    ctx->tutorialsByKind.emplace(static_cast<int>(tutorial._tutorialType), engine::Handle<Tutorial>(&tutorial));
+    CallTargets targets{{}, engine::Handle<Tutorial>(&tutorial), engine::Handle<TutorialEvents>(&hooks)};
+    if (auto it = entry.find("steps"); it != entry.end() && it->is_array()) {
+      int s = 0;
+      for (const json& stepJson : *it) {
+        const std::string stepWhere = where + ".steps[" + std::to_string(s) + "]";
+        GameObject& stepObject = GameObject::Create("Step_" + std::to_string(s++), &go.transform());
+        if (BaseTutorialStep* step = ReadStep(stepJson, stepObject, targets, *ctx, stepWhere))
+          tutorial._tutorialSteps.emplace_back(step);
+      }
+    }
+    out.tutorials.push_back(&tutorial);
+  }
+
+  const json& hints = script.contains("hints") && script["hints"].is_array() ? script["hints"] : empty;
+  int h = 0;
+  for (const json& entry : hints) {
+    const std::string where = "hints[" + std::to_string(h++) + "]";
+    GameObject& go = GameObject::Create(Get<std::string>(entry, "name", "Hint"), &parent);
+    auto& hint = go.AddComponent<NonIntrusiveTutorial>();
+    hint._tutorialType = static_cast<NonIntrusiveTutorialType>(Get<int>(entry, "tutorialType", 0));
+    const std::string trigger = Get<std::string>(entry, "trigger", "");
+    hint._nonIntrusiveTutorialTrigger = ReadTrigger(trigger, go);
+    if (!hint._nonIntrusiveTutorialTrigger.Get())
+      engine::Log::Error(ctx->source + ": " + where + ": unknown trigger '" + trigger + "'; the hint never starts");
+    if (auto it = entry.find("conditions"); it != entry.end()) hint._extraTutorialConditions = ReadConditions(*it, go, *ctx, where);
+    CallTargets targets{{}, {}, engine::Handle<TutorialEvents>(&hooks)};
+    if (auto it = entry.find("steps"); it != entry.end() && it->is_array()) {
+      int s = 0;
+      for (const json& stepJson : *it) {
+        const std::string stepWhere = where + ".steps[" + std::to_string(s) + "]";
+        GameObject& stepObject = GameObject::Create("Step_" + std::to_string(s++), &go.transform());
+        if (NonIntrusiveTutorialStep* step = ReadHintStep(stepJson, stepObject, targets, *ctx, stepWhere))
+          hint._tutorialSteps.emplace_back(step);
+      }
+    }
+    out.hints.push_back(&hint);
+  }
+  for (const auto& fix : ctx->fixUps) fix();
+  return out;
+}
+
+TutorialElementHandler& BuildTutorialOverlay(std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+  GameObject& root = GameObject::CreateInactive<engine::ui::RectTransform>("TutorialOverlay");
+  auto& canvas = root.AddComponent<engine::ui::Canvas>();
+  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
+  canvas.SetSortingLayerName("Tutorial");
+  canvas.SetSortingOrder(kOverlayOrder);
+  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
+  scaler.SetReferenceResolution(kReference);
+  scaler.SetMatchWidthOrHeight(0.5f);
+  auto& loader = root.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
+  order.emplace_back(&loader);
+  auto& overlay = root.AddComponent<TutorialElementHandler>();
+
+  // Drawn by the town camera when faded in; every step of the game keeps it transparent.
+  GameObject& background = GameObject::Create("Background", &root.transform(), false);
+  auto& sprite = background.AddComponent<engine::SpriteRenderer>();
+  sprite.SetSprite(engine::SpriteGenerator::Get("Shape/Square"));
+  sprite.SetColor(engine::Color(0.10f, 0.06f, 0.04f, 0.0f));
+  overlay.tutorialBackGroundImage = &sprite;
+
+  GameObject& blocker = MakeFullScreen("UIBlocker", root.transform(), false);
+  AddImage(blocker, engine::Color(0, 0, 0, 0), nullptr, true);
+  overlay.tutorialUIBlockerImage = &blocker;
+
+  GameObject& pointers = MakeFullScreen("Pointers", root.transform(), true);
+  auto& pointerCanvas = pointers.AddComponent<engine::ui::Canvas>();
+  pointerCanvas.SetOverrideSorting(true);
+  pointerCanvas.SetSortingLayerName("Tutorial");
+  pointerCanvas.SetSortingOrder(kPointerOrder);
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::CircleHighlighter,
+                                                     "CircleHighlighter", {220, 220}, "Shape/Ring/220", false));
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::FullScreenHighlighter,
+                                                     "FullScreenHighlighter", kReference, nullptr, true));
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::ArrowHighlighter,
+                                                     "ArrowHighlighter", {540, 160}, "Panel/Outline/40", false));
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::TwoD_ArrowHighlighter,
+                                                     "TwoD_ArrowHighlighter", {160, 160}, "Shape/Ring/160", false));
+  GameObject& reference = LowerLeftRect("ViewPortPositionReference", root.transform(), {1, 1}, true);
+  overlay.viewPortPositionReference = &R(reference);
+  BuildChat(pointers.transform(), overlay);
+  BuildHand(pointers.transform(), overlay);
+  return overlay;
+}
+
+TownTutorials BuildTownTutorials(Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+  GameObject& managerObject = GameObject::CreateInactive("TutorialManager", &managerParent);
+  order.emplace_back(&managerObject.AddComponent<ManagerInstanceLoader>(LoadingType::Manual));
+  auto& manager = managerObject.AddComponent<TutorialManager>();
+  TutorialElementHandler& overlay = BuildTutorialOverlay(order);
+
+  TownTutorials out;
+  const auto progress = PlayerPersistantData::GetMainPlayerProgressData();
+  const int town = progress ? progress->currentTovrenId : 0;
+  const std::string path = TownTutorialScriptPath(town);
+  if (town > 0 && engine::Resources::Exists(path)) {
+    if (auto script = engine::Resources::Load<TutorialScriptSO>(path)) {
+      GameObject& root = GameObject::Create("Tutorials");
+      out = BuildTutorialsFromScript(script->script, root.transform(), path);
+    }
+  } else {
+    engine::Log::Info("Town " + std::to_string(town) + " has no tutorial script (" + path + "); no tutorials run there");
+  }
+  out.manager = &manager;
+  out.overlay = &overlay;
+  return out;
+}
+
+}  // namespace game

@@ -53,6 +53,8 @@ class LineRenderer : public Renderer {
   Color endColor() const { return endColor_; }
   void SetEndColor(Color color) { endColor_ = color; gradient_.reset(); }
   void SetColorGradient(Gradient gradient) { gradient_ = std::move(gradient); }
+  /// The colour gradient when one is set.
+  const std::optional<Gradient>& colorGradient() const { return gradient_; }
   /// Colour at fraction `t` of the length (before the material tint).
   Color ColorAt(float t) const;
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/foundation/managers/GameManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/util/Utility.h"
@@ -50,8 +51,31 @@ engine::Routine BaseMiniGameManager::Activate(std::function<void()> done) {
     }
     co_await engine::NextFrame{};
   }
+  MapMiniGameViews();
   OnMiniGameLoadingDone();
   if (done) done();
+}
+
+void BaseMiniGameManager::MapMiniGameViews() {
+  if (miniGameUis.empty()) return;
+  MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
+  if (!ui) {
+    engine::Log::Error("BaseMiniGameManager: no MiniGameplaySceneUIManager; the game's " +
+                       std::to_string(miniGameUis.size()) + " views are not made");
+    return;
+  }
+  for (const std::string& path : miniGameUis) {
+    auto tmpl = engine::Templates::Get(path);
+    if (!tmpl) continue;  // Get has logged the missing path
+    engine::GameObject* copy = engine::Instantiate(*tmpl, &ui->transform(), false);
+    if (!copy) continue;
+    BaseView* view = copy->GetComponent<BaseView>();
+    if (!view) {
+      engine::Log::Error("BaseMiniGameManager: the view template '" + path + "' has no view on its root");
+      continue;
+    }
+    ui->MapView(*view);
+  }
 }
 
 std::string MiniGameplaySceneManager::ContentPath(MiniGameType type) {

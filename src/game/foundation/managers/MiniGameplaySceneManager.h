@@ -7,11 +7,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 
 namespace game {
+
+class CameraFollower;
 
 /// Base of the three mini-game managers; they share one Instance slot, so at most one mini-game
 /// runs at a time. It activates the game's own managers one at a time, then reports ready.
@@ -19,6 +22,11 @@ class BaseMiniGameManager : public SerializedManager<BaseMiniGameManager> {
  public:
   /// Loaders of the mini-game's own managers, in activation order (set in the content).
   std::vector<engine::Handle<ManagerInstanceLoader>> miniGameManagers;
+  /// Template paths of the game's views (set in the content). Once the managers are loaded, each
+  /// is copied, inactive (hidden), under the mini-game scene's view manager and mapped there; a
+  /// second view of an already mapped type is copied but not mapped. The copy keeps the
+  /// template's root name.
+  std::vector<std::string> miniGameUis;
 
   /// Starts the activation routine; `actionToCallOnLoadingDone` runs when the game is ready.
   virtual void InitializeMiniGameManager(std::function<void()> actionToCallOnLoadingDone);
@@ -38,6 +46,7 @@ class BaseMiniGameManager : public SerializedManager<BaseMiniGameManager> {
 
  private:
   engine::Routine Activate(std::function<void()> done);
+  void MapMiniGameViews();
 };
 
 /// Lives in the mini-game scene. Its creation loads "MiniGame/{0}/Main" for GameManager's
@@ -47,6 +56,15 @@ class MiniGameplaySceneManager : public SerializedManager<MiniGameplaySceneManag
  public:
   /// Where the content is placed; this object when unset.
   engine::Handle<engine::Transform> gameplayParent;
+  /// The scene's camera (set in the scene), registered as MINIGAME_SCENE_CAMERA.
+  engine::Handle<engine::Camera> sceneCamera;
+  /// The scene's follow camera on `sceneCamera`'s object (set in the scene).
+  engine::Handle<game::CameraFollower> cameraFollower;
+
+  /// The scene camera, or nullptr when the scene has none.
+  engine::Camera* SceneCamera() const { return sceneCamera.Get(); }
+  /// The scene's follow camera, or nullptr. Defined with the follower itself.
+  game::CameraFollower* CameraFollower() const;
 
   bool IsPaused() const { return isPaused; }
   void PauseGame() { isPaused = true; }

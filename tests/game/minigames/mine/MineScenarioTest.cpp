@@ -1,0 +1,99 @@
+// The whole game headless: from the running town into the mine, a dig that pays land deeds, and home.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/foundation/managers/CameraCache.h"
+#include "game/foundation/managers/GameManager.h"
+#include "game/foundation/managers/MiniGameplaySceneManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
+#include "game/foundation/managers/SceneLoader.h"
+#include "game/foundation/managers/SceneLoaders.h"
+#include "game/foundation/util/Random.h"
+#include "game/minigames/mine/MineAreaManager.h"
+#include "game/minigames/mine/MineBaseCell.h"
+#include "game/minigames/mine/MineDataManager.h"
+#include "game/minigames/mine/MineItems.h"
+#include "game/minigames/mine/MineMainView.h"
+#include "game/minigames/mine/MiningHelper.h"
+#include "game/minigames/mine/MiningMiniGameManager.h"
+#include "game/town/model/InventoryManager.h"
+#include "tests/scenarios/GameFixture.h"
+
+namespace game::testing {
+namespace {
+
+class MineScenario : public GameTest {
+ protected:
+  static bool TownReady() {
+    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
+           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+  }
+  static bool MineReady() {
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
+           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&
+           MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving();
+  }
+  static int LandDeeds() { return InventoryManager::Instance()->GetInventoryItemAmount(1); }
+  /// Taps the screen point of a cell as a finger would: press, a resting frame, release.
+  void TapCell(const MineBaseCell& cell) {
+    engine::Camera* camera = nullptr;
+    ASSERT_TRUE(CameraCache::TryFetchCamera(CameraCacheType::MINIGAME_SCENE_CAMERA, camera));
+    const glm::vec3 screen = camera->WorldToScreenPoint(cell.transform().position());
+    engine::Input::SimulateTouchDown({screen.x, screen.y});
+    Frames(1);
+    engine::Input::SimulateTouchMove({screen.x, screen.y});
+    Frames(1);
+    engine::Input::SimulateTouchUp({screen.x, screen.y});
+    Frames(1);
+  }
+};
+
+TEST_F(MineScenario, EnterTheMineFromTheTownDigLandDeedsAndReturnWithThem) {
+  Random::InitState(11);
+  StartGame();
+  ASSERT_TRUE(RunUntil(TownReady)) << "the town never loaded";
+  const int before = LandDeeds();
+
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  ASSERT_TRUE(RunUntil(MineReady, 30)) << "the mine never came up";
+  Frames(60);  // the shaft's slide in
+  MineAreaManager* field = MineAreaManager::Instance();
+  ASSERT_EQ(field->miningCells.size(), 18u) << "three areas of six rows make the grid";
+  ASSERT_EQ(field->areas.size(), 3u);
+  EXPECT_EQ(MiningHelper::Instance()->selectedMineToolType, MineToolType::PickAxe) << "entry selects the pick-axe";
+  ASSERT_NE(MineDataManager::PickAxe(), nullptr);
+  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 10.0f) << "a first visit starts with a full pick-axe";
+
+  // The first area's top row holds one land deed at column 1 (the authored first visit).
+  MineBaseCell* deedCell = field->CellAt(0, 1);
+  ASSERT_NE(deedCell, nullptr);
+  ASSERT_NE(deedCell->Item(), nullptr) << "the authored land deed lies in the top row";
+  TapCell(*deedCell);
+  Frames(90);  // the strike lands, the cell breaks and the deed pays out
+  EXPECT_EQ(LandDeeds(), before + 1) << "one deed for one pick-axe hit";
+  EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemCount(), 1);
+  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 9.0f) << "one unit per use";
+  EXPECT_FALSE(deedCell->HasItem());
+
+  // Home through the screen's back button: the deeds stay in the inventory.
+  MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>()->OnButtonClick_GoBack();
+  ASSERT_TRUE(RunUntil(TownReady, 30)) << "the back button leads to the town";
+  EXPECT_EQ(LandDeeds(), before + 1);
+  EXPECT_FALSE(engine::Prefs::GetString("MinePlayerData").empty()) << "the mine saved its field";
+}
+
+TEST_F(MineScenario, TheBackKeyInTheMineLeadsHomeInsteadOfStrandingThePlayer) {
+  StartGame();
+  ASSERT_TRUE(RunUntil(TownReady)) << "the town never loaded";
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  ASSERT_TRUE(RunUntil(MineReady, 30));
+  Frames(60);
+  // Regression: the back key used to hide the screen only, which closed the mine in place.
+  MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>()->OnBackButtonPressed();
+  ASSERT_TRUE(RunUntil(TownReady, 30)) << "the back key leads to the town";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/render/RenderPipeline.h"
@@ -51,6 +52,8 @@ class GameTest : public ::testing::Test {
     RegisterTestSettings();
     RegisterGameScenes();
     engine::SceneManager::Instance().LoadFirstScene(FirstSceneName());
+    // As the app does: the 2D world steps from an object of the first scene.
+    engine::Physics2D::Install();
   }
   /// Ends a run as a closed app would: everything goes, the store keeps what was committed.
   void StopGame() {

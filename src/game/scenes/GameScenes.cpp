@@ -30,14 +30,20 @@
 #include "game/foundation/time/TimeManager.h"
 #include "game/scenes/DeveloperOverlay.h"
 #include "game/scenes/LoadingSceneUi.h"
+#include "game/scenes/MiniGameScene.h"
+#include "game/scenes/MineMiniGame.h"
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/foundation/util/BaseIDMappingConfig.h"
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/DrillMiniGame.h"
 #include "game/scenes/TownCamera.h"
 #include "game/scenes/TownTemplate.h"
 #include "game/scenes/TownHud.h"
 #include "game/scenes/TownLife.h"
+#include "game/scenes/TownMissions.h"
+#include "game/scenes/TownTutorials.h"
 #include "game/scenes/TownSupermarket.h"
+#include "game/scenes/WaterRootMiniGame.h"
 #include "game/town/agents/BaseCityAgentBehaviour.h"
 #include "game/town/agents/CityAgentsManager.h"
 #include "engine/core/Find.h"
@@ -116,6 +122,10 @@ void BuildLoadingScene(engine::Scene& scene) {
   auto& sprites = MakeManager<CommonSpriteHandler>("CommonSpriteHandler", LoadingType::Manual, parent, order);
   // Letter icons from the sprite generator, matching the heads-up counters.
   sprites.currencySpritesMappings = {{1, "Icon/Circle/C"}, {2, "Icon/Circle/G"}, {3, "Icon/Circle/P"}};
+  // Mine items: land deeds, bomb, premium chest, coin pile, drill, explosive, free chest, pick-axe.
+  sprites.mineItemSpritesMappings = {{1, "Icon/Circle/L"}, {2, "Icon/Circle/B"}, {3, "Icon/Rounded/$"},
+                                     {4, "Icon/Circle/C"}, {5, "Icon/Circle/D"}, {6, "Icon/Circle/!"},
+                                     {7, "Icon/Rounded/?"}, {8, "Icon/Circle/P"}};
 
   auto& inventory = MakeManager<InventoryManager>("InventoryManager", LoadingType::Manual, parent, order);
   inventory.inventoryItems = InventoryItemContainer::LoadItems(InventoryItemContainer::StandardItemPaths());
@@ -198,6 +208,8 @@ void BuildMainScene(engine::Scene&) {
   // The screens come after the heads-up view so they draw over it.
   BuildTownBuildScreens(*screens.root);
   BuildTownUpgradeScreens(*screens.root);
+  BuildTownMissions(*screens.root, hud, *parent, order);
+  BuildTownTutorials(*parent, order);
   CollectTownViews(screens);
   sceneLoader.managers = order;
   root.SetActive(true);
@@ -210,7 +222,9 @@ void BuildMiniGameplayScene(engine::Scene&) {
   std::vector<engine::Handle<ManagerInstanceLoader>> order;
   MakeManager<GameplayManager>("GameplayManager", LoadingType::Manual, &root.transform(), order);
   MakeManager<MiniGameplaySceneInputManager>("MiniGameplaySceneInputManager", LoadingType::Manual, &root.transform(), order);
-  MakeManager<MiniGameplaySceneManager>("MiniGameplaySceneManager", LoadingType::Manual, &root.transform(), order);
+  // Camera, follow camera and view registry; the registry loads before the content maps its views.
+  const MiniGameFrame frame = BuildMiniGameFrame(root.transform(), order);
+  frame.AttachTo(MakeManager<MiniGameplaySceneManager>("MiniGameplaySceneManager", LoadingType::Manual, &root.transform(), order));
   sceneLoader.managers = order;
   root.SetActive(true);
 }
@@ -243,6 +257,9 @@ void RegisterGameScenes() {
   RegisterTownTemplate();
   RegisterTownLifeTemplates();
   RegisterSupermarketTemplate();
+  RegisterDrillMiniGame();
+  RegisterWaterRootMiniGame();
+  RegisterMineMiniGame();
   InstallTownScreenRouting();
   InstallTownInterfaceServices();
   auto& sm = engine::SceneManager::Instance();

@@ -161,7 +161,9 @@ void RestaurantCommercialBuilding::ParseData() {
     if (!track) continue;
     const int index = static_cast<int>(i);
     const int from = track->GetInitialLevel();
-    const int to = record ? record->GetLevel(index) : 0;
+    // Levels past the track's last have no perks: stopping there keeps a corrupt saved level
+    // (two billion) from looping for ever.
+    const int to = std::min(record ? record->GetLevel(index) : 0, track->GetLevelCount());
     for (const auto& perk : track->buildingDefaultPerkValues)
       if (perk) AddToUpgradePerkType(*perk, index);
     for (int level = from; level <= to; ++level) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include <glm/glm.hpp>
 
@@ -129,7 +130,7 @@ void TovrenMaterialHighlightHandler::ShowUpgradeHighlight(BuildingSlot& building
   if (owned)
     SetCurrentUpgradeHighLightMaterial(currentLevel);
   else
-    SetNewUpgradeHightLightMaterial(currentLevel + 1);
+    SetNewUpgradeHightLightMaterial(currentLevel < INT_MAX ? currentLevel + 1 : currentLevel);  // corrupt save at the limit
   FocusCameraOnObject();
 }
 

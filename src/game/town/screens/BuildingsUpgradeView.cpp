@@ -1,8 +1,11 @@
 #include "game/town/screens/BuildingsUpgradeView.h"
 
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/town/buildings/TovrenMaterialHighlightHandler.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +18,8 @@
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/interface/views/MainView.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
@@ -67,6 +72,9 @@ const BaseBuildingUpgradePerk* PerkAt(const BaseBuildingUpgradeLevelInfo* info, 
 // Opening and drawing
 
 void BuildingsUpgradeView::Show(BuildingSlot& slot) {
+  // The mission bar stays in view above the screen while it is open.
+  if (MainView* hud = Hud())
+    if (engine::Transform* holder = _missionBarParent.Get()) hud->SetMissionBarParent(*holder);
   Open(slot, 0);
 
   if (!lastSelectedBuildingSlot_.IsAlive() || !LastSelectedComponent()) RestoreLastSelection();
@@ -84,6 +92,7 @@ void BuildingsUpgradeView::Show(BuildingSlot& slot) {
     lastSelectedBuildingSlot_ = {};
     lastSelectedComponent_.reset();
   }
+  CheckForResourceCollectNITutorial();
 }
 
 void BuildingsUpgradeView::ShowWaterGameView(BuildingSlot& slot, int cost) { Open(slot, cost); }
@@ -167,7 +176,8 @@ void BuildingsUpgradeView::SetProgress(bool animate) {
   BaseCityBuilding* building = Building();
   const auto& upgrades = building ? building->GetBaseCityBuildingDataSO()->buildingUpgradesDataSO : nullptr;
   if (!upgrades) return;
-  int current = 0;
+  // Summed wide: corrupt saved levels must not overflow the count.
+  std::int64_t current = 0;
   for (std::size_t i = 0; i < upgrades->buildingUpgrades.size(); ++i) current += SavedLevel(static_cast<int>(i));
   const int total = upgrades->GetTotalUpgradeCounts();
   SetText(buildingUpgradeProgress, current < total ? std::to_string(current) + "/" + std::to_string(total) : kMaxLevelText);
@@ -197,6 +207,16 @@ void BuildingsUpgradeView::ShowSingleUpgradeSelectedWithHighlight(const Track& t
   if (!track) return;
   OnSingleUpgradeSelected(track);
   Highlight(track);
+  CheckForResourceCollectNITutorial();
+  CheckForOutOfResourceNITutorial();
+}
+
+void BuildingsUpgradeView::CheckForResourceCollectNITutorial() {
+  ProgressionServices::Get()->ActiveNITutorial(kOutOfCoalsCollectHint);
+}
+
+void BuildingsUpgradeView::CheckForOutOfResourceNITutorial() {
+  ProgressionServices::Get()->ActiveNITutorial(kOutOfResourceUpgradeViewHint);
 }
 
 void BuildingsUpgradeView::Highlight(const Track& track) {
@@ -219,6 +239,8 @@ void BuildingsUpgradeView::SelectCompoentForMission(const Track& track) {
     }
   SetCurrentSelectedUpgradeUI();
   Highlight(track);
+  CheckForResourceCollectNITutorial();
+  CheckForOutOfResourceNITutorial();
 }
 
 void BuildingsUpgradeView::ScrollTileIntoView(SingleUpgradeUIView& tile) {
@@ -259,7 +281,8 @@ void BuildingsUpgradeView::SetCurrentSelectedUpgradeUI() {
 
   const int level = SavedLevel(TrackIndex(track));
   const BaseBuildingUpgradeLevelInfo* current = track->GetUpgradeDataOfLevel(level, true);
-  const BaseBuildingUpgradeLevelInfo* next = track->GetUpgradeDataOfLevel(level + 1, true);
+  // The capped lookup gives the last level for anything past it, so a saved level at the int limit stays there.
+  const BaseBuildingUpgradeLevelInfo* next = track->GetUpgradeDataOfLevel(level < INT_MAX ? level + 1 : level, true);
   SetText(buildingUpgradeLevelText, "Level " + std::to_string(level));
   if (!current || !next) {
     engine::Log::Warning("BuildingsUpgradeView: track " + std::to_string(track->componentId) + " has no levels");
@@ -277,7 +300,8 @@ void BuildingsUpgradeView::SetCurrentSelectedUpgradeUI() {
         break;
       }
   }
-  for (int n = 1; n <= level; ++n) {
+  // Levels past the track's last have no info: stopping there keeps a corrupt saved level from looping for ever.
+  for (int n = 1; n <= std::min(level, track->GetLevelCount()); ++n) {
     const BaseBuildingUpgradeLevelInfo* owned = track->GetUpgradeDataOfLevel(n, false);
     for (std::size_t i = 0; owned && i < totals.size(); ++i)
       if (const BaseBuildingUpgradePerk* perk = PerkAt(owned, i)) totals[i] += perk->GetUpgradePerkAmount();
@@ -425,12 +449,23 @@ BuildingsUpgradeView::Track BuildingsUpgradeView::LastSelectedComponent() {
 }
 
 void BuildingsUpgradeView::Hide() {
+  if (MainView* hud = Hud()) hud->SetCoalTopBar(false);
   ResetHighlight();
   if (BuildingSlot* slot = targetBuildingSlot_.Get()) FocusTownCameraOnSlot(slot->transform().position());
+  // Missions completed by the upgrades bought here are offered for claiming as the screen closes.
+  ProgressionServices::Get()->CanViewMission();
   BaseView::Hide();
 }
 
-void BuildingsUpgradeView::OnHideComplete() { BaseView::OnHideComplete(); }
+void BuildingsUpgradeView::OnHideComplete() {
+  if (MainView* hud = Hud()) hud->SetMissionBarDefault();
+  BaseView::OnHideComplete();
+}
+
+MainView* BuildingsUpgradeView::Hud() {
+  MainSceneUIManager* ui = MainSceneUIManager::Instance();
+  return ui ? ui->GetView<MainView>() : nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Lifecycle and lookups

@@ -32,6 +32,8 @@ class Transform;
 
 namespace game {
 
+class MainView;
+
 class BaseCityBuilding;
 
 /// One per town scene, reused for every building. "Saved level" of a track is the level stored under
@@ -74,6 +76,12 @@ class BuildingsUpgradeView : public BaseView {
   SingleUpgradeUIView* GetSingleUpgradeUIViewOfComponent(int upgradeID) const;
   /// Re-reads the levels of the active tiles and redraws; the coin listener (value ignored).
   void RefreshView(float value = 0);
+  /// Hint checks: the generator lacks coal for every level left; the shortage alert shows.
+  void CheckForResourceCollectNITutorial();
+  void CheckForOutOfResourceNITutorial();
+  /// The kind numbers of the two hint tutorials the screen asks for.
+  static constexpr int kOutOfResourceUpgradeViewHint = 1;
+  static constexpr int kOutOfCoalsCollectHint = 3;
   /// Loads the slot and track remembered across a mini-game into the static selection; nothing when
   /// nothing is remembered or the slot is not in the loaded town.
   static void RestoreLastSelection();
@@ -202,6 +210,8 @@ class BuildingsUpgradeView : public BaseView {
   /// The highlight of what `track`'s next level adds on the building (when the town has a handler).
   void Highlight(const Track& track);
   void ResetHighlight();
+  /// The town's heads-up view (coal counter, mission bar), or nullptr outside the town scene.
+  static MainView* Hud();
   /// Steps shared by both ways of opening.
   void Open(BuildingSlot& slot, int requiredInventoryCount);
   void SetView();

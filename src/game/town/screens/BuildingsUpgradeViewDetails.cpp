@@ -1,5 +1,6 @@
 // The upgrade screen's information panes: generation rows, usage lists, shortage alert and its route.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <typeinfo>
 
@@ -8,6 +9,7 @@
 #include "engine/text/NumberFormat.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/managers/GameManager.h"
+#include "game/interface/views/MainView.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
@@ -188,12 +190,16 @@ SingleBuildingResourceUsageView* BuildingsUpgradeView::TakeFreeUsageRow() {
 }
 
 void BuildingsUpgradeView::SetAlertInfo() {
+  MainView* hud = Hud();
+  if (hud) hud->SetCoalTopBar(false);
   SetActive(alertInfo, false);
   SetActive(notEnoughtCapacityAlert, false);
   BaseCityBuilding* building = Building();
   const InventoryManager* inventory = InventoryManager::Instance();
   isEnoughCapacity_ = requiredInventoryCount_ > (inventory ? inventory->GetWaterCapacity() : 0);
   if (dynamic_cast<WaterReservoirCommunityBuilding*>(building)) SetActive(notEnoughtCapacityAlert, isEnoughCapacity_);
+  // The generator burns coal: its counter stays on the heads-up display while the screen is open.
+  if (hud && dynamic_cast<ElectricityGeneratorCommunityBuilding*>(building)) hud->SetCoalTopBar(true);
 
   if (engine::ui::Image* face = collectBtn.Get()) {
     face->SetSprite(isEnoughCapacity_ ? _greyCollectBtn : _greenCollectBtn);
@@ -203,7 +209,7 @@ void BuildingsUpgradeView::SetAlertInfo() {
   const Track& track = selectedBuildingUpgradeDataSO_;
   if (!building || !track) return;
   const int level = SavedLevel(TrackIndex(track));
-  const BaseBuildingUpgradeLevelInfo* next = track->GetUpgradeDataOfLevel(level + 1, true);
+  const BaseBuildingUpgradeLevelInfo* next = track->GetUpgradeDataOfLevel(level < INT_MAX ? level + 1 : level, true);
   if (!next || level == next->level || next->CanUpgrade() || next->CanSpendInventory()) return;
 
   for (const auto& cost : next->buildingUpgradeCosts) {
@@ -243,8 +249,9 @@ void BuildingsUpgradeView::RouteToInventoryItem(int inventoryItemId, int amount)
 }
 
 void BuildingsUpgradeView::OnButtonClick_MiniGamePlayView() {
-  ResetHighlight();
   RememberSelection();
+  if (MainView* hud = Hud()) hud->SetCoalTopBar(false);
+  ResetHighlight();
   if (BuildingSlot* slot = targetBuildingSlot_.Get()) FocusTownCameraOnSlot(slot->transform().position());
   OnForceHideOnly();
   if (actionToCallOnMiniGameView_) {

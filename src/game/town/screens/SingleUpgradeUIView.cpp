@@ -1,5 +1,6 @@
 #include "game/town/screens/SingleUpgradeUIView.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -28,7 +29,10 @@ void SingleUpgradeUIView::InitializeSingleUpgradeView(Track upgradeData, int cur
 }
 
 const BaseBuildingUpgradeLevelInfo* SingleUpgradeUIView::NextInfo() const {
-  return upgradeData_ ? upgradeData_->GetUpgradeDataOfLevel(currentUpgradeLevel_ + 1, true) : nullptr;
+  if (!upgradeData_) return nullptr;
+  // At the int limit (corrupt saved data) the capped lookup gives the last level either way.
+  const int next = currentUpgradeLevel_ < INT_MAX ? currentUpgradeLevel_ + 1 : currentUpgradeLevel_;
+  return upgradeData_->GetUpgradeDataOfLevel(next, true);
 }
 
 void SingleUpgradeUIView::SetView() {

@@ -1,4 +1,5 @@
 // The restaurant's perk parsing, queue, chef rule, serving and free-seat text.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,9 +19,18 @@
 #include "game/town/buildings/CommonWaitingSpace.h"
 #include "game/town/buildings/RestaurantCommercialBuilding.h"
 #include "game/town/buildings/RestaurantServingProgressUIView.h"
+#include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
 #include "game/town/model/BuildingTypes.h"
+#include "game/town/model/BuildingUpgradesDataSO.h"
+#include "game/town/model/RestaurantCommercialBuidlingDataSO.h"
+#include "game/town/model/Tovren.h"
+#include "game/town/model/TovrenDataSO.h"
+#include "game/town/model/TovrenManager.h"
+#include "game/town/model/TovrenPlayerData.h"
+#include "game/town/model/WaitingQueueLengthIncreaseUpgradePerk.h"
 #include "tests/engine/EngineTestFixture.h"
+#include "tests/game/town/model/BuildingModelTestFixture.h"
 
 namespace game {
 namespace {
@@ -274,6 +284,110 @@ TEST_F(RestaurantCommercialBuildingTest, FreeSeatTextFollowsOccupation) {
   RestaurantServingTable* table = r.GetRestaurantServingTable();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->GetEmptyServableSpace(), seats[1]) << "the first free seat in list order";
+}
+
+TEST_F(RestaurantCommercialBuildingTest, AMultiplierChangeWhileSeatedPaysTheNewAmount) {
+  TovrenCurrencyCalculator::ResetForTesting();
+  RestaurantCommercialBuilding& r = MakeStandard();
+  RestaurantTableServingSpace& seat = *AllSeats(r)[0];
+  HumanAIAgent& customer = Customer();
+  seat.StartOccupation(&customer);
+  engine::RoutineHandle serving = customer.StartRoutine(r.CustomerServingCoroutine(seat));
+  Frames(10);
+  TovrenCurrencyCalculator::currencyIncomeGlobalMultiplier = 2;
+  TovrenCurrencyCalculator::RaiseOnCurrencyMultiplierUpdated();
+  EXPECT_EQ(r.GetRestaurantServeReward().GetAmount(), 25) << "12.9 an hour doubled is 25.8";
+  Frames(70);
+  ASSERT_FALSE(serving.IsRunning());
+  auto& popUp = *r.ServingProgressViews().generatedRestaurantServingProgressUIViews[0];
+  EXPECT_EQ(popUp.progressRewardUIImageTextView->viewText->text(), "+25") << "the serving pays the amount of when it ends";
+  TovrenCurrencyCalculator::ResetForTesting();
+}
+
+/// The restaurant template in a slot of a town whose saved record holds the track's level.
+class RestaurantSavedLevelsTest : public building_test::EconomyTest {
+ protected:
+  void SetUp() override {
+    EconomyTest::SetUp();
+    RegisterTownLifeTemplates();
+    auto townData = std::make_shared<TovrenDataSO>();
+    townData->tovrenId = 1;
+    engine::GameObject& town = engine::GameObject::Create("Town");
+    auto& tovren = town.AddComponent<Tovren>();
+    tovren.tovrenDataSO = townData;
+    engine::GameObject& slotObject = engine::GameObject::Create("Slot", &town.transform());
+    slot_ = &slotObject.AddComponent<BuildingSlot>();
+    slot_->buildingSlotID = 3;
+    slot_->myTovren = engine::Handle<Tovren>(&tovren);
+    restaurant_ = engine::Instantiate("Buildings/Restaurant", &slotObject.transform())->GetComponent<RestaurantCommercialBuilding>();
+
+    // Four seats by default; three bought levels of one server each, level 1 also lengthening the queue.
+    auto track = std::make_shared<BaseBuildingUpgradeDataSO>();
+    track->componentId = 900;
+    track->buildingDefaultPerkValues = {building_test::Seats(4)};
+    track->baseBuildingUpgradeLevelInfos = {
+        building_test::Level(1, {building_test::UpgradeCoins(10)}, {building_test::Servers(1), QueueLength(2)}),
+        building_test::Level(2, {building_test::UpgradeCoins(20)}, {building_test::Servers(1), building_test::ServeTime(0.5f)}),
+        building_test::Level(3, {building_test::UpgradeCoins(30)}, {building_test::Servers(1)})};
+    auto data = std::make_shared<RestaurantCommercialBuidlingDataSO>();
+    data->buildingType = 2;
+    data->buildingId = 7;
+    data->generationCurrencyId = 1;
+    data->baseCurrencyGenerationPerHour = 3;
+    data->buildingUpgradesDataSO = std::make_shared<BuildingUpgradesDataSO>();
+    data->buildingUpgradesDataSO->buildingUpgrades.push_back(track);
+    data_ = data;
+  }
+
+  static building_test::PerkPtr QueueLength(int n) {
+    auto perk = std::make_shared<WaitingQueueLengthIncreaseUpgradePerk>();
+    perk->waitingQueueIncrease = n;
+    return perk;
+  }
+
+  void SaveLevel(int level) {
+    TovrenPlayerData record(1);
+    TovrenBuildingSlotPlayerData slot(3);
+    TovrenManager::WriteBuildingIds(slot, *data_);
+    slot.AddToBuildingPersistantDataKey(TovrenBuildingSlotPlayerData::IS_INSTALLED_KEY, "True");
+    slot.buildingFacilityUpgradesData[0] = level;
+    record.tovrenBuildingSlotPlayerDatas.push_back(slot);
+    TovrenManager::SetTovrenPlayerData(record);
+  }
+
+  std::shared_ptr<const BaseCityBuildingDataSO> data_;
+  BuildingSlot* slot_ = nullptr;
+  RestaurantCommercialBuilding* restaurant_ = nullptr;
+};
+
+TEST_F(RestaurantSavedLevelsTest, EveryPerkOfTheSavedLevelsCountsAndACorruptLevelStopsAtTheLastOne) {
+  struct Case {
+    int savedLevel;
+    int servers;
+    int queue;
+    float serveTime;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0.0f},
+      {1, 1, 2, 0.0f},
+      {2, 2, 2, 0.5f},
+      {3, 3, 2, 0.5f},
+      // A saved level far past the track (corrupt data) counts the levels there are, and the
+      // parse ends rather than walking two billion empty levels.
+      {std::numeric_limits<int>::max(), 3, 2, 0.5f},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("saved level " + std::to_string(c.savedLevel));
+    SaveLevel(c.savedLevel);
+    if (first) restaurant_->InitializeCityMapBuilding(*slot_, data_);
+    else restaurant_->RefreshBuilding();
+    first = false;
+    EXPECT_EQ(restaurant_->RestaurantServingTableCount(), 4);
+    EXPECT_EQ(restaurant_->RestaurantServerCount(), c.servers) << "every perk of every counted level adds";
+    EXPECT_EQ(restaurant_->RestaurantWaitingQueueCount(), c.queue);
+    EXPECT_FLOAT_EQ(restaurant_->RestaurantTableServeTime(), c.serveTime);
+  }
 }
 
 }  // namespace

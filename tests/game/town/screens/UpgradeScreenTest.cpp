@@ -2,6 +2,7 @@
 // remembered selection, information panes, shortage alert and its routes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "game/foundation/economy/CoinCurrency.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
+#include "game/interface/views/MainView.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/scenes/TownUpgradeScreens.h"
 #include "game/town/buildings/TownScreenServices.h"
@@ -380,6 +383,57 @@ TEST_F(UpgradeScreenTest, TheGeneratorsHouseTabListsEveryHouseWithItsElectricity
   EXPECT_FALSE(Active(view_->upgradeProgressView.Get())) << "the progress area belongs to tab 0";
   view_->OnTabSelected(0);
   EXPECT_TRUE(Active(view_->upgradeProgressView.Get()));
+}
+
+TEST_F(UpgradeScreenTest, ACorruptSavedLevelAtTheIntLimitOpensWithoutLoopingAndBuysNothing) {
+  StartWithScreen();
+  Place(101, 2);
+  TovrenPlayerData record = Record();
+  record.GetSlotDataOf(2)->buildingFacilityUpgradesData[0] = INT_MAX;
+  TovrenManager::SetTovrenPlayerData(record);
+  view_->Show(Slot(2));  // must neither loop for ever nor overflow
+  EXPECT_EQ(view_->buildingUpgradeLevelText->text(), "Level " + std::to_string(INT_MAX));
+  EXPECT_EQ(view_->buildingUpgradeProgress->text(), BuildingsUpgradeView::kMaxLevelText);
+  const double coins = CoinAmount();
+  view_->OnButtonClick_UpgradeBuilding();
+  EXPECT_EQ(SavedLevel(2, 0), INT_MAX) << "a level past the top buys nothing";
+  EXPECT_EQ(CoinAmount(), coins);
+}
+
+// ---- the heads-up parts the screen borrows
+
+TEST_F(UpgradeScreenTest, TheScreenHoldsTheMissionBarWhileOpenAndShowsTheCoalCounterOnlyForTheGenerator) {
+  WithGenerator();
+  StartWithScreen();
+  Place(101, 2);
+  Place(103, 4);
+  MainView* hud = MainSceneUIManager::Instance() ? MainSceneUIManager::Instance()->GetView<MainView>() : nullptr;
+  ASSERT_NE(hud, nullptr) << "the town scene carries the heads-up view";
+  engine::GameObject* coal = hud->_coalTopBar.Get();
+  engine::Transform* bar = hud->_missionBar.Get();
+  ASSERT_TRUE(coal && bar && view_->MissionBarParent());
+
+  view_->Show(Slot(4));
+  EXPECT_TRUE(coal->activeSelf()) << "the generator's screen keeps the coal counter on";
+  EXPECT_EQ(bar->parent(), view_->MissionBarParent()) << "the mission bar moves into the open screen";
+  ASSERT_TRUE(RunUntil([&] { return view_->CanHide(); }, 5)) << "the show animation ends";
+  view_->Hide();
+  EXPECT_FALSE(coal->activeSelf()) << "closing the screen turns the coal counter off";
+  ASSERT_TRUE(RunUntil([&] { return !view_->IsActive(); }, 5));
+  EXPECT_EQ(bar->parent(), hud->_defaultMissionTransfrom.Get()) << "the finished hide hands the bar back to the HUD";
+
+  coal->SetActive(true);
+  view_->Show(Slot(2));
+  EXPECT_FALSE(coal->activeSelf()) << "any other building's screen turns it off";
+  ASSERT_TRUE(RunUntil([&] { return view_->CanHide(); }, 5));
+  view_->Hide();
+  ASSERT_TRUE(RunUntil([&] { return !view_->IsActive(); }, 5));
+
+  view_->Show(Slot(4));
+  ASSERT_TRUE(coal->activeSelf());
+  view_->OnButtonClick_MiniGamePlayView();
+  EXPECT_FALSE(coal->activeSelf()) << "the collect button leaves the screen with the coal counter off";
+  EXPECT_FALSE(view_->IsActive());
 }
 
 }  // namespace

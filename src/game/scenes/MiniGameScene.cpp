@@ -38,6 +38,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using scene_ui::MakeRect;
+using scene_ui::AddImage;
+using scene_ui::Tinted;
 using scene_ui::MakeText;
 using scene_ui::Rect;
 using SpritePtr = std::shared_ptr<const engine::Sprite>;
@@ -50,31 +52,7 @@ constexpr Color kPriceShort{0.85f, 0.25f, 0.20f};
 constexpr Color kBackRed{0.80f, 0.33f, 0.27f};
 constexpr Color kCoinGold{0.98f, 0.80f, 0.25f};
 
-engine::ui::Image& AddImage(GameObject& go, Color color, SpritePtr sprite = nullptr, bool raycast = false) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (sprite) {
-    if (sprite->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-    image.SetSprite(std::move(sprite));
-  }
-  image.SetRaycastTarget(raycast);
-  return image;
-}
 
-/// A copy of a generated white sprite with its pixels tinted, for images that switch sprites to
-/// change colour (the upgrade button's green and grey faces).
-SpritePtr Tinted(const std::string& name, std::string_view baseName, Color color) {
-  SpritePtr base = engine::SpriteGenerator::Get(baseName);
-  auto sprite = std::make_shared<engine::Sprite>(*base);
-  sprite->name = name;
-  if (base->texture) {
-    engine::Image image = base->texture->image();
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) image.Set(x, y, image.Get(x, y) * color);
-    sprite->texture = std::make_shared<engine::Texture>(name, std::move(image));
-  }
-  return sprite;
-}
 
 engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                                const std::string& label, int fontSize, Color face) {

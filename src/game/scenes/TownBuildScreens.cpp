@@ -31,6 +31,8 @@ namespace {
 
 using scene_ui::Rect;
 using scene_ui::MakeRect;
+using scene_ui::AddImage;
+using scene_ui::Tinted;
 using scene_ui::MakeText;
 using scene_ui::kWarmWhite;
 using scene_ui::kPanelColor;
@@ -60,31 +62,7 @@ constexpr int kRequirementRows = 3;
 constexpr float kRowHeight = 104;
 constexpr float kRowStep = 118;
 
-engine::ui::Image& AddImage(GameObject& go, Color color, SpritePtr sprite = nullptr, bool raycast = false) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (sprite) {
-    if (sprite->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-    image.SetSprite(std::move(sprite));
-  }
-  image.SetRaycastTarget(raycast);
-  return image;
-}
 
-/// A copy of a generated white sprite with its pixels tinted, for images that switch sprites to
-/// change colour (the build button's face, the rows' backgrounds and ticks).
-SpritePtr Tinted(const std::string& name, std::string_view baseName, Color color) {
-  SpritePtr base = engine::SpriteGenerator::Get(baseName);
-  auto sprite = std::make_shared<engine::Sprite>(*base);
-  sprite->name = name;
-  if (base->texture) {
-    engine::Image image = base->texture->image();
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) image.Set(x, y, image.Get(x, y) * color);
-    sprite->texture = std::make_shared<engine::Texture>(name, std::move(image));
-  }
-  return sprite;
-}
 
 /// A button with a rounded face and a centred label, bound to `onClick`.
 engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,

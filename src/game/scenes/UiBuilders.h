@@ -1,12 +1,18 @@
 // Small helpers the scene builders share to lay out interface objects in canvas units.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteGenerator.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -51,6 +57,36 @@ inline engine::ui::Text& MakeText(const std::string& name, engine::Transform& pa
   t.SetColor(color);
   t.SetRaycastTarget(false);
   return t;
+}
+
+/// An image of `color` with `sprite` (sliced when the sprite has borders); it catches taps only
+/// when `raycast` is set.
+inline engine::ui::Image& AddImage(engine::GameObject& go, engine::Color color,
+                                   std::shared_ptr<const engine::Sprite> sprite = nullptr, bool raycast = false) {
+  auto& image = go.AddComponent<engine::ui::Image>();
+  image.SetColor(color);
+  if (sprite) {
+    if (sprite->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
+    image.SetSprite(std::move(sprite));
+  }
+  image.SetRaycastTarget(raycast);
+  return image;
+}
+
+/// A copy of a generated white sprite with its pixels tinted, for images that switch sprites to
+/// change colour (button faces, row backgrounds and ticks).
+inline std::shared_ptr<const engine::Sprite> Tinted(const std::string& name, std::string_view baseName,
+                                                    engine::Color color) {
+  std::shared_ptr<const engine::Sprite> base = engine::SpriteGenerator::Get(baseName);
+  auto sprite = std::make_shared<engine::Sprite>(*base);
+  sprite->name = name;
+  if (base->texture) {
+    engine::Image image = base->texture->image();
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) image.Set(x, y, image.Get(x, y) * color);
+    sprite->texture = std::make_shared<engine::Texture>(name, std::move(image));
+  }
+  return sprite;
 }
 
 }  // namespace game::scene_ui

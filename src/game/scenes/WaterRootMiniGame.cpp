@@ -63,6 +63,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using scene_ui::MakeRect;
+using scene_ui::AddImage;
 using scene_ui::MakeText;
 using scene_ui::Rect;
 
@@ -128,16 +129,6 @@ glm::quat AboutZ(float degrees) { return glm::angleAxis(degrees * engine::math::
 
 // ---- interface
 
-engine::ui::Image& AddImage(GameObject& go, Color color, std::shared_ptr<const engine::Sprite> sprite, bool raycast) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (sprite) {
-    if (sprite->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-    image.SetSprite(std::move(sprite));
-  }
-  image.SetRaycastTarget(raycast);
-  return image;
-}
 
 engine::ui::Button& MakeButton(const std::string& name, Transform& parent, glm::vec2 position, glm::vec2 size,
                                const std::string& label, int fontSize, Color face) {

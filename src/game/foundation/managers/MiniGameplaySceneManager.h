@@ -69,6 +69,10 @@ class MiniGameplaySceneManager : public SerializedManager<MiniGameplaySceneManag
   bool IsPaused() const { return isPaused; }
   void PauseGame() { isPaused = true; }
   void ResumeGame() { isPaused = false; }
+  /// Pauses or resumes the running mini-game scene's game; does nothing when no such scene is up.
+  static void SetScenePaused(bool paused) {
+    if (MiniGameplaySceneManager* scene = Instance()) paused ? scene->PauseGame() : scene->ResumeGame();
+  }
   /// Back to the town.
   void QuitMiniGame();
   /// Starts the load routine again.

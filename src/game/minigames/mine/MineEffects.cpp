@@ -13,6 +13,24 @@
 #include "game/minigames/mine/MineBaseCell.h"
 
 namespace game {
+namespace {
+
+/// Moves `target` (else `own`) in a straight line from `a` to `b` over `seconds` of game time,
+/// arriving on the frame the time is up.
+engine::Routine Glide(engine::Handle<engine::Transform> target, engine::Handle<engine::Transform> own, glm::vec3 a,
+                      glm::vec3 b, float seconds) {
+  float progress = 0.0f;
+  const float step = seconds > 0 ? seconds : 0.0001f;
+  while (progress < 1.0f) {
+    progress += engine::Time::deltaTime() / step;
+    if (engine::Transform* t = target.Get() ? target.Get() : own.Get())
+      t->SetPosition(a + (b - a) * std::clamp(progress, 0.0f, 1.0f));
+    if (progress >= 1.0f) break;
+    co_await engine::NextFrame{};
+  }
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- one-shots
 
@@ -119,15 +137,7 @@ engine::Routine MiningToolCoroutineAnimation::DoObjectAnimation(int from, int to
     tool->SetPosition(a);
     co_await engine::Seconds{0.6};
   }
-  float progress = 0.0f;
-  const float step = _animationTime > 0 ? _animationTime : 0.0001f;
-  while (progress < 1.0f) {
-    progress += engine::Time::deltaTime() / step;
-    if (engine::Transform* t = _objectToAnimate.Get() ? _objectToAnimate.Get() : &transform())
-      t->SetPosition(a + (b - a) * std::clamp(progress, 0.0f, 1.0f));
-    if (progress >= 1.0f) break;
-    co_await engine::NextFrame{};
-  }
+  co_await Glide(_objectToAnimate, engine::Handle<engine::Transform>(&transform()), a, b, _animationTime);
   if (MineBaseCell* c = end.Get()) c->PlayCellBreakAnimation(false);
   if (isFinal) {
     FinalContinuation();
@@ -178,15 +188,7 @@ engine::Routine MineToolSmokeAnimation::Walk() {
       smoke->SetPosition(a);
       co_await engine::Seconds{0.6};
     }
-    float progress = 0.0f;
-    const float step = _animationTime > 0 ? _animationTime : 0.0001f;
-    while (progress < 1.0f) {
-      progress += engine::Time::deltaTime() / step;
-      if (engine::Transform* t = _objectToAnimate.Get() ? _objectToAnimate.Get() : &transform())
-        t->SetPosition(a + (b - a) * std::clamp(progress, 0.0f, 1.0f));
-      if (progress >= 1.0f) break;
-      co_await engine::NextFrame{};
-    }
+    co_await Glide(_objectToAnimate, engine::Handle<engine::Transform>(&transform()), a, b, _animationTime);
     if (last) break;
     ++index;
   }

@@ -6,15 +6,6 @@
 namespace game {
 namespace {
 
-void SetPaused(bool paused) {
-  MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance();
-  if (!scene) return;
-  if (paused)
-    scene->PauseGame();
-  else
-    scene->ResumeGame();
-}
-
 void QuitToTown() {
   if (MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance()) scene->QuitMiniGame();
 }
@@ -39,7 +30,7 @@ void NotEnoughCapacityView::OnExitClick() {
   QuitToTown();
 }
 
-void NotEnoughCapacityView::PauseGame() { SetPaused(true); }
-void NotEnoughCapacityView::ResumeGame() { SetPaused(false); }
+void NotEnoughCapacityView::PauseGame() { MiniGameplaySceneManager::SetScenePaused(true); }
+void NotEnoughCapacityView::ResumeGame() { MiniGameplaySceneManager::SetScenePaused(false); }
 
 }  // namespace game

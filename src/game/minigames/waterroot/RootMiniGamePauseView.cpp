@@ -7,15 +7,6 @@
 namespace game {
 namespace {
 
-void SetPaused(bool paused) {
-  MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance();
-  if (!scene) return;
-  if (paused)
-    scene->PauseGame();
-  else
-    scene->ResumeGame();
-}
-
 void QuitToTown() {
   if (MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance()) scene->QuitMiniGame();
 }
@@ -44,7 +35,7 @@ void RootMiniGamePauseView::OnExitClick() {
   QuitToTown();
 }
 
-void RootMiniGamePauseView::PauseGame() { SetPaused(true); }
-void RootMiniGamePauseView::ResumeGame() { SetPaused(false); }
+void RootMiniGamePauseView::PauseGame() { MiniGameplaySceneManager::SetScenePaused(true); }
+void RootMiniGamePauseView::ResumeGame() { MiniGameplaySceneManager::SetScenePaused(false); }
 
 }  // namespace game

@@ -33,6 +33,17 @@ engine::GameObject* ObjectPool::MakeCopy(const engine::Template& tmpl) {
   return engine::Instantiate(tmpl, PoolParent(), false);
 }
 
+void ObjectPool::ForgetDestroyed() {
+  // An idle copy asked to go this frame is as good as gone: handing it out would hand out a
+  // copy that vanishes at the end of the frame.
+  for (auto& [tmpl, list] : pooledObjects)
+    std::erase_if(list, [](const engine::Handle<engine::GameObject>& h) {
+      const engine::GameObject* go = h.Get();
+      return !go || go->IsDestroyPending();
+    });
+  std::erase_if(spawnedObjects, [](const auto& e) { return engine::Object::Resolve(e.first) == nullptr; });
+}
+
 void ObjectPool::CreatePool(const TemplateRef& tmpl, int initialPoolSize) {
   if (!tmpl || pooledObjects.count(tmpl.get())) return;
   auto& list = pooledObjects[tmpl.get()];
@@ -45,12 +56,13 @@ void ObjectPool::CreatePool(const TemplateRef& tmpl, int initialPoolSize) {
 engine::GameObject* ObjectPool::Spawn(const TemplateRef& tmpl, engine::Transform* parent, glm::vec3 position,
                                       glm::quat rotation) {
   if (!tmpl) return nullptr;
+  ForgetDestroyed();
   engine::GameObject* copy = nullptr;
   auto it = pooledObjects.find(tmpl.get());
   if (it != pooledObjects.end()) {
     auto& list = it->second;
-    // Idle copies destroyed meanwhile are dropped on the way.
-    while (!list.empty() && !copy) {
+    // Idle copies destroyed meanwhile were dropped above.
+    if (!list.empty()) {
       copy = list.front().Get();
       list.erase(list.begin());
     }
@@ -68,6 +80,7 @@ engine::GameObject* ObjectPool::Spawn(const TemplateRef& tmpl, engine::Transform
 }
 
 void ObjectPool::Recycle(engine::GameObject& obj) {
+  ForgetDestroyed();
   auto it = spawnedObjects.find(obj.id());
   if (it == spawnedObjects.end()) {
     engine::Object::Destroy(obj);
@@ -96,28 +109,62 @@ void ObjectPool::RecycleAll() {
   for (auto& h : tempList) {
     if (engine::GameObject* go = h.Get()) Recycle(*go);
   }
-  // Copies destroyed while handed out leave nothing to recycle; forget them.
-  for (auto it = spawnedObjects.begin(); it != spawnedObjects.end();) {
-    it = engine::Object::Resolve(it->first) ? std::next(it) : spawnedObjects.erase(it);
-  }
+  ForgetDestroyed();
 }
 
 bool ObjectPool::IsSpawned(const engine::GameObject& obj) const { return spawnedObjects.count(obj.id()) > 0; }
 
+// The queries count live copies only: a copy destroyed since the last change is not idle.
 int ObjectPool::CountPooled(const TemplateRef& tmpl) const {
-  auto it = pooledObjects.find(tmpl.get());
-  return it == pooledObjects.end() ? 0 : static_cast<int>(it->second.size());
+  std::vector<engine::GameObject*> list;
+  return static_cast<int>(GetPooled(tmpl, list).size());
 }
 
 int ObjectPool::CountSpawned(const TemplateRef& tmpl) const {
-  return static_cast<int>(std::count_if(spawnedObjects.begin(), spawnedObjects.end(),
-                                        [&](const auto& e) { return e.second == tmpl.get(); }));
+  std::vector<engine::GameObject*> list;
+  return static_cast<int>(GetSpawned(tmpl, list).size());
 }
 
 int ObjectPool::CountAllPooled() const {
   int n = 0;
-  for (const auto& [t, list] : pooledObjects) n += static_cast<int>(list.size());
+  for (const auto& [t, list] : pooledObjects)
+    n += static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& h) {
+      const engine::GameObject* go = h.Get();
+      return go && !go->IsDestroyPending();
+    }));
   return n;
+}
+
+std::vector<engine::GameObject*> ObjectPool::GetPooled(const TemplateRef& tmpl) const {
+  std::vector<engine::GameObject*> list;
+  GetPooled(tmpl, list);
+  return list;
+}
+
+std::vector<engine::GameObject*>& ObjectPool::GetPooled(const TemplateRef& tmpl, std::vector<engine::GameObject*>& list,
+                                                        bool appendList) const {
+  if (!appendList) list.clear();
+  auto it = pooledObjects.find(tmpl.get());
+  if (it == pooledObjects.end()) return list;
+  for (const auto& h : it->second)
+    if (engine::GameObject* go = h.Get(); go && !go->IsDestroyPending()) list.push_back(go);
+  return list;
+}
+
+std::vector<engine::GameObject*> ObjectPool::GetSpawned(const TemplateRef& tmpl) const {
+  std::vector<engine::GameObject*> list;
+  GetSpawned(tmpl, list);
+  return list;
+}
+
+std::vector<engine::GameObject*>& ObjectPool::GetSpawned(const TemplateRef& tmpl, std::vector<engine::GameObject*>& list,
+                                                         bool appendList) const {
+  if (!appendList) list.clear();
+  for (const auto& [id, t] : spawnedObjects) {
+    if (t != tmpl.get()) continue;
+    if (auto* go = static_cast<engine::GameObject*>(engine::Object::Resolve(id))) list.push_back(go);
+  }
+  return list;
 }
 
 void ObjectPool::DestroyPooled(const TemplateRef& tmpl) {

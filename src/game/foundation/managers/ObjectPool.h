@@ -28,7 +28,8 @@ class ObjectPool : public SerializedManager<ObjectPool> {
 
   StartupPoolMode startupPoolMode = StartupPoolMode::OnCreation;
   std::vector<StartupPool> startupPools;
-  /// Where idle copies wait; the pool's own object when unset.
+  /// Where idle copies wait; the pool's own object when unset. Idle copies outlive scene swaps
+  /// only when this lives in the loading scene, so callers never re-point it at their own scene.
   engine::Handle<engine::Transform> poolParent;
 
   /// Makes the start-up pools once, then reports loading done (each time it runs).
@@ -59,6 +60,15 @@ class ObjectPool : public SerializedManager<ObjectPool> {
   int CountPooled(const TemplateRef& tmpl) const;
   int CountSpawned(const TemplateRef& tmpl) const;
   int CountAllPooled() const;
+  /// The template's idle copies, added to `list` (a new list when none is given); `list` is
+  /// emptied first unless `appendList`. Returns `list` (or the new one).
+  std::vector<engine::GameObject*> GetPooled(const TemplateRef& tmpl) const;
+  std::vector<engine::GameObject*>& GetPooled(const TemplateRef& tmpl, std::vector<engine::GameObject*>& list,
+                                              bool appendList = false) const;
+  /// The template's handed-out copies, in the same way as GetPooled.
+  std::vector<engine::GameObject*> GetSpawned(const TemplateRef& tmpl) const;
+  std::vector<engine::GameObject*>& GetSpawned(const TemplateRef& tmpl, std::vector<engine::GameObject*>& list,
+                                               bool appendList = false) const;
   /// Destroys the template's idle copies; the pool stays registered.
   void DestroyPooled(const TemplateRef& tmpl);
   /// Recycles the template's handed-out copies, then destroys all its idle copies.
@@ -71,6 +81,9 @@ class ObjectPool : public SerializedManager<ObjectPool> {
  private:
   engine::GameObject* MakeCopy(const engine::Template& tmpl);
   engine::Transform* PoolParent();
+  /// Drops the records of copies destroyed elsewhere (with their scene, say), so the records
+  /// never grow past the copies that exist.
+  void ForgetDestroyed();
 
   std::map<const engine::Template*, std::vector<engine::Handle<engine::GameObject>>> pooledObjects;
   std::map<engine::ObjectId, const engine::Template*, bool (*)(const engine::ObjectId&, const engine::ObjectId&)>

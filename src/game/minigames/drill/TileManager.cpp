@@ -26,8 +26,8 @@ void TileManager::Start() {
                        "; the strip shows no tiles");
     return;
   }
-  // New pooled copies live under the strip, so they go with the drill scene.
-  pool->poolParent = engine::Handle<engine::Transform>(&transform());
+  // The shared pool keeps its idle copies in the loading scene; tiles handed out live under the
+  // strip and go with the drill scene, and the pool forgets them.
   pool->CreatePool(tileTemplate, tileCountForPool);
   // The height is the template's own y scale; a spawned copy carries it.
   if (engine::GameObject* probe = pool->Spawn(tileTemplate, &transform())) {

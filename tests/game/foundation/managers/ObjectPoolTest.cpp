@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
+#include "engine/core/SceneManager.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "tests/engine/EngineTestFixture.h"
 
@@ -76,18 +77,72 @@ TEST_F(ObjectPoolTest, EmptyPoolGrowsAndUnpooledCopiesAreDestroyedOnRecycle) {
   EXPECT_FALSE(h.IsAlive()) << "a copy the pool did not hand out is destroyed";
 }
 
-TEST_F(ObjectPoolTest, IdleCopyDestroyedMeanwhileIsSkippedBySpawn) {
+TEST_F(ObjectPoolTest, IdleCopyDestroyedMeanwhileIsForgottenAndSkippedBySpawn) {
+  pool_->CreatePool(coin_, 3);
+  std::vector<engine::GameObject*> idle = pool_->GetPooled(coin_);
+  ASSERT_EQ(idle.size(), 3u);
+  engine::Handle<engine::GameObject> second(idle[1]);
+  engine::Object::DestroyImmediate(*idle[0]);  // the front of the idle list
+  EXPECT_EQ(pool_->CountPooled(coin_), 2) << "a destroyed idle copy is no longer counted";
+  EXPECT_EQ(pool_->CountAllPooled(), 2);
+  engine::GameObject* spawned = pool_->Spawn(coin_);
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_EQ(spawned, second.Get()) << "the next live idle copy is handed out, none is made";
+  EXPECT_EQ(pool_->CountPooled(coin_), 1);
+
+  // A copy asked to go this frame is still there, but it is not handed out again.
+  engine::Object::Destroy(*pool_->GetPooled(coin_).front());
+  engine::GameObject* fresh = pool_->Spawn(coin_);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->IsDestroyPending());
+  Frames(1);
+  EXPECT_TRUE(engine::Handle<engine::GameObject>(fresh).IsAlive());
+}
+
+TEST_F(ObjectPoolTest, GetPooledAndGetSpawnedFillAGivenListOrAppendToIt) {
+  pool_->CreatePool(coin_, 3);
+  engine::GameObject* a = pool_->Spawn(coin_);
+  std::vector<engine::GameObject*> list{a, a, a, a};
+  EXPECT_EQ(&pool_->GetPooled(coin_, list), &list) << "the given list is returned";
+  EXPECT_EQ(list.size(), 2u) << "emptied first";
+  pool_->GetSpawned(coin_, list, true);
+  ASSERT_EQ(list.size(), 3u) << "appended";
+  EXPECT_EQ(list[2], a);
+  EXPECT_EQ(pool_->GetSpawned(coin_), std::vector<engine::GameObject*>{a});
+  auto loose = std::make_shared<engine::Template>(*coin_);
+  EXPECT_TRUE(pool_->GetPooled(loose).empty()) << "a template without a pool has no copies";
+  EXPECT_TRUE(pool_->GetSpawned(loose).empty());
+}
+
+TEST_F(ObjectPoolTest, CopiesDestroyedWithTheirSceneAreForgottenAndIdleCopiesOutliveTheSwap) {
+  engine::SceneManager::Instance().Register("Visit", [](engine::Scene&) {
+    engine::GameObject::Create("VisitRoot");
+  });
   pool_->CreatePool(coin_, 2);
-  engine::GameObject* first = pool_->Spawn(coin_);
-  pool_->Recycle(*first);  // back of the list
-  // Destroy the copy at the front of the idle list.
-  pool_->RecycleAll();
-  engine::GameObject* frontCopy = pool_->Spawn(coin_);
-  pool_->Recycle(*frontCopy);
-  int before = pool_->CountPooled(coin_);
-  engine::Object::DestroyImmediate(*pool_->Spawn(coin_));
-  EXPECT_EQ(pool_->CountPooled(coin_), before - 1);
-  EXPECT_NE(pool_->Spawn(coin_), nullptr);
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit);
+    auto load = engine::SceneManager::Instance().LoadSceneAsync("Visit");
+    ASSERT_NE(load, nullptr);
+    while (!load->isDone()) Frames(1);
+    engine::Scene* scene = engine::SceneManager::Instance().GetSceneByName("Visit");
+    ASSERT_NE(scene, nullptr);
+    engine::Transform& root = scene->GetRootGameObjects().front()->transform();
+    // Five copies are handed out into the visited scene; one comes back before it goes.
+    std::vector<engine::GameObject*> out;
+    for (int i = 0; i < 5; ++i) out.push_back(pool_->Spawn(coin_, &root));
+    pool_->Recycle(*out[0]);
+    auto unload = engine::SceneManager::Instance().UnloadSceneAsync("Visit");
+    ASSERT_NE(unload, nullptr);
+    while (!unload->isDone()) Frames(1);
+
+    EXPECT_EQ(pool_->CountSpawned(coin_), 0) << "copies that went with their scene are forgotten";
+    EXPECT_EQ(pool_->GetSpawned(coin_).size(), 0u);
+    // The pool keeps the copy that came back; the ones it made for the visit went with it.
+    ASSERT_EQ(pool_->CountPooled(coin_), 1);
+    engine::GameObject* idle = pool_->GetPooled(coin_).front();
+    EXPECT_FALSE(idle->activeSelf());
+    EXPECT_EQ(&idle->scene(), &pool_->gameObject().scene()) << "idle copies wait in the pool's own scene";
+  }
 }
 
 TEST_F(ObjectPoolTest, StartupPoolsAreMadeOnceAndReportLoadedEachTime) {

@@ -41,9 +41,14 @@ TEST_F(StartupScenario, FirstStartFillsTheBarInItsMarksThenRaisesSceneLoadedOnce
   });
   StartGame();
   std::vector<BarSample> samples;
+  std::vector<BarSample> marks;  // each new fill the flow asks for, with the time it was asked
   ASSERT_TRUE(RunUntil([&] {
     LoadingView* v = MainLoadingView();
-    if (v && v->gameObject().activeSelf()) samples.push_back({engine::Time::timeAsDouble(), v->GetFillProgress()});
+    if (v && v->gameObject().activeSelf()) {
+      samples.push_back({engine::Time::timeAsDouble(), v->GetFillProgress()});
+      if (marks.empty() || marks.back().fill != v->RequestedFill())
+        marks.push_back({engine::Time::timeAsDouble(), v->RequestedFill()});
+    }
     return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded();
   })) << "the start-up load never finished";
   SceneLoader::onSceneLoaded.Remove(sub);
@@ -62,7 +67,25 @@ TEST_F(StartupScenario, FirstStartFillsTheBarInItsMarksThenRaisesSceneLoadedOnce
   double half = firstAtLeast(0.5f), full = firstAtLeast(1.0f);
   ASSERT_GT(half, 0) << "the bar reaches the half mark";
   ASSERT_GT(full, 0) << "the bar reaches the end";
-  EXPECT_GE(full - half, 0.99) << "the flow waits 1 s after the town loads before following its loader";
+  // The asked-for marks: 0.2, then 0.5 with no quarter mark between (nothing was unloaded), then
+  // nothing past 0.5 for the 1 s wait, although the town's managers report progress meanwhile.
+  ASSERT_GE(marks.size(), 3u);
+  std::size_t at = 0;
+  while (at < marks.size() && marks[at].fill < 0.2f - 1e-4f) ++at;
+  ASSERT_LT(at + 1, marks.size());
+  EXPECT_NEAR(marks[at].fill, 0.2f, 1e-4f) << "the first mark is the 0.2 that GlobalUIManager shows";
+  EXPECT_NEAR(marks[at + 1].fill, 0.5f, 1e-4f) << "start-up goes from 0.2 straight to 0.5, no quarter mark";
+  const double halfAsked = marks[at + 1].time;
+  double followAsked = -1;
+  for (const auto& m : marks)
+    if (m.fill > 0.5f + 1e-4f) {
+      followAsked = m.time;
+      break;
+    }
+  ASSERT_GT(followAsked, 0) << "the bar follows the town loader past the half mark";
+  EXPECT_GE(followAsked - halfAsked, 1.0 - 1.0 / 60.0 - 1e-6)
+      << "the flow waits 1 s after the town loads before following its loader";
+  EXPECT_GT(full - half, 0) << "the bar shows the half mark before the end";
   EXPECT_FLOAT_EQ(samples.back().fill, 1.0f);
 
   EXPECT_EQ(loadedEvents, 1);
@@ -152,15 +175,19 @@ TEST_F(StartupScenario, PlayMiniGameAndQuitSwapTheScenesBehindTheQuarterMark) {
   LoadingView* mineView = GlobalUIManager::Instance()->GetLoadingView(LoadingViewType::MINI_GAME,
                                                                       MiniGameType::LANDDEEDS_MINING_MINI_GAME);
   ASSERT_NE(mineView, nullptr);
-  std::vector<float> fills;
+  std::vector<float> marks;  // each new fill the swap asks for
   ASSERT_TRUE(RunUntil([&] {
-    fills.push_back(mineView->GetFillProgress());
+    if (marks.empty() || marks.back() != mineView->RequestedFill()) marks.push_back(mineView->RequestedFill());
     return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
            MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
   }));
   EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("MainScene"), nullptr) << "never both scenes at once";
-  EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [](float f) { return std::abs(f - 0.25f) < 0.01f; }))
-      << "a swap that unloads first shows the quarter mark";
+  // The shown view starts from its reset; the first marks after it are the quarter (the town is
+  // unloaded) and the half (the mini-game scene is loaded).
+  ASSERT_GE(marks.size(), 3u);
+  EXPECT_NEAR(marks[0], LoadingView::kMinimumFill, 1e-6f) << "showing resets the bar";
+  EXPECT_NEAR(marks[1], 0.25f, 1e-4f) << "a swap that unloads first asks for the quarter mark";
+  EXPECT_NEAR(marks[2], 0.5f, 1e-4f);
   EXPECT_NE(BaseMiniGameManager::Instance(), nullptr);
   EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemId(), 0) << "the mini-game scene's load resets it";
   EXPECT_FALSE(SceneLoader::Instance()->IsLoadedFromMiniGameScene());
@@ -188,6 +215,51 @@ TEST_F(StartupScenario, MissingMiniGameContentIsAnErrorAndLeadsBackToTheTown) {
            engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") == nullptr;
   }, 30)) << "the player must not be stranded in an empty mini-game scene";
   EXPECT_TRUE(log.Contains("MiniGame/WaterRootMiniGame/Main"));
+}
+
+/// A second stand-in, so a test can tell which game's content was loaded.
+class StandInWaterRoot : public BaseMiniGameManager {
+ public:
+  void StartGame() override {}
+  void ResetGame() override {}
+};
+
+TEST_F(StartupScenario, ARefusedSecondMiniGameRequestChangesNothing) {
+  StartGame();
+  auto registerStandIn = [](const char* path, bool water) {
+    engine::Templates::Register(path, [water](engine::Transform* parent) -> engine::GameObject& {
+      engine::GameObject& go = engine::GameObject::Create(water ? "StandInWater" : "StandInMine", parent);
+      if (water)
+        go.AddComponent<StandInWaterRoot>();
+      else
+        go.AddComponent<StandInMiniGame>();
+      return go;
+    });
+  };
+  registerStandIn("MiniGame/LanddeedsMiningMiniGame/Main", false);
+  registerStandIn("MiniGame/WaterRootMiniGame/Main", true);
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
+
+  engine::LogCapture log;
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  GameManager::Instance()->PlayMiniGame(MiniGameType::WATER_ROOT_MINI_GAME);  // same frame: refused
+  EXPECT_TRUE(log.Contains("ignored"));
+  EXPECT_EQ(GameManager::Instance()->GetMiniGameType(), MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemId(), 1) << "the refused request set no item";
+  LoadingView* waterView =
+      GlobalUIManager::Instance()->GetLoadingView(LoadingViewType::MINI_GAME, MiniGameType::WATER_ROOT_MINI_GAME);
+  ASSERT_NE(waterView, nullptr);
+  EXPECT_FALSE(waterView->gameObject().activeSelf()) << "the refused request shows no loading view";
+
+  ASSERT_TRUE(RunUntil([] {
+    return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+           !SceneLoader::Instance()->IsTransitionRunning();
+  }));
+  ASSERT_NE(BaseMiniGameManager::Instance(), nullptr);
+  EXPECT_NE(BaseMiniGameManager::Instance()->Convert<StandInMiniGame>(), nullptr)
+      << "the mine's loading screen fronts the mine, not the refused water-root game";
+  EXPECT_EQ(BaseMiniGameManager::Instance()->Convert<StandInWaterRoot>(), nullptr);
+  engine::Templates::Clear();
 }
 
 TEST_F(StartupScenario, ASecondSwapAskedForWhileOneRunsIsIgnoredWithALogLine) {

@@ -24,10 +24,19 @@ void GameManager::InitGameManager() {
 }
 
 void GameManager::PlayMiniGame(MiniGameType type) {
-  miniGameType = type;
   SceneLoader* loader = SceneLoader::Instance();
-  if (!loader) return;
-  loader->LoadMiniGameScene(type, SceneType::MainScene, nullptr);
+  if (!loader) {
+    miniGameType = type;
+    return;
+  }
+  // The mini-game scene reads the type when it loads; a refused swap (one already runs) must
+  // leave the running one's type, or its loading screen would front another game.
+  const MiniGameType previous = miniGameType;
+  miniGameType = type;
+  if (!loader->LoadMiniGameScene(type, SceneType::MainScene, nullptr)) {
+    miniGameType = previous;
+    return;
+  }
   auto town = TownServices::Get();
   if (!town->HasInventory()) {
     engine::Log::Warning("InventoryManager.Instance is null. Cannot set LastCollectedItemId.");

@@ -86,9 +86,9 @@ void SceneLoader::LoadMainScene(SceneType loadingFromScene, const SceneTransitio
   }));
 }
 
-void SceneLoader::LoadMiniGameScene(MiniGameType miniGameType, SceneType loadingFromScene,
+bool SceneLoader::LoadMiniGameScene(MiniGameType miniGameType, SceneType loadingFromScene,
                                     const SceneTransitionData* sceneTransitionData) {
-  if (!BeginTransition("a move to a mini-game")) return;
+  if (!BeginTransition("a move to a mini-game")) return false;
   if (LoadingView* v = FindLoadingView(LoadingViewType::MINI_GAME, miniGameType)) v->Show({}, false);
   MainSceneLoader::SetSceneTransitionData(sceneTransitionData ? *sceneTransitionData
                                                               : SceneTransitionData(loadingFromScene));
@@ -98,6 +98,7 @@ void SceneLoader::LoadMiniGameScene(MiniGameType miniGameType, SceneType loading
     RaiseOnSceneLoaded(SceneType::MiniGameplayScene);
     if (LoadingView* v = FindLoadingView(LoadingViewType::MINI_GAME, miniGameType)) v->Hide();
   }));
+  return true;
 }
 
 engine::Routine SceneLoader::LoadScene(std::string sceneName) {

@@ -30,8 +30,9 @@ class SceneLoader : public Manager<SceneLoader> {
 
   /// Back to the town, unloading the mini-game scene when the record says we come from it.
   void LoadMainScene(SceneType loadingFromScene, const SceneTransitionData* sceneTransitionData = nullptr);
-  /// To a mini-game; always unloads the town first.
-  void LoadMiniGameScene(MiniGameType miniGameType, SceneType loadingFromScene,
+  /// To a mini-game; always unloads the town first. False (nothing changed) when refused
+  /// because a swap runs.
+  bool LoadMiniGameScene(MiniGameType miniGameType, SceneType loadingFromScene,
                          const SceneTransitionData* sceneTransitionData = nullptr);
 
   /// Drives the bar of the loading view of that type (looked up anew at every call).

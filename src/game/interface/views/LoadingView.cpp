@@ -36,6 +36,7 @@ void LoadingView::Hide() {
 
 void LoadingView::SetLoadingBar(float amount, bool animationPlay, float animtionTime) {
   const float value = std::clamp(amount, kMinimumFill, 1.0f);
+  requestedFill_ = value;
   RectFillBar* bar = fillImage.Get();
   engine::Handle<LoadingView> self(this);
   auto setter = [self](float x) {

@@ -35,6 +35,9 @@ class LoadingView : public BaseView {
   void SetLoading(float amount);
   /// The bar's current logical fill, 0..1 (0 without a bar).
   float GetFillProgress() const;
+  /// The fill the last SetLoadingBar asked for (after the clamp), which the bar may still be
+  /// animating toward; the marks of a scene swap read here.
+  float RequestedFill() const { return requestedFill_; }
   /// Whether a delayed hide is waiting.
   bool IsHidePending() const { return pendingHide_.IsRunning(); }
   /// Kept for scene bindings; do nothing.
@@ -50,6 +53,7 @@ class LoadingView : public BaseView {
 
  private:
   engine::RoutineHandle pendingHide_;
+  float requestedFill_ = kMinimumFill;
 };
 
 }  // namespace game

@@ -73,6 +73,7 @@ void Tutorial::StartTutorial() {
     return;
   }
   _lastRunningStep = 0;
+  _runsNow = true;
   SetState(TutorialState::Running);
   IsRunning = true;
   if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->SetActivateBackGround(true, 0);
@@ -102,6 +103,7 @@ void Tutorial::ResponseToCompleteStep() {
     return;
   }
   IsRunning = false;
+  _runsNow = false;
   SetState(TutorialState::Completed);
   if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->ResetTutorialView();
   TutorialManager::RaiseOnTutorialComplete(_tutorialType);
@@ -112,12 +114,20 @@ void Tutorial::SkipTutorialSteps() {
   ResponseToCompleteStep();
 }
 
+bool Tutorial::RetireIfLeftRunning() {
+  if (_runsNow || State() != TutorialState::Running || !CheckForTutorialRepeatCondition()) return false;
+  if (CheckForTutorialConditions()) return false;
+  SetState(TutorialState::Completed);
+  return true;
+}
+
 void Tutorial::MarkComplete() { SetState(TutorialState::Completed); }
 
 void Tutorial::ForceStopTutorial() {
   if (State() != TutorialState::Running) return;
   SetState(TutorialState::Completed);
   IsRunning = false;
+  _runsNow = false;
   TutorialManager::RaiseOnTutorialComplete(_tutorialType);
   if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->ResetTutorialView();
 }

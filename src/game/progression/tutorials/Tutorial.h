@@ -54,6 +54,10 @@ class Tutorial : public engine::Component {
   void ForceStopTutorial();
   /// Binds the saved entry of this kind, creating (and saving) it when the record has none.
   void LoadData();
+  /// A run saved as `Running` by an earlier session (the game closed mid-tutorial) whose extra
+  /// conditions no longer hold is saved `Completed`, quietly, so the tutorials that wait for this
+  /// kind can start. A run of this session is left alone. Returns whether it retired the run.
+  bool RetireIfLeftRunning();
 
   /// Index of the step that runs now (0 before the first start). Not saved.
   int LastRunningStep() const { return _lastRunningStep; }
@@ -73,6 +77,8 @@ class Tutorial : public engine::Component {
 
   std::shared_ptr<TutorialPlayerData> _tutorialPlayerData;
   int _lastRunningStep = 0;  // not saved
+  /// Started in this session and not yet ended (the saved `Running` may come from an earlier one).
+  bool _runsNow = false;
 };
 
 }  // namespace game

@@ -27,19 +27,41 @@ void TutorialManager::OnEnable() { onTutorialComplete.Add(this, &TutorialManager
 
 void TutorialManager::OnDisable() { onTutorialComplete.Remove(this, &TutorialManager::OnTutorialCompleted); }
 
-void TutorialManager::OnTutorialCompleted(TutorialType) { CheckForTutorialsToStart(); }
+void TutorialManager::OnTutorialCompleted(TutorialType) {
+  // A completion inside a check (a tutorial whose steps all end as it starts) would start the next
+  // one, or the same one again when it may repeat, inside its own start: look again next frame.
+  if (_checkDepth > 0) {
+    if (!_checkPending) {
+      _checkPending = true;
+      StartRoutine(CheckNextFrame());
+    }
+    return;
+  }
+  CheckForTutorialsToStart();
+}
+
+engine::Routine TutorialManager::CheckNextFrame() {
+  co_await engine::NextFrame{};
+  _checkPending = false;
+  CheckForTutorialsToStart();
+}
 
 void TutorialManager::CheckForTutorialsToStart() {
   if (!canPlayTutorial) return;
+  ++_checkDepth;
   // Copied: a start may register or remove tutorials.
   const std::vector<engine::Handle<Tutorial>> tutorials = _tutorials;
   for (const auto& handle : tutorials) {
     Tutorial* tutorial = handle.Get();
     if (!tutorial || tutorial->GetTutorialPlayType() != TutorialPlayType::Auto) continue;
+    // A run the game was closed in the middle of, and that can no longer go on, must not hold
+    // back the tutorials that wait for its kind.
+    if (tutorial->RetireIfLeftRunning()) continue;
     if (!tutorial->CanStartTutorial()) continue;
     tutorial->StartTutorial();
-    return;
+    break;
   }
+  --_checkDepth;
 }
 
 void TutorialManager::ActiveTutorial(TutorialType type) {

@@ -86,12 +86,16 @@ class TutorialManager : public SerializedManager<TutorialManager> {
 
  private:
   void OnTutorialCompleted(TutorialType type);
+  engine::Routine CheckNextFrame();
   void StartTutorial(TutorialType type);
   void StartNITutorial(NonIntrusiveTutorialType type);
 
   std::vector<engine::Handle<Tutorial>> _tutorials;
   std::vector<engine::Handle<NonIntrusiveTutorial>> _nonIntrusiveTutorials;
   TutorialsPlayerData _tutorialsPlayerData;
+  /// Checks on the stack, and whether a check waits for the next frame.
+  int _checkDepth = 0;
+  bool _checkPending = false;
 };
 
 }  // namespace game

@@ -162,6 +162,56 @@ TEST_F(TutorialRunner, ATutorialLeftRunningRestartsFromItsFirstStepOrRetiresQuie
   EXPECT_TRUE(completed_.empty()) << "retiring a stale run announces nothing";
 }
 
+TEST_F(TutorialRunner, ARunLeftRunningThatCanNoLongerGoOnMakesWayForTheTutorialsWaitingForIt) {
+  // The game was closed in the welcome tutorial after its house was built: the welcome's "plot is
+  // empty" condition now fails, and the upgrade tutorial waits for the welcome to be completed.
+  engine::Prefs::SetString("TutorialPlayerData", R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":1}]})");
+  engine::Object::DestroyImmediate(manager_->gameObject());
+  manager_ = &MakeManager();
+  Tutorial& welcome = MakeTutorial(TutorialType::Welcome_Intro, 2);
+  auto& plotEmpty = welcome.gameObject().AddComponent<FixedCondition>();
+  plotEmpty.answer = false;
+  welcome._extraTutorialConditions.emplace_back(&plotEmpty);
+  Tutorial& upgrade = MakeTutorial(TutorialType::House_Upgrade, 1);
+  upgrade._preCompleteTutorialTypes = {TutorialType::Welcome_Intro};
+  Frames(1);
+  manager_->CheckForTutorialsToStart();
+  EXPECT_EQ(welcome.State(), TutorialState::Completed) << "the cut-off run is retired";
+  EXPECT_EQ(StepOf(welcome, 0).starts + StepOf(welcome, 0).ends, 0) << "and nothing of it is shown";
+  EXPECT_EQ(upgrade.State(), TutorialState::Running) << "regression: the next tutorial never started, for good";
+  EXPECT_EQ(Record(), R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":1}]})");
+}
+
+TEST_F(TutorialRunner, ARunningTutorialIsNotRetiredByACheckWhenItsConditionsStopHolding) {
+  Tutorial& welcome = MakeTutorial(TutorialType::Welcome_Intro, 1);
+  auto& condition = welcome.gameObject().AddComponent<FixedCondition>();
+  welcome._extraTutorialConditions.emplace_back(&condition);
+  Frames(1);
+  manager_->CheckForTutorialsToStart();
+  ASSERT_EQ(welcome.State(), TutorialState::Running);
+  condition.answer = false;  // its own steps changed the town
+  manager_->CheckForTutorialsToStart();
+  EXPECT_EQ(welcome.State(), TutorialState::Running);
+  EXPECT_TRUE(Tutorial::IsRunning);
+}
+
+TEST_F(TutorialRunner, ARepeatableTutorialWhoseStepsAllEndAtOnceIsLookedAtAgainNextFrameNotInsideItsOwnEnd) {
+  Tutorial& repeating =
+      MakeTutorial(TutorialType::Missions_View, 1, TutorialPlayType::Auto, TutorialPlayRepeatConditionType::MULTIPLE_TIME);
+  auto& never = StepOf(repeating, 0).gameObject().AddComponent<FixedCondition>();
+  never.answer = false;
+  StepOf(repeating, 0).tutorialStepConditions.emplace_back(&never);
+  Frames(1);
+  manager_->CheckForTutorialsToStart();  // regression: restarted inside its own completion until the stack overflowed
+  EXPECT_EQ(StepOf(repeating, 0).ends, 1);
+  EXPECT_EQ(repeating.State(), TutorialState::Completed);
+  EXPECT_FALSE(Tutorial::IsRunning);
+  Frames(1);
+  EXPECT_EQ(StepOf(repeating, 0).ends, 2) << "the completion's check runs on the next frame";
+  Frames(3);
+  EXPECT_EQ(StepOf(repeating, 0).ends, 5) << "once a frame, never piling up";
+}
+
 TEST_F(TutorialRunner, MarkCompleteSavesButLeavesTheRunGoing) {
   Tutorial& tutorial = MakeTutorial(TutorialType::Hire_Chef, 2);
   Frames(1);

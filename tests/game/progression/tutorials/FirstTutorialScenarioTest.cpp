@@ -108,7 +108,7 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   ASSERT_NE(Slot(2), nullptr);
   EXPECT_TRUE(Slot(2)->IsInstalled()) << "the skip finished the cottage";
   EXPECT_EQ(Slot(2)->GetTovrenBuildingSlotPlayerData()->tovrenSlotBuildingId, 2);
-  EXPECT_FLOAT_EQ(gems.Value(), gemsBefore - 1) << "the cottage's skip costs one gem";
+  EXPECT_FLOAT_EQ(gems.Value(), gemsBefore) << "the tutorial's finish of the first house costs nothing";
 
   // The upgrade tutorial follows at once and ends by pressing Play on the land-deed office.
   EXPECT_EQ(StateOf(TutorialType::House_Upgrade), TutorialState::Running);
@@ -123,6 +123,23 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   const TovrenBuildingSlotPlayerData* cottage = town->GetSlotDataOf(1);
   ASSERT_NE(cottage, nullptr);
   EXPECT_EQ(cottage->GetLevel(0), 1) << "the Rooms upgrade was bought";
+}
+
+TEST_F(FirstTutorialScenario, APlayerWhoQuitsTheWelcomeAfterBuildingTheHouseGoesOnToTheUpgradeTutorial) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return Tutorial::IsRunning; }, 30));
+  // Greeting, plot, Build: the cottage is being built, and the player closes the game.
+  FollowTheTutorial([] { return Slot(2) && !Slot(2)->IsBuildingSlotEmpty(); }, 5);
+  ASSERT_TRUE(Slot(2) && !Slot(2)->IsBuildingSlotEmpty());
+  ASSERT_EQ(StateOf(TutorialType::Welcome_Intro), TutorialState::Running);
+  StopGame();
+
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }, 30));
+  ASSERT_TRUE(RunUntil([] { return StateOf(TutorialType::House_Upgrade) == TutorialState::Running; }, 10))
+      << "regression: the welcome stayed saved as running and the upgrade tutorial never came";
+  EXPECT_EQ(StateOf(TutorialType::Welcome_Intro), TutorialState::Completed);
+  EXPECT_TRUE(Tutorial::IsRunning);
 }
 
 TEST_F(FirstTutorialScenario, CompletedTutorialsDoNotComeBackAfterARestart) {

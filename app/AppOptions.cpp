@@ -8,7 +8,7 @@ namespace app {
 
 const char* UsageText() {
   return "usage: tovrenvale [--headless] [--seconds N] [--data-dir DIR] [--screenshot FILE] [--scene NAME]\n"
-         "                  [--drag X0,Y0,X1,Y1]\n"
+         "                  [--drag X0,Y0,X1,Y1] [--gl auto|core|es] [--fixed-step]\n"
          "  --headless         run without a window (needs --seconds)\n"
          "  --seconds N        run N seconds of game time, then exit (N > 0)\n"
          "  --data-dir DIR     keep the save in DIR instead of $XDG_DATA_HOME/tovrenvale\n"
@@ -16,6 +16,10 @@ const char* UsageText() {
          "  --scene NAME       open the scene NAME first (developer fixtures, e.g. UiShowcase)\n"
          "  --drag X0,Y0,X1,Y1 drag one finger across the screen (pixels from the bottom-left) shortly\n"
          "                     before --seconds ends (the same point twice taps it)\n"
+         "  --gl auto|core|es  OpenGL flavour of the window: core = OpenGL 3.3 core only, es = OpenGL ES 3.0\n"
+         "                     only (as on phones), auto = 3.3 core, else ES 3.0 (the default)\n"
+         "  --fixed-step       advance the game 1/60 s per frame, whatever the real time, so two runs\n"
+         "                     draw the same frames (comparable screenshots)\n"
          "  --help             show this text\n";
 }
 
@@ -81,6 +85,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
       o.screenshot = *v;
+    } else if (a == "--fixed-step") {
+      o.fixedStep = true;
+    } else if (a == "--gl") {
+      const std::string* v = value("--gl");
+      if (!v) return std::nullopt;
+      if (!engine::sdl::ParseGlContextChoice(*v, o.gl)) {
+        error = "--gl takes auto, core or es, not '" + *v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--drag") {
       const std::string* v = value("--drag");
       if (!v) return std::nullopt;
@@ -112,6 +125,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   }
   if (o.drag && !o.seconds) {
     error = "--drag needs --seconds N (it runs just before the end)";
+    return std::nullopt;
+  }
+  if (o.headless && o.gl != engine::sdl::GlContextChoice::Auto) {
+    error = "--gl needs the window; drop --headless";
     return std::nullopt;
   }
   if (o.headless && o.screenshot) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlWindow.h"
+
 namespace app {
 
 struct AppOptions {
@@ -19,6 +21,10 @@ struct AppOptions {
   /// over the 2 s that end 1.5 s before --seconds, so a screenshot shows where it left the view.
   /// The same point twice is a tap instead.
   std::optional<std::vector<float>> drag;
+  /// The OpenGL flavour of the window: 3.3 core with an ES 3.0 fallback, or one of them only.
+  engine::sdl::GlContextChoice gl = engine::sdl::GlContextChoice::Auto;
+  /// Every frame advances the game by exactly 1/60 s, so two runs draw the same frames.
+  bool fixedStep = false;
   bool help = false;
 };
 

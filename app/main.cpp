@@ -51,6 +51,8 @@ int RunWindow(const app::AppOptions& options) {
   engine::sdl::SdlBackend::Settings s;
   s.seconds = options.seconds;
   s.screenshot = options.screenshot;
+  s.window.context = options.gl;
+  if (options.fixedStep) s.fixedFrameSeconds = 1.0 / 60.0;
   s.input.pointer = [](const engine::PointerEvent& e) { engine::Input::Feed(e); };
   s.input.wheel = [](const engine::WheelEvent& e) { engine::Input::Feed(e); };
   s.input.key = [](const engine::KeyEvent& e) { engine::Input::Feed(e); };
@@ -73,6 +75,8 @@ int RunWindow(const app::AppOptions& options) {
     std::fprintf(stderr, "tovrenvale: %s\n", r.message.c_str());
     return 1;
   }
+  std::printf("tovrenvale: window run of %lld frames, %.1f s of game time on %s\n", static_cast<long long>(r.frames),
+              r.seconds, r.glVersion.c_str());
   return 0;
 }
 

@@ -78,7 +78,8 @@ TEST_F(AppCommandLine, BadFlagsPrintUsageAndExitTwo) {
   const char* cases[] = {"--bogus", "--headless --seconds", "--headless --seconds abc", "--headless --seconds 0",
                          "--headless --seconds -5", "--headless", "--headless --seconds 1 --data-dir",
                          "--headless --seconds 1 --scene", "--headless --seconds 5 --drag 1,2,3",
-                         "--headless --seconds 5 --drag 1,2,3,x", "--drag 1,2,3,4"};
+                         "--headless --seconds 5 --drag 1,2,3,x", "--drag 1,2,3,4", "--gl", "--gl gles2",
+                         "--headless --seconds 1 --gl es"};
   for (const char* flags : cases) {
     SCOPED_TRACE(flags);
     RunResult r = RunApp(flags);

@@ -70,15 +70,21 @@ std::shared_ptr<Mesh> Square(glm::vec3 normal) {
 
 class SdlGlDeviceTest : public ::testing::Test {
  protected:
+  virtual GlContextChoice Context() const { return GlContextChoice::Auto; }
+
   void SetUp() override {
     if (!SdlWindow::DisplayAvailable()) GTEST_SKIP() << kNoDisplay;
     SdlWindow::Settings s;
     s.width = s.height = kSize;
     s.hidden = true;
     s.vsync = false;
+    s.context = Context();
     std::string error;
     window_ = SdlWindow::Open(s, error);
     ASSERT_NE(window_, nullptr) << "window did not open: " << error;
+    if (Context() != GlContextChoice::Auto) {
+      ASSERT_EQ(window_->device()->isGles(), Context() == GlContextChoice::Es) << window_->device()->glVersion();
+    }
     ASSERT_EQ(window_->drawableSize(), glm::ivec2(kSize, kSize)) << "hidden test window should not be scaled";
     device_ = window_->device().get();
   }
@@ -103,7 +109,20 @@ class SdlGlDeviceTest : public ::testing::Test {
   GlGraphicsDevice* device_ = nullptr;
 };
 
-TEST_F(SdlGlDeviceTest, ColouredQuadFillsTheCentre) {
+// Every drawing behaviour holds on both flavours: the desktop's core profile and the phones'
+// OpenGL ES 3.0.
+class SdlGlDeviceOnEachContext : public SdlGlDeviceTest, public ::testing::WithParamInterface<GlContextChoice> {
+ protected:
+  GlContextChoice Context() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Contexts, SdlGlDeviceOnEachContext,
+                         ::testing::Values(GlContextChoice::Core, GlContextChoice::Es),
+                         [](const ::testing::TestParamInfo<GlContextChoice>& info) {
+                           return std::string(GlContextChoiceName(info.param));
+                         });
+
+TEST_P(SdlGlDeviceOnEachContext, ColouredQuadFillsTheCentre) {
   EXPECT_EQ(Screen::width(), kSize) << "opening the window sets the screen size";
   Image before;
   EXPECT_FALSE(device_->ReadPixels(before)) << "nothing to read before the first frame";
@@ -116,7 +135,7 @@ TEST_F(SdlGlDeviceTest, ColouredQuadFillsTheCentre) {
   EXPECT_EQ(image.Get(32, 32).a, 1.0f) << "read-back is opaque";
 }
 
-TEST_F(SdlGlDeviceTest, RowsReadTopDownAndTexturesKeepImageOrientation) {
+TEST_P(SdlGlDeviceOnEachContext, RowsReadTopDownAndTexturesKeepImageOrientation) {
   // A quad on the top half only: read back, it must be in the first rows of the image.
   RenderPass pass = PixelPass();
   Image art(2, 2, Color::Green());
@@ -128,7 +147,7 @@ TEST_F(SdlGlDeviceTest, RowsReadTopDownAndTexturesKeepImageOrientation) {
   EXPECT_TRUE(PixelNear(image, 8, 56, Color::Black())) << "bottom half stays clear";
 }
 
-TEST_F(SdlGlDeviceTest, ChangedTexturesUploadAgain) {
+TEST_P(SdlGlDeviceOnEachContext, ChangedTexturesUploadAgain) {
   auto texture = std::make_shared<Texture>("swatch", Image(1, 1, Color::Red()));
   RenderPass pass = PixelPass();
   pass.commands.emplace_back(Quad(0, 0, 64, 64, Color::White(), texture));
@@ -141,7 +160,7 @@ TEST_F(SdlGlDeviceTest, ChangedTexturesUploadAgain) {
   EXPECT_EQ(texture->backendVersion, texture->version());
 }
 
-TEST_F(SdlGlDeviceTest, ScissorAndStencilLimitDrawing) {
+TEST_P(SdlGlDeviceOnEachContext, ScissorAndStencilLimitDrawing) {
   struct Case {
     const char* name;
     StencilMode content;
@@ -171,7 +190,7 @@ TEST_F(SdlGlDeviceTest, ScissorAndStencilLimitDrawing) {
   }
 }
 
-TEST_F(SdlGlDeviceTest, BlendModesMixWithWhatIsBelow) {
+TEST_P(SdlGlDeviceOnEachContext, BlendModesMixWithWhatIsBelow) {
   RenderPass pass = PixelPass(Color(0.2f, 0.2f, 0.2f, 1));
   TriangleCommand alpha = Quad(0, 0, 32, 64, Color(1, 1, 1, 0.5f));
   TriangleCommand additive = Quad(32, 0, 64, 64, Color(0.5f, 0, 0, 1));
@@ -183,7 +202,7 @@ TEST_F(SdlGlDeviceTest, BlendModesMixWithWhatIsBelow) {
   EXPECT_TRUE(PixelNear(image, 48, 32, Color(0.7f, 0.2f, 0.2f)));
 }
 
-TEST_F(SdlGlDeviceTest, MeshesAreLitFromTheLightDirection) {
+TEST_P(SdlGlDeviceOnEachContext, MeshesAreLitFromTheLightDirection) {
   // Three squares facing the camera (-z): towards the light, away from it, and unlit.
   RenderPass pass = PixelPass();
   pass.lightDirection = {0, 0, 1};  // shines along +z, onto faces whose normal is -z
@@ -207,7 +226,7 @@ TEST_F(SdlGlDeviceTest, MeshesAreLitFromTheLightDirection) {
   EXPECT_EQ(device_->lastFrameStats().meshUploads, 3);
 }
 
-TEST_F(SdlGlDeviceTest, TextDrawsInsideItsLineBox) {
+TEST_P(SdlGlDeviceOnEachContext, TextDrawsInsideItsLineBox) {
   if (!std::filesystem::exists(kDefaultFontPath)) GTEST_SKIP() << "font " << kDefaultFontPath << " is not installed";
   // Run space has y growing downwards from the top-left of the screen.
   TextCommand text;

@@ -125,13 +125,43 @@ void main() {
 }
 )";
 
-std::string ShaderHeader() {
-  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-  if (version && std::strstr(version, "OpenGL ES")) return "#version 300 es\nprecision mediump float;\n";
-  return "#version 330 core\n";
+// GLSL ES 3.00 guarantees highp in fragment shaders; mediump (as little as 16 bits on phone
+// GPUs) would smear texture coordinates across wide text and atlas textures.
+std::string ShaderHeader(bool gles) {
+  return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
-GLuint CompileShader(GLenum type, const std::string& source, std::string& error) {
+const char* GlErrorName(GLenum code) {
+  switch (code) {
+    case GL_INVALID_ENUM:
+      return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE:
+      return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION:
+      return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+      return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY:
+      return "GL_OUT_OF_MEMORY";
+    default:
+      return "an unknown OpenGL error";
+  }
+}
+
+// Every error raised since the last call, named and comma separated; empty when there was none.
+// GL keeps one flag per error kind, so a few calls empty it.
+std::string TakeGlErrors() {
+  std::string names;
+  for (int i = 0; i < 8; ++i) {
+    const GLenum code = glGetError();
+    if (code == GL_NO_ERROR) break;
+    if (!names.empty()) names += ", ";
+    names += GlErrorName(code);
+  }
+  return names;
+}
+
+GLuint CompileShader(GLenum type, const char* name, const std::string& source, std::string& error) {
   GLuint shader = glCreateShader(type);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -141,18 +171,20 @@ GLuint CompileShader(GLenum type, const std::string& source, std::string& error)
   if (!ok) {
     char log[1024] = {0};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    error = std::string("shader compile failed: ") + log;
+    error = std::string("the ") + name + " shader does not compile: " + log;
     glDeleteShader(shader);
     return 0;
   }
   return shader;
 }
 
-GLuint LinkProgram(const char* vertexBody, const char* fragmentBody, std::string& error) {
-  const std::string header = ShaderHeader();
-  GLuint vs = CompileShader(GL_VERTEX_SHADER, header + vertexBody, error);
+GLuint LinkProgram(const char* name, bool gles, const char* vertexBody, const char* fragmentBody, std::string& error) {
+  const std::string header = ShaderHeader(gles);
+  const std::string vertexName = std::string(name) + " vertex";
+  const std::string fragmentName = std::string(name) + " fragment";
+  GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexName.c_str(), header + vertexBody, error);
   if (!vs) return 0;
-  GLuint fs = CompileShader(GL_FRAGMENT_SHADER, header + fragmentBody, error);
+  GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentName.c_str(), header + fragmentBody, error);
   if (!fs) {
     glDeleteShader(vs);
     return 0;
@@ -168,7 +200,7 @@ GLuint LinkProgram(const char* vertexBody, const char* fragmentBody, std::string
   if (!ok) {
     char log[1024] = {0};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    error = std::string("shader link failed: ") + log;
+    error = std::string("the ") + name + " shaders do not link: " + log;
     glDeleteProgram(program);
     return 0;
   }
@@ -220,10 +252,18 @@ GlGraphicsDevice::GlGraphicsDevice(SDL_Window* window, std::shared_ptr<TtfFontCa
 }
 
 bool GlGraphicsDevice::Init(std::string& error) {
-  meshProgram_ = LinkProgram(kMeshVertex, kMeshFragment, error);
-  if (!meshProgram_) return false;
-  spriteProgram_ = LinkProgram(kSpriteVertex, kSpriteFragment, error);
-  if (!spriteProgram_) return false;
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  glVersion_ = version ? version : "";
+  gles_ = glVersion_.rfind("OpenGL ES", 0) == 0;
+  Log::Info("OpenGL context: " + (glVersion_.empty() ? std::string("unknown version") : glVersion_) + " on " +
+            (renderer ? renderer : "an unknown renderer"));
+  meshProgram_ = LinkProgram("mesh", gles_, kMeshVertex, kMeshFragment, error);
+  if (meshProgram_) spriteProgram_ = LinkProgram("sprite", gles_, kSpriteVertex, kSpriteFragment, error);
+  if (!meshProgram_ || !spriteProgram_) {
+    Log::Error("GlGraphicsDevice (" + glVersion_ + "): " + error);
+    return false;
+  }
   meshU_.mvp = glGetUniformLocation(meshProgram_, "uMvp");
   meshU_.normalMatrix = glGetUniformLocation(meshProgram_, "uNormalMatrix");
   meshU_.color = glGetUniformLocation(meshProgram_, "uColor");
@@ -259,9 +299,9 @@ bool GlGraphicsDevice::Init(std::string& error) {
     error = "the offscreen framebuffer is incomplete";
     return false;
   }
-  const GLenum glError = glGetError();
-  if (glError != GL_NO_ERROR) {
-    error = "OpenGL error " + std::to_string(glError) + " while setting up";
+  const std::string glErrors = TakeGlErrors();
+  if (!glErrors.empty()) {
+    error = glErrors + " while setting up on " + glVersion_;
     return false;
   }
   return true;
@@ -342,7 +382,11 @@ void GlGraphicsDevice::Render(const DrawList& frame) {
   glStencilMask(0xFF);
   glViewport(0, 0, targetWidth_, targetHeight_);
   glClearColor(0, 0, 0, 1);
-  glClearDepth(1.0);
+  // glClearDepth (double) is desktop only; OpenGL ES has the float form alone.
+  if (gles_)
+    glClearDepthf(1.0f);
+  else
+    glClearDepth(1.0);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -356,6 +400,17 @@ void GlGraphicsDevice::Render(const DrawList& frame) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SDL_GL_SwapWindow(window_);
 
+  // A call the context rejects draws nothing and says nothing; name it once, so a driver or
+  // flavour difference shows up in the log instead of as a wrong picture.
+  if (!warnedGlError_) {
+    const std::string glErrors = TakeGlErrors();
+    if (!glErrors.empty()) {
+      Log::Error("GlGraphicsDevice: " + glErrors + " while drawing frame " + std::to_string(frames_) + " on " +
+                 glVersion_ + "; later errors are not reported");
+      warnedGlError_ = true;
+    }
+  }
+
   if (frames_ % kGarbageEveryFrames == 0) CollectGarbage();
   stats_.cachedTexts = static_cast<int>(texts_.size());
 }
@@ -363,11 +418,19 @@ void GlGraphicsDevice::Render(const DrawList& frame) {
 bool GlGraphicsDevice::ReadPixels(Image& out) {
   if (!window_ || frames_ == 0 || !fbo_) return false;
   Image image(targetWidth_, targetHeight_);
+  // An error left over from drawing is not the read's; it was reported with its frame.
+  TakeGlErrors();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // RGBA / UNSIGNED_BYTE is the one pair every OpenGL ES implementation reads from an RGBA8 target.
   glReadPixels(0, 0, targetWidth_, targetHeight_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  if (glGetError() != GL_NO_ERROR) return false;
+  const std::string glErrors = TakeGlErrors();
+  if (!glErrors.empty()) {
+    Log::Error("GlGraphicsDevice: reading the " + std::to_string(targetWidth_) + "x" + std::to_string(targetHeight_) +
+               " frame back failed with " + glErrors + " on " + glVersion_);
+    return false;
+  }
   // GL rows run bottom to top; images top to bottom. A window is opaque, whatever alpha the
   // blending left behind.
   const std::size_t rowBytes = static_cast<std::size_t>(targetWidth_) * 4;

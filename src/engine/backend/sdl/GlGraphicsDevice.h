@@ -1,4 +1,4 @@
-// Executes draw lists with OpenGL 3.3 core (shaders kept GLES 3 compatible).
+// Executes draw lists with OpenGL 3.3 core or OpenGL ES 3.0 (one set of shaders for both).
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,10 @@ class GlGraphicsDevice : public GraphicsDevice {
   /// ReadPixels calls into no-ops, so a device that outlives its window is harmless.
   void Shutdown();
   bool isShutDown() const { return window_ == nullptr; }
+  /// Whether the context is OpenGL ES (the phone flavour) rather than desktop OpenGL.
+  bool isGles() const { return gles_; }
+  /// The context's GL_VERSION text, e.g. "OpenGL ES 3.0 Mesa 22.3.6".
+  const std::string& glVersion() const { return glVersion_; }
   /// Blocks until every command sent so far has been drawn (benchmarks measure real frames).
   void Finish();
   /// Without vsync, frames are not throttled by the display (benchmarks).
@@ -103,6 +107,9 @@ class GlGraphicsDevice : public GraphicsDevice {
   std::int64_t frames_ = 0;
   bool warnedNoFont_ = false;
   bool warnedBadIndices_ = false;
+  bool warnedGlError_ = false;
+  bool gles_ = false;
+  std::string glVersion_;
 };
 
 }  // namespace engine::sdl

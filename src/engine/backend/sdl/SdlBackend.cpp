@@ -36,6 +36,7 @@ SdlBackend::Result SdlBackend::Run(const Settings& settings) {
     return result;
   }
   GlGraphicsDevice& device = *window->device();
+  result.glVersion = device.glVersion();
   if (settings.onDevice) settings.onDevice(window->device());
 
   SdlInputTranslator input(settings.input);
@@ -44,7 +45,7 @@ SdlBackend::Result SdlBackend::Run(const Settings& settings) {
   const double startGame = Time::unscaledTimeAsDouble();
   const double startReal = Now();
   double last = startReal;
-  double frameSeconds = kFirstFrameSeconds;
+  double frameSeconds = settings.fixedFrameSeconds.value_or(kFirstFrameSeconds);
   bool running = true, paused = false;
 
   auto setPaused = [&](bool p) {
@@ -113,7 +114,7 @@ SdlBackend::Result SdlBackend::Run(const Settings& settings) {
         now = Now();
       }
     }
-    frameSeconds = now - last;
+    frameSeconds = settings.fixedFrameSeconds.value_or(now - last);
     last = now;
   }
 
@@ -122,7 +123,10 @@ SdlBackend::Result SdlBackend::Run(const Settings& settings) {
 
   if (settings.screenshot) {
     Image image;
-    if (!device.ReadPixels(image) || !PngWriter::Write(*settings.screenshot, image)) {
+    if (!device.ReadPixels(image)) {
+      result.status = Status::ScreenshotFailed;
+      result.message = "the last frame could not be read back for the screenshot '" + *settings.screenshot + "'";
+    } else if (!PngWriter::Write(*settings.screenshot, image)) {
       result.status = Status::ScreenshotFailed;
       result.message = "the screenshot '" + *settings.screenshot + "' could not be written";
     } else {

@@ -27,6 +27,9 @@ class SdlBackend {
     std::optional<double> seconds;
     /// PNG of the last frame, written when the run ends.
     std::optional<std::string> screenshot;
+    /// Game seconds every frame advances by, whatever the real time took; absent = the real time.
+    /// Two runs with a step draw the same frames (screenshots that can be compared).
+    std::optional<double> fixedFrameSeconds;
     /// Frame cap used when vsync does not throttle (virtual displays); 0 = none.
     int maxFramesPerSecond = 60;
     /// Where input goes (engine::Input::Feed).
@@ -47,6 +50,8 @@ class SdlBackend {
     double seconds = 0;
     /// Mean real time per frame, in milliseconds.
     double averageFrameMs = 0;
+    /// GL_VERSION of the window's context (empty when no window opened).
+    std::string glVersion;
   };
 
   /// Opens the window, runs the loop, raises the engine's quit step, closes the window.

@@ -19,14 +19,40 @@ bool EnvSet(const char* name) {
   return v && *v;
 }
 
-void* CreateContext(SDL_Window* window, bool gles) {
+void SetContextAttributes(bool gles) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+}
+
+void* CreateContext(SDL_Window* window, bool gles) {
+  SetContextAttributes(gles);
   return SDL_GL_CreateContext(window);
 }
 
 }  // namespace
+
+const char* GlContextChoiceName(GlContextChoice choice) {
+  switch (choice) {
+    case GlContextChoice::Core:
+      return "core";
+    case GlContextChoice::Es:
+      return "es";
+    case GlContextChoice::Auto:
+      break;
+  }
+  return "auto";
+}
+
+bool ParseGlContextChoice(const std::string& text, GlContextChoice& out) {
+  for (GlContextChoice c : {GlContextChoice::Auto, GlContextChoice::Core, GlContextChoice::Es}) {
+    if (text == GlContextChoiceName(c)) {
+      out = c;
+      return true;
+    }
+  }
+  return false;
+}
 
 bool SdlWindow::DisplayAvailable(std::string* reason) {
   if (EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER")) return true;
@@ -58,6 +84,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  // Colours are stored and blended as they are given on every flavour: OpenGL ES has no switch
+  // to turn sRGB conversion off, so the window must not get an sRGB framebuffer either.
+  SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
+  // The flavour is known before the window exists: on X11 it decides between GLX and EGL.
+  SetContextAttributes(settings.context == GlContextChoice::Es);
 
   int width = std::max(1, settings.width), height = std::max(1, settings.height);
   SDL_Rect usable;
@@ -76,10 +107,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     return nullptr;
   }
   w->id_ = SDL_GetWindowID(w->window_);
-  w->context_ = CreateContext(w->window_, false);
-  if (!w->context_) w->context_ = CreateContext(w->window_, true);
+  const GlContextChoice choice = settings.context;
+  if (choice != GlContextChoice::Es) w->context_ = CreateContext(w->window_, false);
+  if (!w->context_ && choice == GlContextChoice::Auto) {
+    Log::Info(std::string("No OpenGL 3.3 core context (") + SDL_GetError() + "); trying OpenGL ES 3.0");
+  }
+  if (!w->context_ && choice != GlContextChoice::Core) w->context_ = CreateContext(w->window_, true);
   if (!w->context_) {
-    error = std::string("no OpenGL 3.3 core or GLES 3 context: ") + SDL_GetError();
+    const char* wanted = choice == GlContextChoice::Core ? "no OpenGL 3.3 core context: "
+                         : choice == GlContextChoice::Es ? "no OpenGL ES 3.0 context: "
+                                                         : "no OpenGL 3.3 core or OpenGL ES 3.0 context: ";
+    error = std::string(wanted) + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);

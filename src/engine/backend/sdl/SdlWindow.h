@@ -1,4 +1,4 @@
-// The game window: SDL video, an OpenGL 3.3 core context and the device that draws into it.
+// The game window: SDL video, an OpenGL 3.3 core or OpenGL ES 3.0 context and the device that draws into it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,21 @@ struct SDL_Window;
 namespace engine::sdl {
 
 class GlGraphicsDevice;
+
+/// Which OpenGL flavour the window asks for. Phones only have OpenGL ES 3; desktops run the
+/// same shaders on a 3.3 core context.
+enum class GlContextChoice {
+  /// OpenGL 3.3 core, and OpenGL ES 3.0 when the driver offers no core context.
+  Auto,
+  /// OpenGL 3.3 core only.
+  Core,
+  /// OpenGL ES 3.0 only (the phone path, also on a desktop driver).
+  Es,
+};
+
+/// The command-line name of a choice ("auto", "core", "es") and back; false for other text.
+const char* GlContextChoiceName(GlContextChoice choice);
+bool ParseGlContextChoice(const std::string& text, GlContextChoice& out);
 
 /// Owns the window, its GL context and the GL device, and keeps engine::Screen at the drawable
 /// size. The first window starts SDL video for the rest of the process. The device is shut down before the context goes,
@@ -28,12 +43,14 @@ class SdlWindow {
     bool vsync = true;
     /// TrueType file for text drawing; empty = the DejaVu Sans system font.
     std::string fontPath;
+    GlContextChoice context = GlContextChoice::Auto;
   };
 
   /// Whether a display is reachable: DISPLAY or WAYLAND_DISPLAY set, or SDL_VIDEODRIVER chosen
   /// explicitly. Sets `reason` when not.
   static bool DisplayAvailable(std::string* reason = nullptr);
-  /// Opens the window; null with `error` set (one line, no crash) without a display or GL 3.3.
+  /// Opens the window; null with `error` set (one line, no crash) without a display or without
+  /// a context of the chosen flavour.
   static std::unique_ptr<SdlWindow> Open(const Settings& settings, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -13,7 +13,12 @@ const char* UsageText() {
          "  --seconds N        run N seconds of game time, then exit (N > 0)\n"
          "  --data-dir DIR     keep the save in DIR instead of $XDG_DATA_HOME/tovrenvale\n"
          "  --screenshot FILE  write a PNG of the window after --seconds, then exit\n"
-         "  --scene NAME       open the scene NAME first (developer fixtures, e.g. UiShowcase)\n"
+         "  --scene NAME       open the scene NAME first instead of the loading scene:\n"
+         "                       UiShowcase     every interface widget (developer fixture)\n"
+         "                       Mine           the town loads, then the land-deed mine opens\n"
+         "                       DrillGame      the town loads, then the coal drill machine opens\n"
+         "                       WaterRootGame  the town loads, then the water-root hose game opens\n"
+
          "  --drag X0,Y0,X1,Y1 drag one finger across the screen (pixels from the bottom-left) shortly\n"
          "                     before --seconds ends (the same point twice taps it)\n"
          "  --gl auto|core|es  OpenGL flavour of the window: core = OpenGL 3.3 core only, es = OpenGL ES 3.0\n"

@@ -25,6 +25,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/UiShowcase.h"
 
@@ -106,7 +107,9 @@ int main(int argc, char** argv) {
   engine::Input::Install();
 
   RegisterScenes();
-  const std::string first = options->scene.value_or(game::FirstSceneName());
+  std::string first = options->scene.value_or(game::FirstSceneName());
+  // A mini-game is entered from the loaded town, as in play.
+  if (game::RequestDirectMiniGame(first)) first = game::FirstSceneName();
   if (!engine::SceneManager::Instance().LoadFirstScene(first)) {
     std::fprintf(stderr, "tovrenvale: no scene named '%s'\n", first.c_str());
     return 2;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -46,6 +48,41 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 glm::vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, glm::vec3 worldPoint) {
   if (!camera) return glm::vec2(worldPoint);
   return glm::vec2(camera->WorldToScreenPoint(worldPoint));
+}
+
+Camera* RectTransformUtility::CanvasCameraOf(const RectTransform& rect) {
+  const Canvas* canvas = rect.gameObject().GetComponentInParent<Canvas>(true);
+  return canvas ? canvas->eventCamera() : nullptr;
+}
+
+bool RectTransformUtility::WorldToCanvasWorldPoint(const Camera* worldCamera, glm::vec3 worldPoint,
+                                                   const RectTransform& rect, glm::vec3& canvasWorldPoint) {
+  glm::vec2 screen(worldPoint);
+  if (worldCamera) {
+    const glm::vec3 s = worldCamera->WorldToScreenPoint(worldPoint);
+    // Orthographic cameras see their near plane at distance 0 too; only a point behind fails.
+    if (!(s.z >= 0.0f) || !std::isfinite(s.x) || !std::isfinite(s.y)) return false;
+    screen = glm::vec2(s);
+  }
+  return ScreenPointToWorldPointInRectangle(rect, screen, CanvasCameraOf(rect), canvasWorldPoint);
+}
+
+bool RectTransformUtility::WorldToCanvasLocalPoint(const Camera* worldCamera, glm::vec3 worldPoint,
+                                                   const RectTransform& rect, glm::vec2& localPoint) {
+  glm::vec3 onCanvas;
+  if (!WorldToCanvasWorldPoint(worldCamera, worldPoint, rect, onCanvas)) return false;
+  localPoint = glm::vec2(rect.InverseTransformPoint(onCanvas));
+  return true;
+}
+
+bool RectTransformUtility::WorldToNormalizedRectPoint(const Camera* worldCamera, glm::vec3 worldPoint,
+                                                      const RectTransform& rect, glm::vec2& normalizedPoint) {
+  glm::vec2 local;
+  if (!WorldToCanvasLocalPoint(worldCamera, worldPoint, rect, local)) return false;
+  const Rect r = rect.rect();
+  if (!(r.width > 0.0f) || !(r.height > 0.0f)) return false;
+  normalizedPoint = glm::vec2((local.x - r.x) / r.width, (local.y - r.y) / r.height);
+  return true;
 }
 
 }  // namespace engine::ui

@@ -28,6 +28,7 @@
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/services/ZelkarSDKManager.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/DeveloperOverlay.h"
 #include "game/scenes/LoadingSceneUi.h"
 #include "game/scenes/MiniGameScene.h"
@@ -158,6 +159,7 @@ void BuildMainScene(engine::Scene&) {
   engine::GameObject& root = engine::GameObject::CreateInactive("MainSceneLoader");
   root.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
   auto& sceneLoader = root.AddComponent<MainSceneLoader>();
+  AddDirectMiniGameStarter(root);
   std::vector<engine::Handle<ManagerInstanceLoader>> order;
   engine::Transform* parent = &root.transform();
 

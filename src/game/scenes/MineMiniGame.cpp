@@ -572,6 +572,7 @@ GameObject& BuildMainView(engine::Transform* parent) {
     GameObject& holder = MakeRect(std::string(t.name) + "Holder", root, {0, 0}, {200, 200});
     auto& follower = holder.AddComponent<RectTransformFollower>();
     follower.myTransform = &Rect(holder);
+    follower.isFollowInUpdate = true;  // the shaft slides in and scrolls under the buttons
     GameObject& buttonGo = MakeRect(t.name, holder.transform(), {0, 0}, {190, 190});
     AddImage(buttonGo, kPanelColor, "Panel/Rounded/40", true);
     auto& button = buttonGo.AddComponent<BaseMiningToolButton>();

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/foundation/util/Random.h"
@@ -121,11 +122,15 @@ void CurrencyAnimation::PlaceAnchorOverWorldPosition(glm::vec3 worldPos) {
     viewportPoint = camera->WorldToViewportPoint(worldPos);
   } else if (anchor) {
     // An overlay canvas is drawn without a camera and its world space is screen pixels, so the
-    // screen itself maps the position to the viewport. Other canvases keep the last point.
+    // position is already on the screen: callers whose start lies in a camera's world map it onto
+    // the canvas first (RectTransformUtility::WorldToCanvasWorldPoint). Other canvases keep the
+    // last point.
     auto* canvas = anchor->gameObject().GetComponentInParent<engine::ui::Canvas>(true);
-    const int w = engine::Screen::width(), h = engine::Screen::height();
-    if (canvas && canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay && w > 0 && h > 0)
-      viewportPoint = glm::vec3(worldPos.x / static_cast<float>(w), worldPos.y / static_cast<float>(h), 0.0f);
+    auto* parent = dynamic_cast<engine::ui::RectTransform*>(anchor->parent());
+    glm::vec2 normalized;
+    if (canvas && canvas->effectiveRenderMode() == engine::ui::RenderMode::ScreenSpaceOverlay && parent &&
+        engine::ui::RectTransformUtility::WorldToNormalizedRectPoint(nullptr, worldPos, *parent, normalized))
+      viewportPoint = glm::vec3(normalized, 0.0f);
   }
   if (!anchor) return;
   anchor->SetAnchoredPosition({0, 0});
@@ -142,6 +147,14 @@ glm::vec3 CurrencyAnimation::AnchorPosition() const {
   if (!anchor) return transform().position();
   anchor->EnsurePlaced();
   return anchor->position();
+}
+
+float CurrencyAnimation::OffsetUnit() const {
+  const engine::ui::Canvas* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>(true);
+  if (!canvas) return 1.0f;
+  const engine::ui::Canvas& root = const_cast<engine::ui::Canvas*>(canvas)->rootCanvas();
+  if (root.effectiveRenderMode() != engine::ui::RenderMode::ScreenSpaceOverlay) return 1.0f;
+  return root.referencePixelsPerUnit() * root.scaleFactor();
 }
 
 glm::vec3 CurrencyAnimation::EndPosition() const {
@@ -199,6 +212,7 @@ void CurrencyAnimation::Animate(int tempAmount, bool isReverseAnimatation, const
   launch->key = key;
   launch->shares = shares;
   const glm::vec3 anchor = AnchorPosition();
+  const float unit = OffsetUnit();
   if (!iconTemplate_)
     engine::Log::Warning("CurrencyAnimation on " + std::string(gameObject().name()) +
                          ": no icon template; the landings are reported without icons");
@@ -218,7 +232,7 @@ void CurrencyAnimation::Animate(int tempAmount, bool isReverseAnimatation, const
       offset.y = -Random::Range(0.0f, 1.0f);
     }
     launch->icons.emplace_back(icon);
-    launch->burst.push_back(anchor + offset);
+    launch->burst.push_back(anchor + offset * unit);
   }
   if (!isReverseAnimatation) {
     StartRoutine(AnimateThroughLoop(std::move(launch)));
@@ -280,7 +294,7 @@ engine::Routine CurrencyAnimation::AnimateLerp(engine::Handle<AnimateObject> ico
     const float angle = Random::Range(0.0f, 6.2831853f);
     const float radius = std::sqrt(Random::Value());
     const glm::vec3 r = s + glm::vec3(std::cos(angle) * radius, std::sin(angle) * radius, 0.0f) *
-                                randomStartPositionRadius;
+                                randomStartPositionRadius * OffsetUnit();
     float q = 0;
     do {
       q += Dt() * kRandomStartRate;

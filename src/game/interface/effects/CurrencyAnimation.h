@@ -183,6 +183,10 @@ class CurrencyAnimation : public engine::Component {
   void OnObjectAnimationComplete(int size, bool isLastObject);
   void OnObjectAnimationComepleted(const std::string& key, int size, bool isLastObject);
   glm::vec3 AnchorPosition() const;
+  /// World units per unit of the burst and random-start offsets: on a screen canvas, whose world
+  /// space is pixels, one unit is the canvas's reference pixels per unit (scaled with the canvas),
+  /// so the icons spread over a few dozen pixels instead of less than one; 1 on a world canvas.
+  float OffsetUnit() const;
   glm::vec3 EndPosition() const;
 
   engine::Routine AnimateThroughLoop(std::shared_ptr<Launch> launch);

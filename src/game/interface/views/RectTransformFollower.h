@@ -6,13 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/event/Event.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
 
-/// Refreshes late in every frame when `isFollowInUpdate`, and on every layout refresh signal;
-/// without a target a refresh does nothing. Its z is always 0.
+/// Refreshes when it becomes active, late in every frame when `isFollowInUpdate`, and on every
+/// layout refresh signal; without a target (or with the target behind its camera) a refresh
+/// does nothing. It lies in its canvas's plane.
 class RectTransformFollower : public engine::Component {
  public:
   /// Added to the target's x and y, world units.
@@ -22,12 +24,20 @@ class RectTransformFollower : public engine::Component {
   /// Minimum and maximum of the target's y before the offset.
   glm::vec2 heightClamp{0, 0};
   engine::Handle<engine::Transform> targetFollowerTransform;
+  /// The camera that draws the target. Unset: the camera of the target's own canvas when the
+  /// target is a rectangle on one, else the main camera.
+  engine::Handle<engine::Camera> targetCamera;
   /// Found on its own object when not set.
   engine::Handle<engine::ui::RectTransform> myTransform;
 
   void SetTargetTransform(engine::Transform* target) { targetFollowerTransform = target; }
+  void SetTargetTransform(engine::Transform* target, engine::Camera* camera) {
+    targetFollowerTransform = target;
+    targetCamera = camera;
+  }
   void AssignRectTarget(engine::ui::RectTransform* target) { targetFollowerTransform = target; }
-  /// Moves to the target's position (clamped in y when asked) plus the offset, z = 0.
+  /// Moves over the target as the screen shows it: the target's position (clamped in y when
+  /// asked) plus the offset, seen through the target's camera, onto this rectangle's canvas.
   void RefreshRectPos();
 
  protected:

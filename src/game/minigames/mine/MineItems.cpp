@@ -3,7 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/save/DataManager.h"
@@ -41,9 +44,17 @@ void Plus(int amount, glm::vec3 position) {
 
 engine::Transform* TargetOfImage(engine::ui::Image* image) { return image ? &image->transform() : nullptr; }
 
+/// `from` lies in the shaft: the icons start where the mini-game camera shows it on the effect's
+/// canvas.
 void Fly(CurrencyAnimation* effect, glm::vec3 from, int icons, engine::Transform* to, bool scattered) {
-  if (effect && to && icons > 0 && effect->gameObject().activeInHierarchy())
-    effect->StartAnimation(from, icons, *to, scattered);
+  if (!effect || !to || icons <= 0 || !effect->gameObject().activeInHierarchy()) return;
+  engine::Camera* camera = nullptr;
+  CameraCache::TryFetchCamera(CameraCacheType::MINIGAME_SCENE_CAMERA, camera);
+  const engine::ui::RectTransform* plane = effect->StartRect.Get();
+  if (!plane) plane = dynamic_cast<const engine::ui::RectTransform*>(&effect->transform());
+  glm::vec3 onCanvas = from;
+  if (camera && plane) engine::ui::RectTransformUtility::WorldToCanvasWorldPoint(camera, from, *plane, onCanvas);
+  effect->StartAnimation(onCanvas, icons, *to, scattered);
 }
 
 Currency* ToolCurrency(int mineItemId) {

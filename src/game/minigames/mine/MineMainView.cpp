@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/util/Extension.h"
@@ -42,7 +43,10 @@ void MineMainView::Show(Action action, bool isForceShow) {
 }
 
 void MineMainView::WriteFollower(const engine::Handle<RectTransformFollower>& follower, engine::Transform* anchor) {
-  if (RectTransformFollower* f = follower.Get()) f->SetTargetTransform(anchor);
+  // The anchors lie in the shaft, which the mini-game camera draws.
+  engine::Camera* camera = nullptr;
+  CameraCache::TryFetchCamera(CameraCacheType::MINIGAME_SCENE_CAMERA, camera);
+  if (RectTransformFollower* f = follower.Get()) f->SetTargetTransform(anchor, camera);
 }
 
 void MineMainView::ShowMine(Action showDoneAction) {

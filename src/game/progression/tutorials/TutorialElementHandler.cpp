@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/foundation/managers/CameraCache.h"
 #include "game/progression/tutorials/TutorialChatView.h"
 #include "game/progression/tutorials/TutorialHandAnimation.h"
@@ -236,9 +237,10 @@ void TutorialElementHandler::ResetTutorialView() {
 glm::vec2 TutorialElementHandler::ViewportAnchoredPosition(const engine::Transform& target, CameraCacheType cameraType,
                                                            glm::vec3 offset) const {
   engine::Camera* camera = nullptr;
-  glm::vec3 v(0.5f, 0.5f, 0);
-  if (CameraCache::TryFetchCamera(cameraType, camera) && camera) v = camera->WorldToViewportPoint(target.position());
+  glm::vec2 v(0.5f, 0.5f);
   engine::ui::RectTransform* overlay = mainParentRect();
+  if (overlay && CameraCache::TryFetchCamera(cameraType, camera) && camera)
+    engine::ui::RectTransformUtility::WorldToNormalizedRectPoint(camera, target.position(), *overlay, v);
   const glm::vec2 size = overlay ? glm::vec2(overlay->rect().width, overlay->rect().height) : glm::vec2(0);
   return {std::clamp(v.x, 0.0f, 1.0f) * size.x + offset.x, std::clamp(v.y, 0.0f, 1.0f) * size.y + offset.y};
 }

@@ -292,6 +292,22 @@ TEST_F(EffectsFly, PooledIconsAreReusedAndASpriteStartOnlyChangesFreshCopies) {
 
 // ---- world starts
 
+TEST_F(EffectsFly, OnAnOverlayTheBurstSpreadsTheIconsOverSeveralPixels) {
+  Random::InitState(3);
+  CurrencyAnimation& effect = MakeEffect();
+  engine::ui::Canvas::ForceUpdateCanvases();
+  effect.UIStartAnimation({300, 300, 0}, 7, false, "UI", 0);
+  Frames(30, kDt);  // every icon has shown and ended its 0.35 s burst; the flights wait for the last
+  std::vector<glm::vec3> at;
+  for (const auto& h : effect.AnimatedObjects())
+    if (AnimateObject* icon = h.Get()) at.push_back(icon->transform().position());
+  ASSERT_GE(at.size(), 2u);
+  float widest = 0;
+  for (const auto& a : at)
+    for (const auto& b : at) widest = std::max(widest, glm::length(glm::vec2(a - b)));
+  EXPECT_GT(widest, 10.0f) << "the icons burst apart instead of stacking on one pixel";
+}
+
 TEST_F(EffectsFly, AWorldStartGoesThroughTheInterfaceCamera) {
   CameraCache::ClearCaches();
   auto& cameraObject = engine::GameObject::CreateInactive("UiCamera");
@@ -315,6 +331,7 @@ TEST_F(EffectsFly, AWorldStartGoesThroughTheInterfaceCamera) {
 TEST_F(EffectsFly, WithoutACameraAnOverlayMapsScreenPixelsAndOtherCanvasesKeepThePreviousPoint) {
   CameraCache::ClearCaches();
   CurrencyAnimation& effect = MakeEffect();
+  engine::ui::Canvas::ForceUpdateCanvases();  // laid out for the screen, as after any frame
   // The overlay's world space is screen pixels (720×1280 here).
   effect.StartAnimation({360, 320, 0}, 1);
   EXPECT_NEAR(effect.viewportPoint.x, 0.5f, 1e-6f);

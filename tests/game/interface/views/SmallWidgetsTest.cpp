@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,30 @@ TEST_F(ViewsSmallWidgets, FollowerClampsTheTargetHeightAndKeepsZAtZero) {
   target.transform().SetPosition({100, 100, 0});
   UIUtilityEvents::RaiseOnRefreshUIRects();
   EXPECT_EQ(own.position().x, 15) << "a disabled follower no longer listens";
+}
+
+TEST_F(ViewsSmallWidgets, FollowerSitsOverAWorldTargetAsItsCameraShowsIt) {
+  // A shaft spot 3 units left of and 2 below the camera's centre: 128 px per unit on 720×1280.
+  engine::GameObject& cameraGo = engine::GameObject::Create("ShaftCamera");
+  cameraGo.transform().SetPosition({0, 0, -10});
+  auto& camera = cameraGo.AddComponent<engine::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(5);
+  engine::GameObject& spot = engine::GameObject::Create("Spot");
+  spot.transform().SetPosition({-2, -3, 0});
+  engine::ui::RectTransform& own = MakeRect("Button", {200, 200}, false);
+  auto& follower = own.gameObject().AddComponent<RectTransformFollower>();
+  follower.followOffset = {0, 0.5f};  // world units, above the spot
+  follower.SetTargetTransform(&spot.transform(), &camera);
+  // The refresh is raised while the button is still hidden: it must place itself when shown.
+  UIUtilityEvents::RaiseOnRefreshUIRects();
+  own.gameObject().SetActive(true);
+  EXPECT_NEAR(own.position().x, 360 - 2 * 128, 1e-3f);
+  EXPECT_NEAR(own.position().y, 640 - 2.5f * 128, 1e-3f);
+  spot.transform().SetPosition({1, 0, 0});
+  UIUtilityEvents::RaiseOnRefreshUIRects();
+  EXPECT_NEAR(own.position().x, 360 + 128, 1e-3f);
+  EXPECT_NEAR(own.position().y, 640 + 64, 1e-3f);
 }
 
 TEST_F(ViewsSmallWidgets, SizeFollowerAppliesTheMinimumPerAxis) {

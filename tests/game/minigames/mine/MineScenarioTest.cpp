@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
@@ -14,6 +16,7 @@
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MineBaseCell.h"
 #include "game/minigames/mine/MineDataManager.h"
+#include "game/minigames/mine/MineButtons.h"
 #include "game/minigames/mine/MineItems.h"
 #include "game/minigames/mine/MineMainView.h"
 #include "game/minigames/mine/MiningHelper.h"
@@ -82,6 +85,59 @@ TEST_F(MineScenario, EnterTheMineFromTheTownDigLandDeedsAndReturnWithThem) {
   ASSERT_TRUE(RunUntil(TownReady, 30)) << "the back button leads to the town";
   EXPECT_EQ(LandDeeds(), before + 1);
   EXPECT_FALSE(engine::Prefs::GetString("MinePlayerData").empty()) << "the mine saved its field";
+}
+
+TEST_F(MineScenario, EachToolButtonSitsOverItsShaftAnchorAndATapOnItSelectsItsTool) {
+  StartGame();
+  ASSERT_TRUE(RunUntil(TownReady)) << "the town never loaded";
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  ASSERT_TRUE(RunUntil(MineReady, 30));
+  Frames(60);
+  engine::Camera* camera = nullptr;
+  ASSERT_TRUE(CameraCache::TryFetchCamera(CameraCacheType::MINIGAME_SCENE_CAMERA, camera));
+  MineMainView* view = MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>();
+  MineAreaManager* field = MineAreaManager::Instance();
+  struct Case {
+    const char* name;
+    MineToolType tool;
+    engine::Transform* anchor;
+    engine::Transform* holder;
+  };
+  // The bomb last: the entry already selected the pick-axe, so each tap changes the selection.
+  const Case cases[] = {
+      {"drill", MineToolType::Drill, field->drillButtonPosition.Get(), view->GetDrillTransform()},
+      {"pick-axe", MineToolType::PickAxe, field->axeButtonPosition.Get(), view->GetPickAxeTransform()},
+      {"bomb", MineToolType::Bomb, field->bombButtonPosition.Get(), view->GetBombTransform()},
+  };
+  float lastLeft = -1e9f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.anchor, nullptr);
+    ASSERT_NE(c.holder, nullptr);
+    BaseMiningToolButton* button = c.holder->gameObject().GetComponentInChildren<BaseMiningToolButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->toolType, c.tool);
+    // On the overlay canvas world space is screen pixels.
+    auto& rect = static_cast<engine::ui::RectTransform&>(button->transform());
+    const auto corners = rect.GetWorldCorners();
+    const glm::vec2 anchor(camera->WorldToScreenPoint(c.anchor->position()));
+    EXPECT_TRUE(anchor.x >= corners[0].x && anchor.x <= corners[2].x && anchor.y >= corners[0].y &&
+                anchor.y <= corners[2].y)
+        << "anchor at " << anchor.x << "," << anchor.y << "; button from " << corners[0].x << "," << corners[0].y
+        << " to " << corners[2].x << "," << corners[2].y;
+    EXPECT_GT(corners[0].x, lastLeft) << "the buttons stand side by side, left to right";
+    lastLeft = corners[2].x;
+    EXPECT_GE(corners[0].x, 0);
+    EXPECT_LE(corners[2].x, engine::Screen::width());
+    EXPECT_GE(corners[0].y, 0);
+
+    const glm::vec2 centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    engine::Input::SimulateTouchDown(centre);
+    Frames(1);
+    engine::Input::SimulateTouchUp(centre);
+    Frames(2);
+    EXPECT_EQ(MiningHelper::Instance()->selectedMineToolType, c.tool) << "a tap on the button selects its tool";
+  }
 }
 
 TEST_F(MineScenario, TheBackKeyInTheMineLeadsHomeInsteadOfStrandingThePlayer) {

@@ -36,12 +36,8 @@ void BaseWorldView::FollowAnchor() {
   auto* parent = rect ? dynamic_cast<engine::ui::RectTransform*>(rect->parent()) : nullptr;
   engine::Camera* camera = TownCamera();
   if (!parent || !camera) return;
-  const glm::vec2 screen = engine::ui::RectTransformUtility::WorldToScreenPoint(camera, worldPosition_ + anchorOffset);
-  // The canvas's own camera converts screen points into it (none for the overlay it normally is).
-  const engine::ui::Canvas* canvas = GetComponentInParent<engine::ui::Canvas>();
   glm::vec2 local;
-  if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen,
-                                                                            canvas ? canvas->eventCamera() : nullptr, local))
+  if (!engine::ui::RectTransformUtility::WorldToCanvasLocalPoint(camera, worldPosition_ + anchorOffset, *parent, local))
     return;
   // The view is anchored at one point of its parent (anchorMin == anchorMax, set by its builder).
   const engine::ui::Rect parentRect = parent->rect();

@@ -227,6 +227,7 @@ void BuildMiniGameplayScene(engine::Scene&) {
   // Camera, follow camera and view registry; the registry loads before the content maps its views.
   const MiniGameFrame frame = BuildMiniGameFrame(root.transform(), order);
   frame.AttachTo(MakeManager<MiniGameplaySceneManager>("MiniGameplaySceneManager", LoadingType::Manual, &root.transform(), order));
+  BuildMiniGameTutorials(root.transform(), order);
   sceneLoader.managers = order;
   root.SetActive(true);
 }

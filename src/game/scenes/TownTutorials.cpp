@@ -18,6 +18,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/managers/MiniGameplaySceneManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
+#include "game/interface/views/minigame/FloatingJoystick.h"
+#include "game/interface/views/minigame/JoyStickView.h"
+#include "game/interface/views/minigame/MiniGameMainPlayView.h"
+#include "game/minigames/mine/MinePopups.h"
+#include "game/progression/missions/BaseMissionSO.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/progression/missions/MissionClaimView.h"
@@ -128,7 +135,9 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   chat.enableBackButton = false;
   GameObject& panel = MakeRect("Panel", chatRoot.transform(), {0, 0}, {980, 300});
   R(panel).SetAnchors({0.5f, 0}, {0.5f, 0});
-  R(panel).SetAnchoredPosition({0, 420});  // above the heads-up mission bar
+  R(panel).SetAnchoredPosition({0, 420});
+  // Above the heads-up mission bar; under the top bar; mid-screen when both would cover the target.
+  chat.placements = {{0.0f, 420.0f}, {1.0f, -400.0f}, {0.5f, 0.0f}};
   AddImage(panel, kPanelColor, "Panel/Rounded/40", false);
   auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
   group.SetBlocksRaycasts(false);
@@ -143,6 +152,26 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   chat.scaleCurve = engine::AnimationCurve(
       std::vector<engine::Keyframe>{engine::Keyframe{0, 0}, engine::Keyframe{0.7f, 1.08f}, engine::Keyframe{1, 1}});
   overlay.tutorialChatView = &chat;
+}
+
+/// The joystick hint: a hand that presses where the mini-games' joystick sits (the middle of the
+/// lower band that takes presses) and sways as if steering.
+void BuildJoystickHint(Transform& parent, TutorialElementHandler& overlay) {
+  GameObject& hint = MakeFullScreen("JoystickHint", parent, false);
+  GameObject& ring = MakeRect("Ring", hint.transform(), {0, 0}, {300, 300});
+  R(ring).SetAnchors({0.5f, 0.21f}, {0.5f, 0.21f});
+  AddImage(ring, engine::Color(1, 1, 1, 0.55f), "Shape/Ring/160", false);
+  GameObject& pointer = MakeRect("Pointer", hint.transform(), {0, 0}, {120, 120});
+  R(pointer).SetAnchors({0.5f, 0.21f}, {0.5f, 0.21f});
+  GameObject& picture = MakeRect("Picture", pointer.transform(), {46, -58}, {110, 110});
+  AddImage(picture, kHandColor, "Shape/Circle/110", false);
+  MakeText("Finger", picture.transform(), {0, 4}, {110, 110}, "\u261D", 72, kWarmWhite);
+  GameObject& tip = MakeRect("Tip", pointer.transform(), {0, 0}, {28, 28});
+  AddImage(tip, kWarmWhite, "Shape/Ring/28", false);
+  auto& sway = hint.AddComponent<TutorialDragIndicationAnimation>();
+  sway.hand = &R(pointer);
+  overlay.tutorialIndicationAnimationTypeMaps.push_back(
+      TutorialIndicationAnimationTypeMap{TutorialIndicationAnimationType::JoyStick_Hand_Animation, &hint});
 }
 
 // ---------------------------------------------------------------- script reading
@@ -231,9 +260,37 @@ struct CallTargets {
   engine::Handle<TutorialEvents> hooks;
 };
 
-/// A named target resolved when the call runs: the step's anchor or a button of a town screen.
+template <class V>
+V* MiniGameView() {
+  MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
+  return ui ? ui->GetView<V>() : nullptr;
+}
+
+/// A target on a mini-game screen, or null.
+Transform* ResolveMiniGameTarget(const std::string& name) {
+  if (name == "miniGamePlayButton") {
+    auto* view = MiniGameView<MiniGameMainPlayView>();
+    return view ? view->transform().Find("PlayButton") : nullptr;
+  }
+  if (name == "joystick") {
+    auto* view = MiniGameView<JoyStickView>();
+    FloatingJoystick* stick = view ? view->FloatingJoystickControl() : nullptr;
+    engine::ui::RectTransform* base = stick ? stick->background.Get() : nullptr;
+    return base ? static_cast<Transform*>(base) : nullptr;
+  }
+  if (name == "chestFreeButton" || name == "chestGemButton") {
+    auto* popup = MiniGameView<MineOpenChestPopUP>();
+    engine::ui::Button* button = popup ? (name == "chestFreeButton" ? popup->freeButton.Get() : popup->gemButton.Get()) : nullptr;
+    return button ? &button->transform() : nullptr;
+  }
+  return nullptr;
+}
+
+/// A named target resolved when the call runs: the step's anchor or a button of a town or
+/// mini-game screen.
 Transform* ResolveTarget(const std::string& name, const CallTargets& targets) {
   if (name == "anchor") return targets.anchor.Get();
+  if (Transform* target = ResolveMiniGameTarget(name)) return target;
   MainSceneUIManager* ui = MainSceneUIManager::Instance();
   if (!ui) return nullptr;
   if (name == "upgradeButton") {
@@ -276,6 +333,8 @@ const std::map<std::string, HookMethod>& Hooks() {
       {"DisableUpgradeViewInMiniGameMainPlayView", &TutorialEvents::DisableUpgradeViewInMiniGameMainPlayView},
       {"DisablePauseButtonInMiniGameMainPlayView", &TutorialEvents::DisablePauseButtonInMiniGameMainPlayView},
       {"GoBackToMainScene", &TutorialEvents::GoBackToMainScene},
+      {"SetFreeClaimForChest", &TutorialEvents::SetFreeClaimForChest},
+      {"FreeClaimChestButtonClick", &TutorialEvents::FreeClaimChestButtonClick},
       {"SetupWaterHoseAtInitialPosition", &TutorialEvents::SetupWaterHoseAtInitialPosition},
   };
   return hooks;
@@ -296,6 +355,8 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
       if (!chat) chat = &host.AddComponent<ChatDescriptionController>();
       else chat = &GameObject::Create("Chat", &host.transform()).AddComponent<ChatDescriptionController>();
       chat->description = Get<std::string>(c, "text", "");
+      const std::string place = Get<std::string>(c, "place", "bottom");
+      chat->placement = place == "top" ? 1 : place == "middle" ? 2 : 0;
       engine::Handle<ChatDescriptionController> h(chat);
       event.Add([h] {
         if (auto* k = h.Get()) k->ActivateChatView();
@@ -371,6 +432,48 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
         MainSceneUIManager* ui = MainSceneUIManager::Instance();
         if (auto* view = ui ? ui->GetView<BuildingsUpgradeView>() : nullptr) view->OnButtonClick_StartMiniGamePlay();
       });
+    } else if (call == "Indication" || call == "StopIndication") {
+      auto& setter = GameObject::Create("Indication", &host.transform()).AddComponent<TutorialIndicationAnimationSetter>();
+      setter.tutorialIndicationAnimationType = static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1));
+      engine::Handle<TutorialIndicationAnimationSetter> h(&setter);
+      const bool play = call == "Indication";
+      event.Add([h, play] {
+        if (auto* k = h.Get()) play ? k->SetIndicationAnimation() : k->ResetIndicationAnimation();
+      });
+    } else if (call == "Watchdog" || call == "StopWatchdog") {
+      // One watch per tutorial: force-stops it once the named target is no longer up (a screen
+      // closed under the step), until a later call stops the watch.
+      Tutorial* tutorial = targets.tutorial.Get();
+      if (!tutorial) {
+        engine::Log::Error(ctx.source + ": " + at + ": a watchdog needs a forced tutorial; the call is left out");
+        continue;
+      }
+      Transform* existing = tutorial->transform().Find("Watchdog");
+      GameObject& watcherObject = existing ? existing->gameObject() : GameObject::Create("Watchdog", &tutorial->transform());
+      auto* watch = watcherObject.GetComponent<ForceEndTutorialStep>();
+      if (!watch) {
+        watch = &watcherObject.AddComponent<ForceEndTutorialStep>();
+        engine::Handle<Tutorial> owner = targets.tutorial;
+        watch->_onForceEndTutorial.Add([owner] {
+          if (auto* k = owner.Get()) k->ForceStopTutorial();
+        });
+      }
+      watch->_checkInterval = Get<float>(c, "interval", watch->_checkInterval);
+      engine::Handle<ForceEndTutorialStep> h(watch);
+      if (call == "StopWatchdog") {
+        event.Add([h] {
+          if (auto* k = h.Get()) k->StopIntervalCo();
+        });
+        continue;
+      }
+      const std::string target = Get<std::string>(c, "target", "anchor");
+      CallTargets t = targets;
+      event.Add([h, target, t] {
+        auto* k = h.Get();
+        if (!k) return;
+        k->SetObject(ResolveTarget(target, t));
+        k->StartIntervalCo();
+      });
     } else if (call == "ForceStop") {
       engine::Handle<Tutorial> h = targets.tutorial;
       event.Add([h] {
@@ -394,13 +497,29 @@ void ReadCommonStepFields(const json& s, BaseTutorialStep& step, GameObject& hos
   if (auto it = s.find("conditions"); it != s.end()) step.tutorialStepConditions = ReadConditions(*it, host, ctx, where);
 }
 
-engine::Handle<BaseView> TownViewByName(const std::string& name) {
+/// A screen of the loaded scene by its class name: the town's registry, then the mini-game's.
+engine::Handle<BaseView> SceneViewByName(const std::string& name) {
+  if (name == "MiniGameMainPlayView") return engine::Handle<BaseView>(MiniGameView<MiniGameMainPlayView>());
+  if (name == "JoyStickView") return engine::Handle<BaseView>(MiniGameView<JoyStickView>());
+  if (name == "MineOpenChestPopUP") return engine::Handle<BaseView>(MiniGameView<MineOpenChestPopUP>());
   MainSceneUIManager* ui = MainSceneUIManager::Instance();
   if (!ui) return {};
   if (name == "BuildingsUpgradeView") return engine::Handle<BaseView>(ui->GetView<BuildingsUpgradeView>());
   if (name == "BuildBuildingsView") return engine::Handle<BaseView>(ui->GetView<BuildBuildingsView>());
   if (name == "MissionClaimView") return engine::Handle<BaseView>(ui->GetView<MissionClaimView>());
   return {};
+}
+
+/// The mission a step names by its asset path ("Missions/Mission_03"); null (logged) when the
+/// path names no mission.
+std::shared_ptr<BaseMissionSO> ReadMission(const json& s, const BuildContext& ctx, const std::string& where) {
+  const std::string path = Get<std::string>(s, "targetMissionDataSO", "");
+  if (path.empty()) return nullptr;
+  std::shared_ptr<BaseMissionSO> mission =
+      engine::Resources::Exists(path) ? engine::Resources::Load<BaseMissionSO>(path) : nullptr;
+  if (!mission)
+    engine::Log::Error(ctx.source + ": " + where + ": targetMissionDataSO '" + path + "' is not a mission; the step has none");
+  return mission;
 }
 
 /// Makes one forced step; null (logged) for an unknown kind.
@@ -470,13 +589,17 @@ BaseTutorialStep* ReadStep(const json& s, GameObject& go, CallTargets targets, B
     tapFamily = &k;
   } else if (type == "WaitForLevelToCompleteTutorialStep") {
     tapFamily = &go.AddComponent<WaitForLevelToCompleteTutorialStep>();
+  } else if (type == "WaitForTaskCompletionTutorialStep") {
+    auto& k = go.AddComponent<WaitForTaskCompletionTutorialStep>();
+    k.targetMissionDataSO = ReadMission(s, ctx, where);
+    tapFamily = &k;
   } else if (type == "WaitForPopupOpenStep") {
     auto& k = go.AddComponent<WaitForPopupOpenStep>();
     const std::string view = Get<std::string>(s, "popUpToView", "");
     engine::Handle<WaitForPopupOpenStep> h(&k);
     // The town's screens are registered when their manager wakes: look the view up then.
     ctx.fixUps.push_back([h, view] {
-      if (auto* w = h.Get()) w->popUpToView = TownViewByName(view);
+      if (auto* w = h.Get()) w->popUpToView = SceneViewByName(view);
     });
     step = &k;
   } else if (type == "WaitForPopupCloseStep") {
@@ -488,12 +611,13 @@ BaseTutorialStep* ReadStep(const json& s, GameObject& go, CallTargets targets, B
       if (!w) return;
       w->_popUps.clear();
       for (const std::string& name : views)
-        if (BaseView* view = TownViewByName(name).Get()) w->_popUps.emplace_back(&view->gameObject());
+        if (BaseView* view = SceneViewByName(name).Get()) w->_popUps.emplace_back(&view->gameObject());
     });
     step = &k;
   } else if (type == "WaterCollectAfterMissionsTutorialStep") {
     auto& k = go.AddComponent<WaterCollectAfterMissionsTutorialStep>();
     k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f);
+    k.targetMissionDataSO = ReadMission(s, ctx, where);
     const int kind = Get<int>(s, "targetTutorial", 0);
     engine::Handle<WaterCollectAfterMissionsTutorialStep> h(&k);
     ctx.fixUps.push_back([h, kind, &ctx] {
@@ -534,7 +658,7 @@ NonIntrusiveTutorialStep* ReadHintStep(const json& s, GameObject& go, CallTarget
     const std::string view = Get<std::string>(s, "targetView", "");
     engine::Handle<WaitForPanelToOpenNITutorialStep> h(&k);
     ctx.fixUps.push_back([h, view] {
-      if (auto* w = h.Get()) w->targetView = TownViewByName(view);
+      if (auto* w = h.Get()) w->targetView = SceneViewByName(view);
     });
     step = &k;
   } else {
@@ -552,7 +676,15 @@ BaseNonIntrusiveTutorialTrigger* ReadTrigger(const std::string& type, GameObject
   return nullptr;
 }
 
-/// Waits for the town's screens to be registered, then resolves what the script names by kind or view.
+/// Whether the loaded scene's screens are all registered: the town's once its registry has
+/// loaded, the mini-game's once its game is ready (the game maps its views as it loads).
+bool SceneViewsReady() {
+  if (MainSceneUIManager* town = MainSceneUIManager::Instance(); town && town->IsLoaded()) return true;
+  MiniGameplaySceneManager* miniGame = MiniGameplaySceneManager::Instance();
+  return miniGame && miniGame->IsLoaded();
+}
+
+/// Waits for the scene's screens to be registered, then resolves what the script names by kind or view.
 class TutorialScriptFixUps : public engine::Component {
  public:
   std::shared_ptr<BuildContext> context;
@@ -562,7 +694,7 @@ class TutorialScriptFixUps : public engine::Component {
 
  private:
   engine::Routine Resolve() {
-    while (!MainSceneUIManager::Instance() || !MainSceneUIManager::Instance()->IsLoaded()) {
+    while (!SceneViewsReady()) {
       ResolveNow();  // kinds resolve at once; views once they exist
       co_await engine::NextFrame{};
     }
@@ -577,6 +709,10 @@ class TutorialScriptFixUps : public engine::Component {
 }  // namespace
 
 std::string TownTutorialScriptPath(int tovrenId) { return engine::Format("Tutorials/Tovren_{0}/Tutorials", tovrenId); }
+
+std::string MiniGameTutorialScriptPath(int tovrenId) {
+  return engine::Format("Tutorials/Tovren_{0}/MiniGameTutorials", tovrenId);
+}
 
 TownTutorials BuildTutorialsFromScript(const json& script, Transform& parent, const std::string& source) {
   TownTutorials out;
@@ -683,19 +819,22 @@ TutorialElementHandler& BuildTutorialOverlay(std::vector<engine::Handle<ManagerI
   overlay.viewPortPositionReference = &R(reference);
   BuildChat(pointers.transform(), overlay);
   BuildHand(pointers.transform(), overlay);
+  BuildJoystickHint(pointers.transform(), overlay);
   return overlay;
 }
 
-TownTutorials BuildTownTutorials(Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+namespace {
+
+/// The manager and the overlay, then the tutorials of the script at `path` for `town` (none when
+/// the town has no such script).
+TownTutorials BuildSceneTutorials(Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order,
+                                  int town, const std::string& path) {
   GameObject& managerObject = GameObject::CreateInactive("TutorialManager", &managerParent);
   order.emplace_back(&managerObject.AddComponent<ManagerInstanceLoader>(LoadingType::Manual));
   auto& manager = managerObject.AddComponent<TutorialManager>();
   TutorialElementHandler& overlay = BuildTutorialOverlay(order);
 
   TownTutorials out;
-  const auto progress = PlayerPersistantData::GetMainPlayerProgressData();
-  const int town = progress ? progress->currentTovrenId : 0;
-  const std::string path = TownTutorialScriptPath(town);
   if (town > 0 && engine::Resources::Exists(path)) {
     if (auto script = engine::Resources::Load<TutorialScriptSO>(path)) {
       GameObject& root = GameObject::Create("Tutorials");
@@ -707,6 +846,23 @@ TownTutorials BuildTownTutorials(Transform& managerParent, std::vector<engine::H
   out.manager = &manager;
   out.overlay = &overlay;
   return out;
+}
+
+int CurrentTown() {
+  const auto progress = PlayerPersistantData::GetMainPlayerProgressData();
+  return progress ? progress->currentTovrenId : 0;
+}
+
+}  // namespace
+
+TownTutorials BuildTownTutorials(Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+  const int town = CurrentTown();
+  return BuildSceneTutorials(managerParent, order, town, TownTutorialScriptPath(town));
+}
+
+TownTutorials BuildMiniGameTutorials(Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+  const int town = CurrentTown();
+  return BuildSceneTutorials(managerParent, order, town, MiniGameTutorialScriptPath(town));
 }
 
 }  // namespace game

@@ -38,10 +38,16 @@ struct TownTutorials {
 
 /// "Tutorials/Tovren_{0}/Tutorials" for a town id.
 std::string TownTutorialScriptPath(int tovrenId);
+/// "Tutorials/Tovren_{0}/MiniGameTutorials": the tutorials of the mini-games visited from that town.
+std::string MiniGameTutorialScriptPath(int tovrenId);
 
 /// Builds the manager (under `managerParent`) and the overlay as inactive manager objects appended
 /// to `order`, then the current town's scripted tutorials (none when the town has no script).
 TownTutorials BuildTownTutorials(engine::Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order);
+
+/// The same for the mini-game scene, with the current town's mini-game script. The script reader
+/// finds the mini-game's screens in that scene's registry once its game has loaded.
+TownTutorials BuildMiniGameTutorials(engine::Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order);
 
 /// The overlay: its own screen canvas on the "Tutorial" sorting layer, above the town's screens.
 /// Inactive until its loader activates it.

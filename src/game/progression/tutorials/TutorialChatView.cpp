@@ -24,9 +24,11 @@ std::string TutorialChatView::ChatText() const {
   return t ? std::string(t->text()) : std::string();
 }
 
-void TutorialChatView::ShowView(const std::string& text) {
+void TutorialChatView::ShowView(const std::string& text, int preferred) {
   SetChat(text);
+  preferred_ = preferred;
   BaseView::ShowView();
+  PlaceClearOfPointedAreas();
   ShowAnimation();
   if (engine::ui::Text* t = _chatText.Get())
     if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&t->transform()))
@@ -39,6 +41,56 @@ void TutorialChatView::Hide() {
   HideAnimation([self] {
     if (TutorialChatView* view = self.Get()) view->BaseView::Hide();
   });
+}
+
+void TutorialChatView::LateUpdate() {
+  if (IsActive()) PlaceClearOfPointedAreas();
+}
+
+engine::ui::Rect TutorialChatView::PanelRectAt(int index) const {
+  auto* root = dynamic_cast<engine::ui::RectTransform*>(&const_cast<TutorialChatView*>(this)->transform());
+  engine::GameObject* panelObject = ViewObject.Get();
+  auto* panel = panelObject ? dynamic_cast<engine::ui::RectTransform*>(&panelObject->transform()) : nullptr;
+  if (!root || !panel || index < 0 || index >= static_cast<int>(placements.size())) return {};
+  root->EnsurePlaced();
+  const auto corners = root->GetWorldCorners();
+  const glm::vec2 min(corners[0]);
+  const glm::vec2 max(corners[2]);
+  const float localWidth = root->rect().width;
+  const float k = localWidth > 0 ? (max.x - min.x) / localWidth : 1.0f;
+  const Placement& p = placements[static_cast<std::size_t>(index)];
+  const glm::vec2 size = panel->sizeDelta() * k;
+  const glm::vec2 centre((min.x + max.x) * 0.5f, min.y + (max.y - min.y) * p.anchorY + p.y * k);
+  return engine::ui::Rect::MinMax(centre - size * 0.5f, centre + size * 0.5f);
+}
+
+void TutorialChatView::PlaceClearOfPointedAreas() {
+  engine::GameObject* panelObject = ViewObject.Get();
+  auto* panel = panelObject ? dynamic_cast<engine::ui::RectTransform*>(&panelObject->transform()) : nullptr;
+  if (!panel || placements.empty()) return;
+  TutorialElementHandler* overlay = TutorialElementHandler::Instance();
+  const std::vector<engine::ui::Rect> pointed = overlay ? overlay->PointedAreas() : std::vector<engine::ui::Rect>{};
+  const int count = static_cast<int>(placements.size());
+  const int first = std::clamp(preferred_, 0, count - 1);
+  auto covers = [&](int index) {
+    const engine::ui::Rect r = PanelRectAt(index);
+    return std::any_of(pointed.begin(), pointed.end(), [&](const engine::ui::Rect& area) {
+      return area.xMin() < r.xMax() && r.xMin() < area.xMax() && area.yMin() < r.yMax() && r.yMin() < area.yMax();
+    });
+  };
+  int chosen = first;
+  if (covers(first)) {
+    for (int i = 0; i < count; ++i)
+      if (i != first && !covers(i)) {
+        chosen = i;
+        break;
+      }
+  }
+  if (chosen == current_) return;
+  current_ = chosen;
+  const Placement& p = placements[static_cast<std::size_t>(chosen)];
+  panel->SetAnchors({0.5f, p.anchorY}, {0.5f, p.anchorY});
+  panel->SetAnchoredPosition({0, p.y});
 }
 
 void TutorialChatView::StopEffect() {
@@ -91,7 +143,7 @@ engine::Routine TutorialChatView::HideEffect(std::function<void()> action) {
 
 void ChatDescriptionController::ActivateChatView() {
   TutorialElementHandler* overlay = TutorialElementHandler::Instance();
-  if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr) chat->ShowView(description);
+  if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr) chat->ShowView(description, placement);
 }
 
 void ChatDescriptionController::DeactivateChatView() {

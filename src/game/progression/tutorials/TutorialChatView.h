@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/interface/views/BaseView.h"
 
@@ -25,7 +27,9 @@ namespace game {
 class TutorialChatView : public BaseView {
  public:
   /// Replaces the text, shows the view at once (when it can be shown) and plays the show effect.
-  void ShowView(const std::string& text);
+  /// The panel takes placement `preferred` (an index of `placements`) when that leaves what the
+  /// overlay points at uncovered, else the first placement that does.
+  void ShowView(const std::string& text, int preferred = 0);
   /// Replaces the text only.
   void SetChat(const std::string& text);
   /// Plays the hide effect, then the framework's hide.
@@ -49,13 +53,34 @@ class TutorialChatView : public BaseView {
   /// Panel scale at the end of the show effect. Default one.
   glm::vec3 endScale{1.0f};
 
+  /// Where the panel may sit: the vertical anchor of its centre on the chat's full-screen root and
+  /// the offset from it in canvas units.
+  struct Placement {
+    float anchorY = 0;
+    float y = 0;
+  };
+  std::vector<Placement> placements;
+  /// Index of the placement the panel sits at now.
+  int CurrentPlacement() const { return current_; }
+  /// Moves the panel to the first placement, preferred first, that covers none of the overlay's
+  /// pointed areas (the shown highlighters, the hand, the indication hints); keeps the preferred
+  /// one when every placement covers something. Runs every frame while the chat is up, since the
+  /// hand and highlighters are placed after the line is shown.
+  void PlaceClearOfPointedAreas();
+
  private:
   engine::Routine ShowEffect();
   engine::Routine HideEffect(std::function<void()> action);
   void StopEffect();
   void Apply(float alpha, float curveValue);
 
+  void LateUpdate() override;
+  /// The panel's world rectangle at placement `index`.
+  engine::ui::Rect PanelRectAt(int index) const;
+
   engine::RoutineHandle effect_;
+  int preferred_ = 0;
+  int current_ = -1;
 };
 
 /// One chat line wired to a step's events.
@@ -63,6 +88,8 @@ class ChatDescriptionController : public engine::Component {
  public:
   /// The line shown by `ActivateChatView`.
   std::string description;
+  /// The chat placement tried first (an index of the chat view's placements).
+  int placement = 0;
   const std::string& Description() const { return description; }
   void SetDescription(std::string text) { description = std::move(text); }
   /// Shows the overlay's chat with this line.

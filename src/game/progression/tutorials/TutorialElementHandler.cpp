@@ -226,6 +226,52 @@ void TutorialElementHandler::StopIndicationAnimation(TutorialIndicationAnimation
     }
 }
 
+namespace {
+/// Adds the world rectangles of `rect` and its active descendants, leaving out any that spans
+/// most of `screen` (a full-screen holder is not a thing pointed at).
+void AddActiveRects(const engine::Transform& node, const engine::ui::Rect& screen, std::vector<engine::ui::Rect>& out) {
+  if (!node.gameObject().activeInHierarchy()) return;
+  if (auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&node)) {
+    const auto c = rect->GetWorldCorners();
+    const engine::ui::Rect r = engine::ui::Rect::MinMax(glm::min(glm::vec2(c[0]), glm::vec2(c[2])), glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
+    const bool spansScreen = screen.width > 0 && r.width * r.height > 0.5f * screen.width * screen.height;
+    if (!spansScreen && r.width > 0 && r.height > 0) out.push_back(r);
+  }
+  for (std::size_t i = 0; i < node.childCount(); ++i) AddActiveRects(node.GetChild(i), screen, out);
+}
+}  // namespace
+
+std::vector<engine::ui::Rect> TutorialElementHandler::PointedAreas() const {
+  std::vector<engine::ui::Rect> out;
+  engine::ui::Rect screen;
+  if (engine::ui::RectTransform* main = mainParentRect()) {
+    main->EnsurePlaced();
+    const auto c = main->GetWorldCorners();
+    screen = engine::ui::Rect::MinMax(glm::vec2(c[0]), glm::vec2(c[2]));
+  }
+  for (const auto& data : highlighterDatas) {
+    if (data.tutorialHighliterType == TutorialHighliterType::FullScreenHighlighter) continue;
+    if (engine::ui::RectTransform* rect = data.mainRectTransform.Get()) {
+      rect->EnsurePlaced();
+      AddActiveRects(*rect, screen, out);
+    }
+  }
+  if (TutorialHandAnimation* hand = tutorialHandAnimation.Get(); hand && hand->gameObject().activeInHierarchy())
+    if (engine::Transform* pointer = hand->HandTransform()) AddActiveRects(*pointer, screen, out);
+  for (const auto& map : tutorialIndicationAnimationTypeMaps)
+    if (engine::GameObject* hint = map.targetAnimationObject.Get()) AddActiveRects(hint->transform(), screen, out);
+  return out;
+}
+
+bool TutorialElementHandler::IsIndicationAnimationPlaying(TutorialIndicationAnimationType type) const {
+  for (const auto& map : tutorialIndicationAnimationTypeMaps)
+    if (map.tutorialIndicationAnimationType == type) {
+      engine::GameObject* target = map.targetAnimationObject.Get();
+      return target && target->activeInHierarchy();
+    }
+  return false;
+}
+
 void TutorialElementHandler::ResetTutorialView() {
   if (TutorialChatView* chat = tutorialChatView.Get()) chat->Hide();
   SetUIBlocker(false);

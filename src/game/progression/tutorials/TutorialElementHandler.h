@@ -1,6 +1,8 @@
 // The tutorial overlay: faded background, input blocker, highlighters, hand and chat.
 #pragma once
 
+#include "engine/ui/Rect.h"
+
 #include <functional>
 #include <vector>
 
@@ -112,6 +114,12 @@ class TutorialElementHandler : public SerializedManager<TutorialElementHandler> 
   // ---- indication animations
   void PlayIndicationAnimation(TutorialIndicationAnimationType type);
   void StopIndicationAnimation(TutorialIndicationAnimationType type);
+  /// The first map entry of `type` plays (its object is on).
+  bool IsIndicationAnimationPlaying(TutorialIndicationAnimationType type) const;
+
+  /// World rectangles of what the overlay points at now: the shown highlighters other than the
+  /// full-screen one, the hand and the playing indication hints (the chat keeps clear of them).
+  std::vector<engine::ui::Rect> PointedAreas() const;
 
   /// Hides the chat (animated), blocker off, background faded out and off, hand off, highlighters
   /// off. Registered actions stay.

@@ -5,6 +5,7 @@
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
+#include "game/minigames/mine/MinePopups.h"
 #include "game/minigames/waterroot/RootGameView.h"
 #include "game/progression/missions/MissionBar.h"
 #include "game/progression/missions/MissionView.h"
@@ -96,6 +97,22 @@ void TutorialEvents::SetupWaterHoseAtInitialPosition() {
   if (!hose) return;
   if (start) hose->transform().SetPosition(start->position());
   hose->gameObject().SetActive(true);
+}
+
+namespace {
+/// The mine's chest popup while it is up in the scene, or null.
+MineOpenChestPopUP* ShownChestPopup() {
+  MineOpenChestPopUP* popup = MiniGameView<MineOpenChestPopUP>();
+  return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+}
+}  // namespace
+
+void TutorialEvents::SetFreeClaimForChest() {
+  if (MineOpenChestPopUP* popup = ShownChestPopup()) popup->SetFreeChest();
+}
+
+void TutorialEvents::FreeClaimChestButtonClick() {
+  if (MineOpenChestPopUP* popup = ShownChestPopup()) popup->OnFreeButton();
 }
 
 }  // namespace game

@@ -35,6 +35,10 @@ class TutorialEvents : public engine::Component {
   void GoBackToMainScene();
   /// Puts the water-root game's hose at its start position and switches it on.
   void SetupWaterHoseAtInitialPosition();
+  /// While the mine's chest popup is up: its paid open button gives way to the free one.
+  void SetFreeClaimForChest();
+  /// While the mine's chest popup is up: opens the chest without payment.
+  void FreeClaimChestButtonClick();
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/progression/tutorials/TutorialOverlaySetters.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +94,30 @@ void HighlighterTouchRelay::OnPointerUp(engine::ui::PointerEventData&) {
 void HighlighterTouchRelay::OnEndDrag(engine::ui::PointerEventData&) {
   if (TutorialElementHandler* overlay = TutorialElementHandler::Instance(); overlay && Interactable())
     overlay->OnHighlighterEndDrag();
+}
+
+void TutorialDragIndicationAnimation::OnEnable() {
+  time_ = 0;
+  Place();
+}
+
+void TutorialDragIndicationAnimation::Update() {
+  // Real time: the hint plays while the mini-game it points at is paused.
+  time_ = std::fmod(time_ + engine::Time::unscaledDeltaTime(), period > 0 ? period : 1.0f);
+  Place();
+}
+
+void TutorialDragIndicationAnimation::Place() {
+  engine::ui::RectTransform* rect = hand.Get();
+  if (!rect) return;
+  if (!hasRest_) {
+    rest_ = rect->anchoredPosition();
+    hasRest_ = true;
+  }
+  constexpr float kTwoPi = 6.2831853f;
+  const float angle = kTwoPi * time_ / (period > 0 ? period : 1.0f);
+  const float sway = std::sin(angle);
+  rect->SetAnchoredPosition(rest_ + glm::vec2(amplitude * sway, -0.15f * amplitude * sway * sway));
 }
 
 }  // namespace game

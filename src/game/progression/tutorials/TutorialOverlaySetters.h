@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/managers/CameraCacheType.h"
 #include "game/progression/tutorials/TutorialTypes.h"
 
@@ -60,6 +61,29 @@ class TutorialIndicationAnimationSetter : public engine::Component {
   TutorialIndicationAnimationType tutorialIndicationAnimationType = TutorialIndicationAnimationType::None;
   void SetIndicationAnimation();
   void ResetIndicationAnimation();
+};
+
+/// A looping press-and-drag gesture: `hand` sways from side to side around where it was placed,
+/// dipping at each end, for as long as the object is on (the joystick hint).
+class TutorialDragIndicationAnimation : public engine::Component {
+ public:
+  engine::Handle<engine::ui::RectTransform> hand;
+  /// Half the sway, in overlay units, and the time of one full sway in seconds.
+  float amplitude = 160;
+  float period = 1.6f;
+
+  /// Seconds into the current sway (for tests).
+  float Phase() const { return time_; }
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void Place();
+  glm::vec2 rest_{0};
+  bool hasRest_ = false;
+  float time_ = 0;
 };
 
 /// On a highlighter's button object: passes presses, releases and drag ends to the overlay's

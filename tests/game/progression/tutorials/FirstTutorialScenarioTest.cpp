@@ -1,98 +1,10 @@
 // A fresh game of the first town followed through its forced tutorials with taps on the overlay.
-#include <string>
-
-#include <gtest/gtest.h>
-
-#include "engine/input/Input.h"
-#include "engine/platform/Prefs.h"
-#include "engine/ui/UiSystem.h"
-#include "game/foundation/managers/GameManager.h"
-#include "game/foundation/managers/MainSceneUIManager.h"
-#include "game/foundation/economy/Currency.h"
-#include "game/foundation/managers/SceneLoader.h"
-#include "game/foundation/save/DataManager.h"
-#include "game/town/model/TovrenManager.h"
-#include "game/progression/missions/MissionClaimView.h"
-#include "game/progression/tutorials/NonIntrusiveTutorial.h"
-#include "game/progression/tutorials/Tutorial.h"
-#include "game/progression/tutorials/TutorialElementHandler.h"
-#include "game/progression/tutorials/TutorialManager.h"
-#include "game/town/buildings/BuildingSlot.h"
-#include "game/town/model/Tovren.h"
-#include "game/town/model/TovrenLoader.h"
-#include "tests/scenarios/GameFixture.h"
+#include "tests/game/progression/tutorials/TutorialScenarioFixture.h"
 
 namespace game::testing {
 namespace {
 
-class FirstTutorialScenario : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    Tutorial::IsRunning = false;
-    NonIntrusiveTutorial::IsRunning = false;
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    Tutorial::IsRunning = false;
-    NonIntrusiveTutorial::IsRunning = false;
-  }
-
-  static TutorialElementHandler* Overlay() { return TutorialElementHandler::Instance(); }
-  /// The highlighter a step shows now, or null.
-  static TutorialHighlighterData* ShownHighlighter() {
-    TutorialElementHandler* overlay = Overlay();
-    if (!overlay) return nullptr;
-    for (auto& data : overlay->highlighterDatas)
-      if (auto* main = data.mainRectTransform.Get(); main && main->gameObject().activeInHierarchy()) return &data;
-    return nullptr;
-  }
-  static bool WaitsForATap() { return ShownHighlighter() && Overlay()->HasHighlighterTapAction(); }
-  static glm::vec2 ScreenCentreOf(engine::ui::RectTransform& rect) {
-    engine::ui::UpdateCanvases();
-    const auto c = rect.GetWorldCorners();
-    return glm::vec2((c[0] + c[2]) * 0.5f);
-  }
-  void Tap(glm::vec2 at) {
-    engine::Input::SimulateMouseDown(at);
-    Frames(1);
-    engine::Input::SimulateMouseUp(at);
-    Frames(1);
-  }
-  static TutorialState StateOf(TutorialType kind) {
-    TutorialManager* manager = TutorialManager::Instance();
-    return manager ? manager->GetTutorialState(kind) : TutorialState::NotComplete;
-  }
-  static BuildingSlot* Slot(int id) {
-    TovrenLoader* loader = TovrenLoader::Instance();
-    Tovren* town = loader ? loader->GetTovren() : nullptr;
-    return town ? town->GetBuildingSlotOfId(id) : nullptr;
-  }
-  /// Taps whatever the running tutorial points at until `done`; a claim popup that opens on the way
-  /// is claimed as the player would. Returns the taps made.
-  template <class Done>
-  int FollowTheTutorial(Done done, int maxTaps) {
-    int taps = 0;
-    while (taps < maxTaps) {
-      const bool ready = RunUntil([&] { return done() || WaitsForATap() || ClaimPopupOpen(); }, 10);
-      if (!ready || done()) break;
-      if (ClaimPopupOpen() && !WaitsForATap()) {
-        MainSceneUIManager::Instance()->GetView<MissionClaimView>()->OnButtonClick_Claim();
-        Frames(30);
-        continue;
-      }
-      TutorialHighlighterData* shown = ShownHighlighter();
-      Tap(ScreenCentreOf(static_cast<engine::ui::RectTransform&>(shown->highLighterButton->transform())));
-      ++taps;
-    }
-    return taps;
-  }
-  static bool ClaimPopupOpen() {
-    MainSceneUIManager* ui = MainSceneUIManager::Instance();
-    MissionClaimView* claim = ui ? ui->GetView<MissionClaimView>() : nullptr;
-    return claim && claim->IsActive() && claim->CanHide();
-  }
-};
+using FirstTutorialScenario = TutorialScenario;
 
 TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTheMine) {
   StartGame();

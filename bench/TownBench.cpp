@@ -1,10 +1,22 @@
 // Cost of one frame of the first town with every slot built, and of a whole town load.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/render/RenderPipeline.h"
@@ -12,11 +24,16 @@
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
+#include "game/foundation/managers/SceneLoaders.h"
 #include "game/scenes/GameScenes.h"
+#include "game/town/agents/CityAgentGeneratorComponent.h"
+#include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/TovrenLoader.h"
+#include "game/town/model/HouseBuildingDataSO.h"
 #include "game/town/model/TovrenManager.h"
+#include "game/town/model/Tovren.h"
 
 namespace {
 
@@ -28,10 +45,12 @@ void ResetProcess() {
   engine::Resources::ClearCache();
 }
 
-/// Starts the game headless on a fresh in-memory store and runs until the town is up.
-bool StartTown() {
+/// Starts the game headless on the installed store and runs until the town is up. `beforeLoad`
+/// runs once the caches are cleared, before the first scene loads (content overrides).
+bool StartTown(const std::function<void()>& beforeLoad = {}) {
   engine::Engine::Reset();
   ResetProcess();
+  if (beforeLoad) beforeLoad();
   engine::RenderPipeline::Install();
   engine::ui::Install();
   engine::Input::Install();
@@ -65,6 +84,29 @@ void BuildEverySlot() {
   }
 }
 
+/// Townspeople out of their houses now.
+int TownspeopleOut() {
+  int out = 0;
+  for (auto* house : engine::FindObjectsOfType<game::CityAgentGeneratorComponent>())
+    out += static_cast<int>(house->ActiveHumanAgents().size());
+  return out;
+}
+
+/// Runs frames until the walking mesh exists and someone is out (both one-offs are behind), at most
+/// two minutes of game time; then `extra` more frames.
+bool WarmUpPastFirstWalk(int extra) {
+  for (int i = 0; i < 120 * 60 && !(engine::NavMesh::IsBuilt() && TownspeopleOut() > 0); ++i)
+    engine::Engine::Instance().Frame(kDt);
+  engine::Engine::Instance().Frames(extra, kDt);
+  return engine::NavMesh::IsBuilt() && TownspeopleOut() > 0;
+}
+
+void TearDownTown() {
+  engine::Engine::Reset();
+  ResetProcess();
+  engine::Prefs::Install(nullptr);
+}
+
 void BM_TownFrameEverySlotBuilt(benchmark::State& state) {
   engine::ScopedFakeClock clock;
   engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
@@ -73,13 +115,164 @@ void BM_TownFrameEverySlotBuilt(benchmark::State& state) {
     return;
   }
   BuildEverySlot();
-  engine::Engine::Instance().Frames(10, kDt);
+  if (!WarmUpPastFirstWalk(60)) {
+    state.SkipWithError("nobody went out");
+    TearDownTown();
+    return;
+  }
   for (auto _ : state) engine::Engine::Instance().Frame(kDt);
-  engine::Engine::Reset();
-  ResetProcess();
-  engine::Prefs::Install(nullptr);
+  state.counters["townspeople"] = TownspeopleOut();
+  state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
+  TearDownTown();
 }
 BENCHMARK(BM_TownFrameEverySlotBuilt)->Unit(benchmark::kMicrosecond);
+
+/// The house data files by building id (the files under Buildings/Data whose type is a house).
+std::map<int, std::pair<std::string, nlohmann::json>> HouseDataFiles() {
+  std::map<int, std::pair<std::string, nlohmann::json>> houses;
+  const std::filesystem::path folder = engine::Resources::Root() / "Buildings" / "Data";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || json.value("$type", "") != "HouseBuildingDataSO") continue;
+    houses[json.value("buildingId", 0)] = {"Buildings/Data/" + entry.path().stem().string(), json};
+  }
+  return houses;
+}
+
+/// A town with every slot built whose houses hold `population` people between them (0: as the data
+/// says), saved, then loaded again: the load places everyone at once, somewhere in the middle of a visit.
+bool LoadTownWithPopulation(int population) {
+  if (!StartTown()) return false;
+  BuildEverySlot();
+  std::vector<int> built;
+  game::TovrenLoader::Instance()->GetTovren()->ForEachBuilding([&](game::BuildingSlot&, game::BaseCityBuilding& b) {
+    if (dynamic_cast<const game::HouseBuildingDataSO*>(b.GetBaseCityBuildingDataSO().get()))
+      built.push_back(b.GetBaseCityBuildingDataSO()->buildingId);
+  });
+  engine::Engine::Instance().Frames(2, kDt);  // the frame commit saves the town
+  if (built.empty()) return false;
+  const auto files = HouseDataFiles();
+  return StartTown([&] {
+    if (population <= 0) return;
+    const int each = population / static_cast<int>(built.size());
+    int rest = population % static_cast<int>(built.size());
+    for (int id : built) {
+      auto it = files.find(id);
+      if (it == files.end()) continue;
+      nlohmann::json json = it->second.second;
+      json["housePopulation"] = each + (rest-- > 0 ? 1 : 0);
+      engine::Resources::RegisterJson(it->second.first, json);
+    }
+  });
+}
+
+// The same town with 100 townspeople out, in steady state (the snap and the walking mesh behind it).
+void BM_TownFrame100Townspeople(benchmark::State& state) {
+  engine::ScopedFakeClock clock;
+  engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+  if (!LoadTownWithPopulation(100) || !WarmUpPastFirstWalk(5 * 60)) {
+    state.SkipWithError("the town with 100 townspeople did not come up");
+    TearDownTown();
+    return;
+  }
+  const int before = TownspeopleOut();
+  for (auto _ : state) engine::Engine::Instance().Frame(kDt);
+  state.counters["townspeople"] = (before + TownspeopleOut()) / 2.0;
+  state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
+  TearDownTown();
+}
+BENCHMARK(BM_TownFrame100Townspeople)->Unit(benchmark::kMicrosecond);
+
+/// Runs frames until the loading view has given way to the town (at most a minute).
+bool RunUntilInteractive() {
+  for (int i = 0; i < 60 * 60; ++i) {
+    if (game::MainSceneLoader::Instance() && game::MainSceneLoader::Instance()->IsLoaded()) return true;
+    engine::Engine::Instance().Frame(kDt);
+  }
+  return false;
+}
+
+/// Longest frame and the frame in which the first townsperson went out, over `frames` frames.
+struct FrameWatch {
+  double worst = 0;
+  double firstWalk = 0;
+  bool walked = false;
+  void Run(int frames) {
+    walked = TownspeopleOut() > 0;
+    for (int i = 0; i < frames; ++i) {
+      const bool wasOut = walked;
+      const auto start = std::chrono::steady_clock::now();
+      engine::Engine::Instance().Frame(kDt);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      worst = std::max(worst, seconds);
+      if (!wasOut && TownspeopleOut() > 0) {
+        walked = true;
+        firstWalk = seconds;
+      }
+    }
+  }
+};
+
+// A frame of the starter town of a new game, headless (no device to draw on), once interactive.
+void BM_TownFrameStarterTownHeadless(benchmark::State& state) {
+  engine::ScopedFakeClock clock;
+  engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+  if (!StartTown() || !RunUntilInteractive()) {
+    state.SkipWithError("the town did not load");
+    TearDownTown();
+    return;
+  }
+  engine::Engine::Instance().Frames(60, kDt);
+  for (auto _ : state) engine::Engine::Instance().Frame(kDt);
+  state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
+  TearDownTown();
+}
+BENCHMARK(BM_TownFrameStarterTownHeadless)->Unit(benchmark::kMicrosecond);
+
+// The first walk of a new game: the starter town, interactive, gets every slot built (a supermarket
+// among them, so its houses start sending people out); the worst frame of the next 40 s, timed by
+// hand per iteration. The building itself happens between frames and is not counted.
+void BM_TownFirstWalk(benchmark::State& state) {
+  engine::ScopedFakeClock clock;
+  FrameWatch watch;
+  for (auto _ : state) {
+    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+    if (!StartTown() || !RunUntilInteractive()) {
+      state.SkipWithError("the town did not load");
+      break;
+    }
+    BuildEverySlot();
+    watch = FrameWatch{};
+    watch.Run(40 * 60);
+    if (!watch.walked) state.SkipWithError("nobody went out");
+    state.SetIterationTime(watch.worst);
+  }
+  state.counters["firstWalkFrame_ms"] = watch.firstWalk * 1e3;
+  TearDownTown();
+}
+BENCHMARK(BM_TownFirstWalk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A saved town with every slot built, loaded again: the worst frame of the 30 s after the loading
+// view gives way to the town, timed by hand per iteration.
+void BM_TownWorstFrameAfterLoad(benchmark::State& state) {
+  engine::ScopedFakeClock clock;
+  FrameWatch watch;
+  for (auto _ : state) {
+    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+    if (!LoadTownWithPopulation(0) || !RunUntilInteractive()) {
+      state.SkipWithError("the town did not load");
+      break;
+    }
+    watch = FrameWatch{};
+    watch.Run(30 * 60);
+    state.SetIterationTime(watch.worst);
+  }
+  state.counters["townspeople"] = TownspeopleOut();
+  TearDownTown();
+}
+BENCHMARK(BM_TownWorstFrameAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_TownFullLoad(benchmark::State& state) {
   engine::ScopedFakeClock clock;

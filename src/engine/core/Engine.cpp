@@ -33,12 +33,16 @@ void Engine::Reset() {
   RoutineScheduler::Instance().StopAll();
   SceneManager::Instance().Reset();
   // Anything left (objects of no scene) goes too, parents first.
-  while (!e.objects_.empty()) {
+  for (;;) {
+    while (!e.objects_.empty() && !e.objects_.back()) e.objects_.pop_back();
+    if (e.objects_.empty()) break;
     GameObject* go = e.objects_.back().get();
     GameObject& root = go->transform().root().gameObject();
     e.DestroyGameObjectNow(root);
   }
   RoutineScheduler::Instance().StopAll();
+  e.objectHoles_ = 0;
+  e.BumpHierarchy();
   e.live_.clear();
   e.liveHoles_ = 0;
   e.pendingStart_.clear();
@@ -82,6 +86,7 @@ void Engine::Frame(double rawSeconds) {
   RoutineScheduler::Instance().ResumeEndOfFrame();
   ProcessDestroys();
   CompactLive();
+  CompactObjects();
   RunHooks(FramePhase::EndFrame);
   // Everything written this frame reaches the store in one transaction.
   if (Prefs::IsInstalled()) Prefs::CommitIfDirty();
@@ -187,19 +192,35 @@ void Engine::Quit() {
 // ---------------------------------------------------------------- objects
 
 GameObject& Engine::AdoptObject(std::unique_ptr<GameObject> object) {
+  // Many frees outside frames (tests, scene builds) would otherwise let holes pile up.
+  if (objectHoles_ > 256 && objectHoles_ * 2 > objects_.size()) CompactObjects();
   object->engineSlot_ = objects_.size();
   object->creation_ = nextCreation_++;
   objects_.push_back(std::move(object));
+  BumpHierarchy();
   return *objects_.back();
 }
 
-std::size_t Engine::ObjectCount() const { return objects_.size(); }
+void Engine::CompactObjects() {
+  if (objectHoles_ == 0) return;
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < objects_.size(); ++r) {
+    if (!objects_[r]) continue;
+    if (w != r) objects_[w] = std::move(objects_[r]);
+    objects_[w]->engineSlot_ = w;
+    ++w;
+  }
+  objects_.resize(w);
+  objectHoles_ = 0;
+}
+
+std::size_t Engine::ObjectCount() const { return objects_.size() - objectHoles_; }
 
 std::vector<GameObject*> Engine::AllObjects() const {
   std::vector<GameObject*> out;
-  out.reserve(objects_.size());
-  for (auto& o : objects_) out.push_back(o.get());
-  std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->creation_ < b->creation_; });
+  out.reserve(objects_.size() - objectHoles_);
+  for (auto& o : objects_)
+    if (o) out.push_back(o.get());
   return out;
 }
 
@@ -422,13 +443,15 @@ void Engine::DestroyGameObjectNow(GameObject& root) {
     go->activeInHierarchy_ = false;
     std::size_t slot = go->engineSlot_;
     if (slot < objects_.size() && objects_[slot].get() == go) {
+      // Leave a hole so the list stays in creation order; the last slot simply goes.
       std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
-      if (slot != objects_.size() - 1) {
-        objects_[slot] = std::move(objects_.back());
-        objects_[slot]->engineSlot_ = slot;
+      if (slot + 1 == objects_.size()) {
+        objects_.pop_back();
+      } else {
+        ++objectHoles_;
       }
-      objects_.pop_back();
       owned.reset();
+      BumpHierarchy();
     }
   }
 }

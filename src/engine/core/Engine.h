@@ -53,6 +53,9 @@ class Engine {
   std::size_t ObjectCount() const;
   /// All live game objects in creation order. Valid for the call only.
   std::vector<GameObject*> AllObjects() const;
+  /// Grows whenever an object is made, freed or re-parented; scenes compare it to know when
+  /// their cached root list is stale.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
   /// Keeps Awake/OnEnable of objects made inside the scope until it ends, so a whole tree
   /// exists before its components wake (scene builds and template instantiation).
@@ -86,6 +89,8 @@ class Engine {
   void FlushDeferredActivation();
   void ProcessDestroys();
   void CompactLive();
+  void CompactObjects();
+  void BumpHierarchy() { ++hierarchyVersion_; }
 
   struct Hook {
     int id;
@@ -93,7 +98,11 @@ class Engine {
     std::function<void()> fn;
   };
 
+  // In creation order: a freed object leaves a hole (null) until the next compaction, so the
+  // list never needs sorting.
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::size_t objectHoles_ = 0;
+  std::uint64_t hierarchyVersion_ = 1;
   std::vector<Component*> live_;  // enabled components on active objects; null where removed
   std::size_t liveHoles_ = 0;
   std::vector<Handle<Component>> pendingStart_;
@@ -107,6 +116,7 @@ class Engine {
   bool inFrame_ = false;
   std::uint64_t nextCreation_ = 1;
   friend class GameObject;
+  friend class Transform;
 };
 
 }  // namespace engine

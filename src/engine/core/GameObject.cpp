@@ -27,6 +27,7 @@ GameObject& GameObject::CreateWith(std::string name, Transform* parent, bool act
   if (parent) {
     go.transform_->parent_ = parent;
     parent->children_.push_back(go.transform_);
+    Engine::Instance().BumpHierarchy();
   }
   Engine::Instance().RefreshActivation(go);
   return go;

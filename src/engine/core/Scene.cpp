@@ -6,11 +6,15 @@
 
 namespace engine {
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-  std::vector<GameObject*> roots;
-  for (GameObject* go : Engine::Instance().AllObjects())
-    if (go->scene_ == this && go->transform().parent() == nullptr) roots.push_back(go);
-  return roots;
+const std::vector<GameObject*>& Scene::Roots() const {
+  const Engine& engine = Engine::Instance();
+  if (rootsVersion_ != engine.hierarchyVersion()) {
+    roots_.clear();
+    for (GameObject* go : engine.AllObjects())
+      if (go->scene_ == this && go->transform().parent() == nullptr) roots_.push_back(go);
+    rootsVersion_ = engine.hierarchyVersion();
+  }
+  return roots_;
 }
 
 }  // namespace engine

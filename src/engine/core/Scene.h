@@ -20,11 +20,17 @@ class Scene {
   int handle() const { return handle_; }
   bool isLoaded() const { return loaded_; }
   /// Parentless objects of this scene in creation order. Valid for the call only.
-  std::vector<GameObject*> GetRootGameObjects() const;
-  std::size_t rootCount() const { return GetRootGameObjects().size(); }
+  std::vector<GameObject*> GetRootGameObjects() const { return Roots(); }
+  std::size_t rootCount() const { return Roots().size(); }
 
  private:
   friend class SceneManager;
+  friend class Transform;
+  /// The roots, kept until the engine's hierarchy changes (reused across frames, not rebuilt per
+  /// query). Valid until the next object is made, freed or re-parented.
+  const std::vector<GameObject*>& Roots() const;
+  mutable std::vector<GameObject*> roots_;
+  mutable std::uint64_t rootsVersion_ = 0;
   std::string name_;
   int handle_ = 0;
   bool loaded_ = false;

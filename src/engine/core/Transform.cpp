@@ -62,6 +62,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       localScale_ = worldScale;
     }
   }
+  Engine::Instance().BumpHierarchy();
   MarkDirty();
   OnTransformChanged();
   Engine::Instance().RefreshActivation(gameObject());
@@ -88,12 +89,12 @@ Transform* Transform::Find(std::string_view path) const {
 
 std::size_t Transform::SiblingCount() const {
   if (parent_) return parent_->children_.size();
-  return gameObject().scene().GetRootGameObjects().size();
+  return gameObject().scene().Roots().size();
 }
 
 int Transform::GetSiblingIndex() const {
   if (!parent_) {
-    auto roots = gameObject().scene().GetRootGameObjects();
+    const auto& roots = gameObject().scene().Roots();
     for (std::size_t i = 0; i < roots.size(); ++i)
       if (roots[i] == &gameObject()) return static_cast<int>(i);
     return 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -168,6 +169,56 @@ BigNumber BigNumber::GetNumber(std::string_view text) {
   return BigNumber(m, e);
 }
 
+namespace {
+
+// The display of a positive value `scaled` below 1000 inside thousands group `index`, or false when the
+// general formatter must do it (values that show as zero, grouped digits). Exactly what "N0"/"N1"
+// print, without asking for every exact digit: the double is M × 2^e with a 53-bit M, so the value
+// × 10 is the integer 10·M shifted right, and the bits shifted out decide the tenth, half away from
+// zero. A value that rounds up to 1000 carries into the next group ("1M", not "1,000.0K") when
+// `carry` allows and a next suffix exists.
+bool FormatWithinGroup(double scaled, bool whole, int index, bool carry, std::string& out) {
+  if (!(scaled > 0.0 && scaled < 1000.0)) return false;
+  std::uint64_t tenths = 0;
+  if (whole) {
+    tenths = static_cast<std::uint64_t>(std::nearbyint(scaled)) * 10;
+  } else {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &scaled, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;  // subnormal: shows as zero anyway
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;  // scaled = significand / 2^shift; 42 ≤ shift for scaled < 1000
+    if (shift > 63) return false;     // far below a tenth
+    const std::uint64_t times10 = significand * 10;  // below 2^57: exact
+    tenths = (times10 >> shift) + ((times10 >> (shift - 1)) & 1);
+  }
+  if (tenths == 0) return false;
+  if (tenths >= 10000) {
+    if (!carry || index >= BigNumber::kSuffixCount - 1) return false;
+    ++index;
+    tenths = 10;
+    whole = true;
+  }
+  char buffer[16];
+  char* p = buffer;
+  const auto units = static_cast<unsigned>(tenths / 10);
+  if (units >= 100) *p++ = static_cast<char>('0' + units / 100);
+  if (units >= 10) *p++ = static_cast<char>('0' + units / 10 % 10);
+  *p++ = static_cast<char>('0' + units % 10);
+  if (!whole) {
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + tenths % 10);
+  }
+  const std::string_view suffix = BigNumber::suffixes[static_cast<std::size_t>(index)];
+  out.reserve(static_cast<std::size_t>(p - buffer) + suffix.size());
+  out.append(buffer, p);
+  out.append(suffix);
+  return true;
+}
+
+}  // namespace
+
 std::string BigNumber::ToString() const {
   int index = 0;
   double scaled = 0.0;
@@ -181,7 +232,9 @@ std::string BigNumber::ToString() const {
   scaled += 0.0;  // a negative zero would print "-0"
   const double tolerance = std::min(std::fabs(scaled) * kWholeRelativeTolerance, kWholeAbsoluteCap);
   const bool whole = std::fabs(scaled - std::nearbyint(scaled)) <= tolerance;
-  std::string text = engine::FormatNumber(scaled, whole ? "N0" : "N1");
+  std::string text;
+  if (FormatWithinGroup(scaled, whole, index, exponent >= 0, text)) return text;
+  text = engine::FormatNumber(scaled, whole ? "N0" : "N1");
   text += suffixes[static_cast<std::size_t>(index)];
   return text;
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/NumberFormat.h"
 #include "game/foundation/economy/BigNumberExtensions.h"
 #include "game/foundation/economy/BigNumberMathF.h"
 
@@ -147,8 +149,51 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"NegativeFraction", BigNumber(-0.5, 0), "-0.5"},
         DisplayCase{"WholeFromFloatMantissaHasNoDecimal", BigNumber(1.23f, 2), "123"},
         DisplayCase{"WholeFromInexactSplitHasNoDecimal", Raw(1.0900000000000001, 2), "109"},
-        DisplayCase{"WholeThousandsFromFloat", BigNumber(2.7f, 4), "27K"}),
+        DisplayCase{"WholeThousandsFromFloat", BigNumber(2.7f, 4), "27K"},
+        DisplayCase{"TenthRoundingUpCarriesIntoNextSuffix", BigNumber(999.96, 3), "1M"},
+        DisplayCase{"WholeRoundingUpCarriesIntoNextSuffix", BigNumber(999.9999, 6), "1B"},
+        DisplayCase{"CarryFromThePlainGroupGainsK", BigNumber(999.96, 0), "1K"},
+        DisplayCase{"CarryFromAnUnnormalisedSplit", Raw(9.9996, 5), "1M"},
+        DisplayCase{"JustBelowTheCarryKeepsItsGroup", BigNumber(999.94, 3), "999.9K"},
+        DisplayCase{"NoSuffixPastTheLastToCarryInto", BigNumber(999.96, 228), "1,000.0TTTT"},
+        DisplayCase{"ExactHalfTenthRoundsAwayFromZero", BigNumber(1.25, 3), "1.3K"},
+        DisplayCase{"JustBelowAHalfTenthRoundsDown", BigNumber(std::nextafter(1.25, 0.0), 3), "1.2K"}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+// The display inside a group rounds the tenth itself; it must print exactly what the general number
+// formatter prints for the same value, including values whose tenth lies a hair from a half.
+TEST(BigNumberDisplay, WithinGroupDigitsMatchTheNumberFormatter) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  int checked = 0;
+  for (int i = 0; i < 20000; ++i) {
+    double scaled = 1.0 + static_cast<double>(next() % 998999) / 1000.0;  // 1.000 .. 999.999
+    if (i % 3 == 1) scaled += 0.05;                                       // a half tenth, as near as a double gets
+    if (i % 3 == 2) scaled = std::nextafter(scaled + 0.05, i % 2 ? 0.0 : 2000.0);
+    if (scaled >= 999.95) continue;  // those carry into the next suffix, tested above
+    const double tolerance = std::min(scaled * 1e-6, 0.01);
+    const bool whole = std::fabs(scaled - std::nearbyint(scaled)) <= tolerance;
+    const std::string expected = engine::FormatNumber(scaled, whole ? "N0" : "N1") + "K";
+    ASSERT_EQ(Raw(scaled, 3).ToString(), expected) << "scaled " << testing::PrintToString(scaled);
+    ++checked;
+  }
+  EXPECT_GT(checked, 19000);
+  // Below the first group (no suffix), down to values that show as zero.
+  for (int i = 0; i < 20000; ++i) {
+    const double mantissa = static_cast<double>(next() % 1000000) / 1000.0;  // 0 .. 999.999
+    const BigNumber number = Raw(mantissa, -static_cast<std::int32_t>(1 + next() % 4));
+    const double scaled = BigNumber::ScaleByPowerOfTen(number.mantissa, number.exponent) + 0.0;
+    const double tolerance = std::min(std::fabs(scaled) * 1e-6, 0.01);
+    const bool whole = std::fabs(scaled - std::nearbyint(scaled)) <= tolerance;
+    ASSERT_EQ(number.ToString(), engine::FormatNumber(scaled, whole ? "N0" : "N1"))
+        << "value " << testing::PrintToString(scaled);
+  }
+}
 
 TEST(BigNumberDisplay, SuffixTableFollowsLetterPattern) {
   ASSERT_EQ(BigNumber::suffixes.size(), 77u);

@@ -334,12 +334,15 @@ IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas)
       .SetRaycastTarget(false);
   view._currencyCounts.emplace_back(&MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, "0", 64, kInkColor));
 
-  MakeButton("Collect", p, {-200, -300}, {340, 130}, "Collect", 50, kAccentColor, Call(view, &IdleCurrencyCollectView::OnCollect));
-  GameObject& gem = MakeButton("CollectTriple", p, {200, -300}, {340, 130}, "", 44, Color(0.30f, 0.62f, 0.72f),
+  // Three ways to collect side by side: plain, the advert's double, the gems' triple.
+  MakeButton("Collect", p, {-290, -300}, {260, 130}, "Collect", 46, kAccentColor, Call(view, &IdleCurrencyCollectView::OnCollect));
+  MakeButton("CollectDouble", p, {0, -300}, {260, 130}, "Ad x2", 46, Color(0.45f, 0.62f, 0.30f),
+             Call(view, &IdleCurrencyCollectView::OnAdButton));
+  GameObject& gem = MakeButton("CollectTriple", p, {290, -300}, {260, 130}, "", 44, Color(0.30f, 0.62f, 0.72f),
                                Call(view, &IdleCurrencyCollectView::OnGemButton));
   if (engine::Transform* label = gem.transform().Find("Label"))
     label->gameObject().GetComponent<engine::ui::Text>()->SetText("x3");
-  view._gemCountText = &MakeText("GemPrice", gem.transform(), {0, -95}, {340, 60}, "x30", 34, kInkColor);
+  view._gemCountText = &MakeText("GemPrice", gem.transform(), {0, -95}, {260, 60}, "x30", 34, kInkColor);
   return view;
 }
 

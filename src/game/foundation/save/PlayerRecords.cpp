@@ -35,6 +35,7 @@ void to_json(nlohmann::ordered_json& j, const MissionPlayerData& d) {
   for (const auto& [position, value] : d.missionProgressData)
     progress[std::to_string(position)] = std::isfinite(value) ? value : 0.0f;
   j["missionProgressData"] = std::move(progress);
+  j["unclaimedMissionIndices"] = d.unclaimedMissionIndices;
 }
 
 void from_json(const nlohmann::ordered_json& j, MissionPlayerData& d) {
@@ -45,6 +46,7 @@ void from_json(const nlohmann::ordered_json& j, MissionPlayerData& d) {
   if (it != j.end() && it->is_object()) {
     for (const auto& [key, value] : it->items()) d.missionProgressData[std::stoi(key)] = value.get<float>();
   }
+  ReadIfPresent(j, "unclaimedMissionIndices", d.unclaimedMissionIndices);
 }
 
 void to_json(nlohmann::ordered_json& j, const GameStatsPlayerPersistantData&) { j = nlohmann::ordered_json::object(); }

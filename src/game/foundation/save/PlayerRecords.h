@@ -22,6 +22,9 @@ struct MissionPlayerData {
   std::vector<int> activeMissionIndices;
   std::vector<int> completedMissionIndices;
   std::map<int, float> missionProgressData;  // JSON object keyed by the decimal position
+  /// Completed missions whose reward was not claimed yet, so a restart offers them again. Added
+  /// after the first three: a record without it reads as none left to claim.
+  std::vector<int> unclaimedMissionIndices;
   friend bool operator==(const MissionPlayerData&, const MissionPlayerData&) = default;
 };
 void to_json(nlohmann::ordered_json& j, const MissionPlayerData& d);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace game {
 
@@ -101,6 +102,7 @@ bool BaseView::ShowSteps(const Action& action, std::uint64_t queueEntryId) {
   engine::Handle<BaseView> self(this);
   if (action) action();
   if (!self.IsAlive()) return false;  // the action destroyed the view
+  SetTakesInput(true);
   Lists& l = lists();
   l.openView.emplace_back(this);
   AddToBackButtonPressableViews();
@@ -126,13 +128,26 @@ void BaseView::ShowCompletion() {
   OnViewShowDone();
 }
 
-void BaseView::Hide() {
-  if (!canHide_ || isAnimationInProgress_) return;
+void BaseView::Hide() { BeginHide(); }
+
+bool BaseView::HideThen(const Action& action) {
+  if (HideCalled()) return false;
+  engine::Handle<BaseView> self(this);
+  Hide();
+  if (!self.IsAlive()) return true;
+  if (action) action();
+  return true;
+}
+
+bool BaseView::BeginHide() {
+  if (!canHide_ || isAnimationInProgress_) return false;
   RemoveFirst(lists().openView, this);
   RemoveFromBackButtonPressableViews();
   BaseUiAnimation* animation = viewAnimation.Get();
   if (animation) {
     isAnimationInProgress_ = true;
+    // A closing view takes no more taps: its buttons would act a second time while it slides out.
+    SetTakesInput(false);
     OnHideStart();
     engine::Handle<BaseView> self(this);
     // The virtual completion, so a subclass's override runs.
@@ -143,6 +158,17 @@ void BaseView::Hide() {
     OnHideStart();
     OnHideComplete();
   }
+  return true;
+}
+
+void BaseView::SetTakesInput(bool takesInput) {
+  engine::ui::CanvasGroup* gate = inputGate_.Get();
+  if (!gate) {
+    if (takesInput) return;  // never blocked yet
+    gate = &gameObject().AddComponent<engine::ui::CanvasGroup>();
+    inputGate_ = gate;
+  }
+  gate->SetInteractable(takesInput);
 }
 
 void BaseView::OnHideComplete() {

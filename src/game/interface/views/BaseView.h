@@ -11,6 +11,10 @@
 #include "engine/routine/Routine.h"
 #include "game/interface/views/BaseUiAnimation.h"
 
+namespace engine::ui {
+class CanvasGroup;
+}
+
 namespace game {
 
 /// A view is hidden, showing (in transition), shown, or hiding (out transition). `Init` (called
@@ -64,6 +68,10 @@ class BaseView : public engine::Component {
   void ShowView();
   /// Hides with the out transition.
   virtual void Hide();
+  /// Hides, and runs `action` once right after the hide began. When the hide is refused (the
+  /// view is hidden, or already in a transition) nothing happens and the action does not run,
+  /// so an action bound to a hide runs once however often it is asked for. True when it ran.
+  bool HideThen(const Action& action);
   /// Finishes a hide: deactivates the view, advances the queue, calls the view-hidden listeners.
   /// The out transition calls it; overrides call the base.
   virtual void OnHideComplete();
@@ -134,6 +142,10 @@ class BaseView : public engine::Component {
   void AddToBackButtonPressableViews();
   void RemoveFromBackButtonPressableViews();
 
+  /// The base hide steps; false when the hide is refused. For overrides of `Hide` that run
+  /// something of their own only when the hide really starts.
+  bool BeginHide();
+
   /// Free for subclasses' own routines; the base never touches it.
   engine::RoutineHandle viewRoutine;
 
@@ -149,10 +161,13 @@ class BaseView : public engine::Component {
   /// Steps after the queue: guard, action, lists, activation, transition. False when refused.
   bool ShowSteps(const Action& action, std::uint64_t queueEntryId);
   void ShowCompletion();
+  /// Lets the view's controls take taps or not (a canvas group of the view's own on its object).
+  void SetTakesInput(bool takesInput);
 
   bool canShow_ = false;
   bool canHide_ = false;
   bool isAnimationInProgress_ = false;
+  engine::Handle<engine::ui::CanvasGroup> inputGate_;
 };
 
 }  // namespace game

@@ -91,17 +91,27 @@ void IdleCurrencyCollectView::Show(Action action, bool isForceShow) {
 }
 
 void IdleCurrencyCollectView::Collected() {
-  Hide();
-  if (AutoOpenPopupHandler* handler = AutoOpenPopupHandler::Instance())
-    if (auto* opener = handler->GetAutoOpenChecker<IdleCurrencyCollectViewOpener>()) opener->OnCollect();
+  // Bound to the hide: the chain goes on exactly once, however often the buttons were tapped.
+  HideThen([] {
+    if (AutoOpenPopupHandler* handler = AutoOpenPopupHandler::Instance())
+      if (auto* opener = handler->GetAutoOpenChecker<IdleCurrencyCollectViewOpener>()) opener->OnCollect();
+  });
+}
+
+bool IdleCurrencyCollectView::CanCollect() const {
+  // Pays only while the dialog is shown and settled: not during its slide-in, and not once it
+  // has started to close (a second tap would pay again).
+  return IsActive() && !HideCalled();
 }
 
 void IdleCurrencyCollectView::OnCollect() {
+  if (!CanCollect()) return;
   AddCoins(Earnings());
   Collected();
 }
 
 void IdleCurrencyCollectView::OnGemButton() {
+  if (!CanCollect()) return;
   Currency* gems = CurrencyOf(kGems);
   if (!gems || gems->Value() < static_cast<float>(kGemPrice)) {
     if (ToastMessageView* toasts = ToastMessageView::Instance()) toasts->ShowMessage("Not enough gems");
@@ -113,6 +123,8 @@ void IdleCurrencyCollectView::OnGemButton() {
 }
 
 void IdleCurrencyCollectView::OnAdButton() {
+  if (!CanCollect()) return;
+  // The advert counts as watched: the publisher's SDK here is a local stand-in without adverts.
   AddCoins(2 * Earnings());
   Collected();
 }

@@ -13,7 +13,9 @@ namespace game {
 
 /// Shows `IdleEarningsManager`'s earnings and pays them by one of three buttons: collect (×1),
 /// gems (×3 for 30 gems) or the ad option (×2). Each paying button hides the dialog and lets the
-/// auto-open chain go on at once. The dialog never resets the earnings. Showing it consumes the
+/// auto-open chain go on at once. A dialog that is not settled on screen (sliding in, or closing
+/// after a first tap) pays nothing, so the earnings are paid once per showing. The dialog never
+/// resets the earnings. Showing it consumes the
 /// inventory's last collected item id and count.
 class IdleCurrencyCollectView : public BaseView {
  public:
@@ -50,6 +52,7 @@ class IdleCurrencyCollectView : public BaseView {
  private:
   /// Hides the dialog and tells the chain's earnings link that it was collected.
   void Collected();
+  bool CanCollect() const;
 
   bool _isWelcomeView = true;
 };

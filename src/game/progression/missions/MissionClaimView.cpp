@@ -35,10 +35,20 @@ std::shared_ptr<BaseMissionSO> MissionClaimView::GetNextCompletedMission() {
 }
 
 void MissionClaimView::CanViewMission(Action actionToCallOnAutoOpenComplete) {
-  _actionToCallOnAutoOpenComplete = std::move(actionToCallOnAutoOpenComplete);
+  // A chain's action that has not run yet stays: an install completing while the chain's popup
+  // is open asks with none, and dropping the chain's action would stall the chain for good.
+  if (actionToCallOnAutoOpenComplete || !_actionPending)
+    _actionToCallOnAutoOpenComplete = std::move(actionToCallOnAutoOpenComplete);
+  _actionPending = static_cast<bool>(_actionToCallOnAutoOpenComplete);
   // Taking the next mission while one is on screen would drop the shown one unclaimed.
   if (_currentMission && IsActive()) return;
-  if (HasCompletedMissions()) Show(GetNextCompletedMission());
+  if (!HasCompletedMissions()) return;
+  if (IsActive()) {
+    // Still sliding out: it opens again with the next mission once it is down.
+    _showWhenHidden = true;
+    return;
+  }
+  Show(GetNextCompletedMission());
 }
 
 void MissionClaimView::Show(std::shared_ptr<BaseMissionSO> mission) {
@@ -53,13 +63,26 @@ void MissionClaimView::Show(std::shared_ptr<BaseMissionSO> mission) {
 void MissionClaimView::Hide() {
   _currentMission.reset();
   engine::Handle<MissionClaimView> self(this);
-  BaseView::Hide();
-  if (!self.Get()) return;
+  // The stored action belongs to the hide: it runs once, when the hide starts, and not for a
+  // request that comes while the popup is already closing.
+  if (!BeginHide() || !self.Get()) return;
+  if (!_actionPending) return;
+  _actionPending = false;
   // A copy: the action may ask this popup again and replace the stored one.
   if (Action action = _actionToCallOnAutoOpenComplete) action();
 }
 
+void MissionClaimView::OnViewHideDone() {
+  BaseView::OnViewHideDone();
+  if (!_showWhenHidden) return;
+  _showWhenHidden = false;
+  if (HasCompletedMissions()) Show(GetNextCompletedMission());
+}
+
 void MissionClaimView::OnButtonClick_Claim() {
+  // A popup that is sliding in or out takes no claim: a second tap on the last Claim would
+  // otherwise ask for a second hide.
+  if (!IsActive() || HideCalled()) return;
   std::shared_ptr<BaseMissionSO> mission = _currentMission;
   if (!mission) {
     Hide();

@@ -24,7 +24,8 @@ class MissionClaimView : public BaseView {
   /// The framework's set-up, then subscribes to the manager's completions when it exists. The
   /// registry calls it on registration and the manager again on its start-up.
   void Init() override;
-  /// Hides, then runs the stored completion action (kept until the next CanViewMission).
+  /// Hides, then runs the stored completion action once; a request while the popup is already
+  /// closing does neither.
   void Hide() override;
 
   /// Queues `mission` unless it is already queued.
@@ -33,13 +34,15 @@ class MissionClaimView : public BaseView {
   bool HasCompletedMissions() const { return !_completedMissions.empty(); }
   /// The first queued mission, taken off the queue; nullptr when empty.
   std::shared_ptr<BaseMissionSO> GetNextCompletedMission();
-  /// Stores `actionToCallOnAutoOpenComplete` (replacing any earlier, also with none) and, when a
-  /// mission waits, shows the popup with it. While the popup is open on a mission, that mission
+  /// Stores `actionToCallOnAutoOpenComplete` (replacing any earlier; none does not replace an
+  /// action that has not run yet) and, when a mission waits, shows the popup with it (after its
+  /// slide-out when it is closing). While the popup is open on a mission, that mission
   /// stays on screen; the queue is worked off by the claims.
   void CanViewMission(Action actionToCallOnAutoOpenComplete);
   /// Shows the popup with `mission`.
   void Show(std::shared_ptr<BaseMissionSO> mission);
-  /// The claim button: pays the current mission, flies its icon, shows the next or hides.
+  /// The claim button: pays the current mission, flies its icon, shows the next or hides. Ignored
+  /// while the popup slides in or out.
   void OnButtonClick_Claim();
 
   /// Adds a handler run after each claim made in the popup, unless listed.
@@ -60,6 +63,7 @@ class MissionClaimView : public BaseView {
 
  protected:
   void OnDestroy() override;
+  void OnViewHideDone() override;
 
  private:
   using BaseView::Show;
@@ -67,6 +71,10 @@ class MissionClaimView : public BaseView {
   std::shared_ptr<BaseMissionSO> _currentMission;
   std::deque<std::shared_ptr<BaseMissionSO>> _completedMissions;
   Action _actionToCallOnAutoOpenComplete;
+  /// The stored action has not run since it was given.
+  bool _actionPending = false;
+  /// Asked for while sliding out: show the next mission once hidden.
+  bool _showWhenHidden = false;
   engine::ListenerList<> _onMissionClaim;
 };
 

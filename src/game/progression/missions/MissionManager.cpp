@@ -114,6 +114,12 @@ void MissionManager::InitializeMissions() {
   _completedMissionIndices.clear();
   for (int index : _missionPlayerData->completedMissionIndices)
     if (!IsRetired(index)) _completedMissionIndices.push_back(index);
+  // A reward left unclaimed when the game closed is still owed: its mission counts as completed
+  // and unclaimed again, so it is offered below like one left before a mini-game.
+  for (int index : _missionPlayerData->unclaimedMissionIndices) {
+    const MissionPtr mission = MissionAt(index);
+    if (mission && IsRetired(index) && !mission->IsClaimed()) mission->SetIsCompleted(true);
+  }
 
   // Within a run, rewards left unclaimed before a mini-game are offered again.
   if (missionData)
@@ -323,6 +329,11 @@ void MissionManager::SaveMissionPlayerData() {
     _missionPlayerData->missionProgressData[index] = mission->Progress();
   }
   _missionPlayerData->completedMissionIndices = _completedMissionIndices;
+  _missionPlayerData->unclaimedMissionIndices.clear();
+  for (int index : _completedMissionIndices) {
+    const MissionPtr mission = MissionAt(index);
+    if (mission && mission->IsCompleted() && !mission->IsClaimed()) _missionPlayerData->unclaimedMissionIndices.push_back(index);
+  }
   PlayerPersistantData::SetMissionPlayerData(_missionPlayerData);
 }
 

@@ -36,7 +36,8 @@ TEST_F(PlayerPersistantDataTest, ProgressAndMissionRecordsKeepTheirMemberOrder) 
   missions.missionProgressData = {{2, 0.5f}, {10, 1.0f}};
   PlayerPersistantData::SetMissionPlayerData(missions);
   EXPECT_EQ(engine::Prefs::GetString("MissionPlayerData"),
-            R"({"activeMissionIndices":[2,0],"completedMissionIndices":[],"missionProgressData":{"2":0.5,"10":1.0}})");
+            R"({"activeMissionIndices":[2,0],"completedMissionIndices":[],"missionProgressData":{"2":0.5,"10":1.0},)"
+            R"("unclaimedMissionIndices":[]})");
   EXPECT_EQ(PlayerPersistantData::GetMissionPlayerData(), missions);
 }
 

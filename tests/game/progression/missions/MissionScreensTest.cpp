@@ -97,7 +97,11 @@ TEST_F(MissionScreens, TheChainsClaimLinkOffersRewardsAndContinuesWhenThePopupHi
   ASSERT_TRUE(ClaimView().IsActive()) << "the popup chain opens the claim popup on arrival";
   const int index = chain->CurrentCheckingIndex();
   ClaimView().OnButtonClick_Claim();
-  EXPECT_GT(chain->CurrentCheckingIndex(), index) << "the chain goes on once the popup hides";
+  EXPECT_EQ(index, 1) << "after the earnings link";
+  Frames(40);
+  // The links after the claim link are not due: one step on runs the chain to its end, once.
+  EXPECT_EQ(chain->CurrentCheckingIndex(), static_cast<int>(chain->autoOpenPopupCheckers.size()))
+      << "the chain goes on once the popup hides";
 }
 
 TEST_F(MissionScreens, BarShowsTheFirstActiveMissionAndItsGoButtonNavigates) {
@@ -120,6 +124,7 @@ TEST_F(MissionScreens, BarShowsTheFirstActiveMissionAndItsGoButtonNavigates) {
   EXPECT_EQ(bar->currentMission, Mission(0)) << "the bar keeps the retired mission until its next refresh";
   EXPECT_TRUE(bar->_completedSign.Get()->activeSelf());
   ClaimView().CanViewMission({});
+  Frames(30);  // the popup takes claims once it has slid in
   ClaimView().OnButtonClick_Claim();
   EXPECT_EQ(bar->currentMission, Mission(1)) << "a claim in the popup refreshes the bar";
   EXPECT_FALSE(bar->_completedSign.Get()->activeSelf());

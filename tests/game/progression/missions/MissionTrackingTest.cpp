@@ -116,7 +116,8 @@ TEST_F(MissionTracking, ARestartRestoresTheActiveOrderAndTheSavedFractions) {
   EXPECT_EQ(ActiveIndices(), (std::vector<int>{1, 2, 3})) << "restored in the saved order";
   EXPECT_EQ(MissionAs<CollectCurrencyMissionSO>(1)._collectedAmount, 300) << "0.6 of 500";
   EXPECT_EQ(MissionAs<CollectCurrencyMissionSO>(2)._collectedAmount, 300) << "0.3 of 1000";
-  EXPECT_FALSE(Mission(0)->IsCompleted()) << "a restart starts the definitions afresh";
+  EXPECT_TRUE(Mission(0)->IsCompleted() && !Mission(0)->IsClaimed()) << "its unclaimed reward is still owed";
+  EXPECT_FALSE(Mission(1)->IsCompleted()) << "the others start afresh";
   EXPECT_EQ(Missions().CompletedMissionIndices(), std::vector<int>{0}) << "mission 0 is retired for good";
 }
 

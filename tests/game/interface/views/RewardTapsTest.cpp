@@ -1,0 +1,130 @@
+// Paying buttons tapped once or twice while their popup slides out: every reward is paid once and
+// the town's popup chain moves on exactly one step.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/foundation/economy/CoinCurrency.h"
+#include "game/interface/views/AutoOpenPopupHandler.h"
+#include "game/interface/views/IdleCurrencyCollectView.h"
+#include "game/town/model/IdleEarningsManager.h"
+#include "tests/game/progression/missions/MissionTownFixture.h"
+
+namespace game::testing {
+namespace {
+
+using nlohmann::json;
+
+struct TapCase {
+  const char* button;  // "Collect", "Gem", "Ad" (earnings dialog) or "Claim" (claim popup)
+  int taps;            // taps within the popup's 0.15 s slide-out
+};
+
+std::string CaseName(const ::testing::TestParamInfo<TapCase>& info) {
+  return std::string(info.param.button) + (info.param.taps == 1 ? "OneTap" : "TwoTaps");
+}
+
+class RewardTaps : public MissionTownTest, public ::testing::WithParamInterface<TapCase> {
+ protected:
+  static double Coins() {
+    const BigNumber big = DataManager::Instance()->GetCoinCurrency()->BigValue();
+    return BigNumber::ScaleByPowerOfTen(big.mantissa, big.exponent);
+  }
+  static float Gems() { return DataManager::Instance()->GetCurrency(2)->Value(); }
+  static AutoOpenPopupHandler& Chain() { return *AutoOpenPopupHandler::Instance(); }
+  static int ChainEnd() { return static_cast<int>(Chain().autoOpenPopupCheckers.size()); }
+  static IdleCurrencyCollectView& Dialog() { return *View<IdleCurrencyCollectView>(); }
+
+  /// A player's tap at the centre of the named control: down one frame, up the next.
+  void TapOn(BaseView& view, const std::string& path) {
+    engine::Transform* t = view.transform().Find(path);
+    ASSERT_NE(t, nullptr) << "no control " << path;
+    engine::ui::UpdateCanvases();
+    const auto c = static_cast<engine::ui::RectTransform&>(*t).GetWorldCorners();
+    const glm::vec2 at((c[0] + c[2]) * 0.5f);
+    engine::Input::SimulateMouseDown(at);
+    Frames(1);
+    engine::Input::SimulateMouseUp(at);
+    Frames(1);
+  }
+};
+
+TEST_P(RewardTaps, PaysOnceAndTheChainMovesOneStep) {
+  const TapCase tc = GetParam();
+  // Mission 0 is met by the first-run house: its claim is waiting on arrival.
+  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
+  const std::string button = tc.button;
+  if (button != "Claim") {
+    // Two hours away: the earnings dialog comes first, the unclaimed reward after it.
+    StopTown();
+    MissionManager::ReleaseMissionDataForTesting();
+    clock_->Advance(engine::TimeSpan::FromSeconds(2 * 3600));
+    StartTownAgain();
+    ASSERT_NO_FATAL_FAILURE(WaitForMissions());
+    ASSERT_TRUE(Dialog().IsActive()) << "the earnings dialog opens on arrival";
+    ASSERT_EQ(Chain().CurrentCheckingIndex(), 0);
+    DataManager::Instance()->GetCurrency(2)->SetValue(42);
+    const float earned = IdleEarningsManager::Instance()->TotalIdleEarnings();
+    ASSERT_GE(earned, 1.0f);
+    const double coins = Coins();
+    const float gems = Gems();
+    const std::string path = button == "Collect" ? "Panel/Collect" : button == "Ad" ? "Panel/CollectDouble" : "Panel/CollectTriple";
+    for (int i = 0; i < tc.taps; ++i) TapOn(Dialog(), path);
+    Frames(40);
+    const double times = button == "Collect" ? 1 : button == "Ad" ? 2 : 3;
+    EXPECT_DOUBLE_EQ(Coins(), coins + times * earned) << "the earnings are paid once";
+    EXPECT_FLOAT_EQ(Gems(), button == "Gem" ? gems - 30 : gems);
+    EXPECT_FALSE(Dialog().IsActive());
+    EXPECT_EQ(Chain().CurrentCheckingIndex(), 1) << "one step on: the claim link, whose popup is open";
+    EXPECT_TRUE(ClaimView().IsActive());
+    return;
+  }
+  ASSERT_TRUE(ClaimView().IsActive()) << "the chain opens the claim popup on arrival";
+  ASSERT_EQ(Chain().CurrentCheckingIndex(), 1);
+  const float gems = Gems();
+  for (int i = 0; i < tc.taps; ++i) TapOn(ClaimView(), "Panel/ClaimButton");
+  Frames(40);
+  EXPECT_FLOAT_EQ(Gems(), gems + 50) << "the reward is paid once";
+  EXPECT_FALSE(ClaimView().IsActive());
+  EXPECT_EQ(Chain().CurrentCheckingIndex(), ChainEnd()) << "the chain ran to its end once, not past it";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPayingButton, RewardTaps,
+                         ::testing::Values(TapCase{"Collect", 1}, TapCase{"Collect", 2}, TapCase{"Gem", 1}, TapCase{"Gem", 2},
+                                           TapCase{"Ad", 1}, TapCase{"Ad", 2}, TapCase{"Claim", 1}, TapCase{"Claim", 2}),
+                         CaseName);
+
+class RewardKeeping : public MissionTownTest {};
+
+TEST_F(RewardKeeping, AnInstallCompletionWhileTheChainsClaimPopupIsOpenKeepsTheChainGoing) {
+  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(102), EarnCoins(900000), EarnCoins(950000)})));
+  auto& chain = *AutoOpenPopupHandler::Instance();
+  ASSERT_TRUE(ClaimView().IsActive());
+  ClaimView().CanViewMission({});  // as a building's install completion asks
+  ClaimView().OnButtonClick_Claim();
+  Frames(40);
+  EXPECT_EQ(chain.CurrentCheckingIndex(), static_cast<int>(chain.autoOpenPopupCheckers.size()))
+      << "the chain goes on after the claims";
+}
+
+TEST_F(RewardKeeping, ARewardLeftUnclaimedAtQuitIsOfferedAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
+  ASSERT_TRUE(ClaimView().IsActive());
+  ASSERT_EQ(ClaimView().CurrentMission(), Mission(0));
+  const float gems = DataManager::Instance()->GetCurrency(2)->Value();
+  RestartTown();  // quit with the claim popup open
+  ASSERT_TRUE(ClaimView().IsActive()) << "the unclaimed reward is offered again";
+  EXPECT_EQ(ClaimView().CurrentMission(), Mission(0));
+  ClaimView().OnButtonClick_Claim();
+  EXPECT_FLOAT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), gems + 50);
+  Frames(40);
+  RestartTown();
+  EXPECT_FALSE(ClaimView().IsActive()) << "a claimed reward is not offered again";
+  EXPECT_FLOAT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), gems + 50);
+}
+
+}  // namespace
+}  // namespace game::testing

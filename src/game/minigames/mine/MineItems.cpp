@@ -281,8 +281,8 @@ void MineSimpleChestItem::InitItem(BaseCell& cell, const nlohmann::ordered_json*
 void MineSimpleChestItem::OnItemClicked() {
   if (isAnimationRunning || isOpen) return;
   isAnimationRunning = true;
-  isOpen = true;
-  SaveCell();
+  // Not saved open yet: the reward lands at the effect's hit, and a mine closed before then
+  // keeps the chest (still owed) for the next visit.
   engine::Handle<MineSimpleChestItem> self(this);
   auto open = [self] {
     if (MineSimpleChestItem* item = self.Get()) item->OpenChest();
@@ -297,15 +297,17 @@ void MineSimpleChestItem::OnItemClicked() {
 }
 
 void MineSimpleChestItem::CollectItem() {
-  if (isAnimationRunning) return;
+  if (isAnimationRunning || isOpen) return;
   isAnimationRunning = true;
-  isOpen = true;
-  SaveCell();
   OpenChest();
 }
 
 void MineSimpleChestItem::OpenChest() {
+  if (isOpen) return;
+  // Paid first, then saved open: a chest saved open is one whose reward is in the counters.
   if (rewards) ShowAndGiveRewards(*rewards, transform().position());
+  isOpen = true;
+  SaveCell();
   RemoveFromCell();
 }
 

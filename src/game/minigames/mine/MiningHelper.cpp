@@ -11,10 +11,12 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/foundation/managers/MiniGameplaySceneInputManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MineBaseCell.h"
 #include "game/minigames/mine/MineDataManager.h"
 #include "game/minigames/mine/MineItems.h"
+#include "game/minigames/mine/MineMainView.h"
 #include "game/minigames/mine/MiningMiniGameManager.h"
 
 namespace game {
@@ -74,6 +76,18 @@ void MiningHelper::UseMineTool(MineBaseCell* cell) {
     m->UseMineTool(*c, tool);
     if (MiningHelper* h = self.Get()) h->OnMineToolUse(target.Get(), tool);
   });
+  // A bomb or drill that has run out (its last unit used now, or none left for this tap) hands
+  // the selection back to the pick-axe, which refills by itself: otherwise every later tap
+  // would only repeat the shortage popup.
+  if (tool != MineToolType::PickAxe && currency->Value() < 1.0f)
+    if (MiningHelper* h = self.Get()) h->SelectPickAxe();
+}
+
+void MiningHelper::SelectPickAxe() {
+  MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
+  if (MineMainView* view = ui ? ui->GetView<MineMainView>() : nullptr) view->SetSelectedMineButtonForTutorial(MineToolType::PickAxe);
+  // Also without the screen (its button does the same when it is there).
+  selectedMineToolType = MineToolType::PickAxe;
 }
 
 void MiningHelper::OnMineToolPutInWorld() {

@@ -40,6 +40,8 @@ class MiningHelper : public SerializedManager<MiningHelper> {
   void Mine(MineBaseCell* cell);
   /// Spends one unit; on success the shaft uses the tool and `onMineToolUse` is raised.
   void UseMineTool(MineBaseCell* cell);
+  /// Selects the pick-axe as its button would.
+  void SelectPickAxe();
   void OnMineToolPutInWorld();
   void OnMineToolUse(MineBaseCell* cell, MineToolType type) { onMineToolUse.Invoke(cell, type); }
   template <class T>

@@ -88,6 +88,27 @@ TEST_F(MineCurrencyTest, CatchUpAfterTwoAndAHalfUnitsAddsTwoAndResumesWithHalfAU
   EXPECT_EQ(pick.RemainingSeconds(), 299) << "300 s left, less the step the countdown runs at once";
 }
 
+TEST_F(MineCurrencyTest, TheCountdownCatchesUpWithTheTimeSpentOutOfTheMine) {
+  auto& pick = Pick(300, 10);
+  pick.Init();
+  pick.Add(-1, {});
+  for (int i = 0; i < 76 * 4; ++i) {
+    clock_->Advance(engine::TimeSpan::FromSeconds(0.25));
+    Frames(1, 0.25);
+  }
+  EXPECT_NEAR(pick.RemainingSeconds(), 300 - 76, 1);
+  pick.OnDestroy();  // the mine closes
+  clock_->Advance(engine::TimeSpan::FromSeconds(180));
+  Frames(60);  // the town runs meanwhile
+  pick.Init();  // and the mine opens again
+  EXPECT_FLOAT_EQ(pick.Value(), 9);
+  EXPECT_NEAR(pick.RemainingSeconds(), 300 - 76 - 180, 2) << "the time away counts";
+  pick.OnDestroy();
+  clock_->Advance(engine::TimeSpan::FromSeconds(600));
+  pick.Init();
+  EXPECT_FLOAT_EQ(pick.Value(), 10) << "a unit for each full period away, capped";
+}
+
 TEST_F(MineCurrencyTest, CatchUpPastTheCapStopsAtTheCapWithoutACountdown) {
   auto& pick = Pick(60, 5, 60 * 20);
   pick.Init();

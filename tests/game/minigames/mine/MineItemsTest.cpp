@@ -112,6 +112,49 @@ TEST_F(MineItemsTest, TappingAFreeChestTwiceOpensItOnceWithOneDraw) {
   EXPECT_EQ(changed, 1) << "one draw, granted once";
 }
 
+TEST_F(MineItemsTest, AFreeChestClosedBeforeItsRewardLandsIsStillOwedAtTheNextVisit) {
+  OpenMine();
+  MineBaseCell* cell = nullptr;
+  auto* chest = FindItem<MineSimpleChestItem>(&cell);
+  ASSERT_NE(chest, nullptr);
+  const double coins = Coins();
+  const float gems = Gems();
+  const float picks = MineDataManager::PickAxe()->Value();
+  const float drills = MineDataManager::Drill()->Value();
+  chest->OnItemClicked();
+  Frames(10);  // the game stops here, before the effect lands at 0.45 s
+  auto saved = PlayerPersistantData::GetMinePlayerData<MinePlayerData>();
+  ASSERT_TRUE(saved && saved->GetCellData(cell->AreaId(), cell->cellId));
+  const auto record = saved->GetCellData(cell->AreaId(), cell->cellId);
+  EXPECT_TRUE(record->GetBool("HasItem", false));
+  EXPECT_FALSE(record->GetBool("IsOpen", true)) << "a chest whose reward has not landed is not saved open";
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(MineDataManager::PickAxe()->Value(), picks);
+  EXPECT_EQ(MineDataManager::Drill()->Value(), drills);
+
+  Frames(50);  // played on, the reward lands and only then is the chest gone for good
+  saved = PlayerPersistantData::GetMinePlayerData<MinePlayerData>();
+  EXPECT_FALSE(saved->GetCellData(cell->AreaId(), cell->cellId)->GetBool("HasItem", true));
+  const int changed = (Coins() != coins) + (Gems() != gems) + (MineDataManager::PickAxe()->Value() != picks) +
+                      (MineDataManager::Drill()->Value() != drills);
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(MineItemsTest, ABombThatRunsOutHandsTheSelectionBackToThePickAxe) {
+  OpenMine();
+  MineDataManager::Bomb()->SetValue(1);
+  MineBaseCell& cell = Cell(1, 2);
+  MiningHelper::Instance()->selectedMineToolType = MineToolType::Bomb;
+  MiningHelper::Instance()->UseMineTool(&cell);
+  EXPECT_FLOAT_EQ(MineDataManager::Bomb()->Value(), 0);
+  EXPECT_EQ(MiningHelper::Instance()->selectedMineToolType, MineToolType::PickAxe) << "the last bomb used";
+  Settle();
+  MiningHelper::Instance()->selectedMineToolType = MineToolType::Bomb;  // chosen again at 0
+  MiningHelper::Instance()->UseMineTool(&Cell(2, 2));
+  EXPECT_EQ(MiningHelper::Instance()->selectedMineToolType, MineToolType::PickAxe) << "none left for this tap";
+}
+
 TEST_F(MineItemsTest, CancellingThePremiumChestRemovesItForGood) {
   OpenMine();
   MineBaseCell* cell = nullptr;

@@ -33,6 +33,11 @@ void CameraFollower::OnPipeDead() {
   deathShot_ = StartRoutine(DeathShot());
 }
 
+void CameraFollower::CancelDeathShot() {
+  StopRoutine(deathShot_);
+  deathShot_ = {};
+}
+
 CameraDeathShotHost* CameraFollower::Host() {
   BaseMiniGameManager* game = BaseMiniGameManager::Instance();
   return game ? game->Convert<CameraDeathShotHost>() : nullptr;

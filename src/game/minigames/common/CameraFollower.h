@@ -47,6 +47,10 @@ class CameraFollower : public engine::Component {
   /// Starts the death shot: following stops, the camera drifts to (0, 3, z) over 1 s after a
   /// 0.2 s pause, the hose's tank refills, and 1 s later the run ends.
   void OnPipeDead();
+  /// Stops a death shot that is still playing; its end is never reported. A new run calls it,
+  /// so the shot of the run before cannot end the new one.
+  void CancelDeathShot();
+  bool IsDeathShotRunning() const { return deathShot_.IsRunning(); }
 
   /// Where the camera stood when it started.
   glm::vec3 InitialPosition() const { return _initialPosition; }

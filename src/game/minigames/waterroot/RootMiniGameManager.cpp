@@ -66,6 +66,9 @@ void RootMiniGameManager::OnMiniGameLoadingDone() {
 
 void RootMiniGameManager::StartGame() {
   if (rootMiniGameStartCo.IsRunning()) return;
+  runInProgress_ = true;
+  // The death shot of the run before may still be playing: it must not end this one.
+  if (CameraFollower* follower = Follower()) follower->CancelDeathShot();
   rootMiniGameStartCo = StartRoutine(StartRun());
 }
 
@@ -125,6 +128,8 @@ void RootMiniGameManager::OnMarkGameStart() {
 }
 
 void RootMiniGameManager::OnGameOver() {
+  if (!runInProgress_) return;  // this run has ended already
+  runInProgress_ = false;
   // A run ended while it was still starting (Restart within its first 0.2 s) must not begin
   // playing afterwards behind the pre-run screen.
   StopRoutine(rootMiniGameStartCo);

@@ -67,8 +67,11 @@ class RootMiniGameManager : public BaseMiniGameManager, public CameraDeathShotHo
   /// Shows the pre-run screen and the in-run view, and the storage fill at once.
   void OnMiniGameLoadingDone() override;
   /// Ends the run: state None, joystick hidden, pre-run screen shown, `onRootMiniGameOver` raised.
-  /// The hose, the pause flag and the camera stay as they are.
+  /// The hose, the pause flag and the camera stay as they are. A run ends once: a second call
+  /// (Restart during the death shot, then the shot's end) does nothing.
   void OnGameOver();
+  /// A run was started and has not ended yet.
+  bool IsRunInProgress() const { return runInProgress_; }
   /// Adds water to the town inventory and to the visit's collected count. `waterCount` is
   /// already limited to the free capacity by the hose.
   void OnWaterCollected(int waterCount);
@@ -94,6 +97,8 @@ class RootMiniGameManager : public BaseMiniGameManager, public CameraDeathShotHo
 
  private:
   engine::Routine StartRun();
+
+  bool runInProgress_ = false;
 };
 
 }  // namespace game

@@ -121,6 +121,41 @@ TEST_F(RootMiniGameFlow, RestartFromThePausePopupEndsTheRunWithTheHoseFrozenUnti
   EXPECT_GT(Hose().currenthealth, 2.5f) << "and refills the hose";
 }
 
+TEST_F(RootMiniGameFlow, PauseRestartAndPlayDuringADeathShotEndEachRunOnceAndTheNewRunPlaysOn) {
+  StartScene(Rig);
+  StartPlaying();
+  ASSERT_TRUE(RunUntil([] { return Hose().dead; }, 3));
+  Seconds(0.3);  // the death shot (2.2 s) is playing
+  View<RootGameView>()->OnPauseClick();
+  Seconds(0.5);
+  View<RootMiniGamePauseView>()->OnRestartClick();
+  EXPECT_EQ(gameOvers, 1);
+  StartPlaying();
+  EXPECT_FALSE(Scene().CameraFollower()->IsDeathShotRunning()) << "a new run cancels the old shot";
+  Seconds(1.5);  // past the end of the old shot
+  EXPECT_EQ(gameOvers, 1) << "the old shot does not end the new run";
+  EXPECT_TRUE(Manager()->IsPlaying());
+  EXPECT_FALSE(View<MiniGameMainPlayView>()->IsActive()) << "the new run is not hidden behind the start screen";
+  EXPECT_EQ(Scene().CameraFollower()->target.Get(), &Hose().transform());
+  ASSERT_TRUE(RunUntil([] { return Hose().dead; }, 3)) << "the new run plays until its own hose dies";
+  ASSERT_TRUE(RunUntil([this] { return gameOvers == 2; }, 3));
+  Seconds(3);
+  EXPECT_EQ(gameOvers, 2) << "one game-over per run";
+}
+
+TEST_F(RootMiniGameFlow, RestartDuringADeathShotEndsTheRunOnce) {
+  StartScene(Rig);
+  StartPlaying();
+  ASSERT_TRUE(RunUntil([] { return Hose().dead; }, 3));
+  Seconds(0.3);
+  View<RootGameView>()->OnPauseClick();
+  Seconds(0.5);
+  View<RootMiniGamePauseView>()->OnRestartClick();
+  Seconds(3);
+  EXPECT_EQ(gameOvers, 1);
+  EXPECT_TRUE(View<MiniGameMainPlayView>()->IsActive());
+}
+
 TEST_F(RootMiniGameFlow, ContinueResumesAndExitResumesAndLeaves) {
   StartScene(Rig);
   StartPlaying();

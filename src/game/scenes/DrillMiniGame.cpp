@@ -201,11 +201,15 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
   floor.SetLayer(kDrillObjectLayer);
   floor.AddComponent<engine::BoxCollider2D>(glm::vec2(w, 0.04f));
   tile.bottomBoundary = &floor;
+  // Thick walls: a piece pressed into one by the machine is pushed back out on the strip's side
+  // as long as it is less than half the wall's thickness deep.
+  constexpr float kWallThickness = 0.5f;  // unit width: 1.5 world units with the shipped tiles
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& wall = Node(root.transform(), side < 0 ? "WallLeft" : "WallRight", {side * (w / 2 + 0.02f), -0.5f});
+    GameObject& wall =
+        Node(root.transform(), side < 0 ? "WallLeft" : "WallRight", {side * (w / 2 + kWallThickness / 2), -0.5f});
     wall.SetLabel(kBoundaryLabel);
     wall.SetLayer(kDrillObjectLayer);
-    wall.AddComponent<engine::BoxCollider2D>(glm::vec2(0.04f, 1.0f));
+    wall.AddComponent<engine::BoxCollider2D>(glm::vec2(kWallThickness, 1.0f));
   }
 
   // Depth label: a world-space canvas of 100 canvas units per world unit, at the top left.
@@ -426,14 +430,18 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
   auto& body = root.AddComponent<engine::Rigidbody2D>(engine::RigidbodyType2D::Kinematic);
   body.SetGravityScale(0.0f);
   body.SetFreezeRotation(true);
+  constexpr float kHullRadius = 0.45f;
   auto& hull = root.AddComponent<engine::CircleCollider2D>();
-  hull.SetRadius(0.45f);
+  hull.SetRadius(kHullRadius);
   hull.SetOffset(bodyAt);
   auto& controller = root.AddComponent<MachineController>();
   controller.rigidbody2D = &body;
   auto& mover = root.AddComponent<MachineMovementController>();
   mover.moveableTransform = &root.transform();
-  mover.movementSettings = std::make_shared<MovementSettings>(MovementSettings{data.moveSpeed});
+  // The hull may touch the walls' inner faces but not reach into them: a piece caught between
+  // the (kinematic) hull and a wall would be pushed through it.
+  mover.movementSettings =
+      std::make_shared<MovementSettings>(MovementSettings{data.moveSpeed, data.tileWidth / 2 - kHullRadius - 0.01f});
   auto& input = root.AddComponent<DrillInputController>();
   mover.drillInputController = &input;
   engine::Handle<MachineMovementController> moverHandle(&mover);

@@ -21,11 +21,14 @@
 namespace game {
 namespace {
 
+/// A negative zero (a rotation of -0, a position at -0) is written as a plain 0.
+float Unsigned0(float f) { return f == 0.0f ? 0.0f : f; }
+
 nlohmann::ordered_json Vec(glm::vec3 v) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  j["x"] = v.x;
-  j["y"] = v.y;
-  j["z"] = v.z;
+  j["x"] = Unsigned0(v.x);
+  j["y"] = Unsigned0(v.y);
+  j["z"] = Unsigned0(v.z);
   return j;
 }
 
@@ -89,6 +92,7 @@ void MovementController::UpdateMovement(glm::vec3 direction, float deltaTime) {
     viewport.y = std::clamp(viewport.y, 0.05f, 0.95f);
     target = camera->ViewportToWorldPoint(viewport);
   }
+  target.x = std::clamp(target.x, -settings->horizontalLimit, settings->horizontalLimit);
   target.y = std::min(target.y, maxHeight);
   t->SetPosition(target);
   if (TileManager* strip = TileManager::instance.Get()) strip->OnMachineMove(*t);

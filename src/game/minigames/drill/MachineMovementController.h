@@ -1,6 +1,7 @@
 // Moves the drill machine inside the camera's view and keeps its pose under "DrillState".
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +32,13 @@ struct DrillState {
 /// Speed of the machine. Default 5 world units per second at multiplier 1.
 struct MovementSettings {
   float moveSpeed = 5.0f;
+  /// The machine's x stays within ±this (world units), so its hull stays inside the strip's
+  /// walls; the camera's margins alone let it reach into them. Default: no limit.
+  float horizontalLimit = std::numeric_limits<float>::infinity();
 };
 
-/// Moves a transform by steps, inside 5 % margins of the camera's view and below `maxHeight`.
+/// Moves a transform by steps, inside 5 % margins of the camera's view, within the settings'
+/// horizontal limit and below `maxHeight`.
 class MovementController {
  public:
   /// The highest world y the machine may reach.

@@ -7,6 +7,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -32,6 +33,10 @@
 #include "game/minigames/drill/MiningView.h"
 #include "game/minigames/drill/TileManager.h"
 #include "game/minigames/drill/Vacuum.h"
+#include "game/minigames/drill/DrillMiniGameDataSO.h"
+#include "game/minigames/upgrades/BaseComponentConfig_SO.h"
+#include "game/minigames/upgrades/ComponentConfigs.h"
+#include "game/minigames/upgrades/ComponentUpgradeRewards.h"
 #include "game/town/model/InventoryManager.h"
 #include "tests/scenarios/GameFixture.h"
 
@@ -230,6 +235,63 @@ TEST_F(DrillScenario, TheRopeGlowTurnsTheUpgradeButtonGlowOnAndOffAndTheUpgradeP
   popup->OnClickCloseButton();
   Frames(30);
   EXPECT_FALSE(popup->IsActive());
+}
+
+TEST_F(DrillScenario, EnteringBreaksNothingOnTheSurface) {
+  ASSERT_NO_FATAL_FAILURE(EnterDrillFromTown());
+  Frames(120);
+  EXPECT_EQ(BrokenPieces(), 0) << "the machine starts clear of the surface clusters";
+}
+
+TEST_F(DrillScenario, TheHullStaysInsideTheStripAndLoosePiecesStayInsideTheWalls) {
+  ASSERT_NO_FATAL_FAILURE(EnterDrillFromTown());
+  const auto data = DrillMiniGameDataSO::LoadOrDefault();
+  const float inner = data->tileWidth / 2;  // the walls' inner faces
+  // Loose pieces along both walls of the top rows.
+  for (const auto& t : TileManager::instance.Get()->activeTiles)
+    for (const auto& c : t.Get()->clusters)
+      if (Cluster* cluster = c.Get(); cluster && std::abs(cluster->transform().position().x) > inner - 1.2f &&
+                                      cluster->transform().position().y > -6.0f)
+        cluster->Detach({0.0f, 0.0f});
+  ASSERT_GT(BrokenPieces(), 0);
+  engine::CircleCollider2D* hull = Manager()->MiningComponents()->MachineObject()->GetComponent<engine::CircleCollider2D>();
+  ASSERT_NE(hull, nullptr);
+  auto hullReach = [&] { return std::abs(Machine().position().x + hull->offset().x) + hull->radius(); };
+  float widest = 0.0f;
+  // The fastest the data allows, into each wall and along it, up and down.
+  for (int pass = 0; pass < 4; ++pass) {
+    const float side = pass % 2 ? 1.0f : -1.0f;
+    for (int f = 0; f < 150; ++f) {
+      Manager()->machineMovementController.Get()->HandleMovement({side, f < 75 ? -0.6f : 0.6f});
+      Frames(1);
+      widest = std::max(widest, hullReach());
+    }
+  }
+  EXPECT_LE(widest, inner + 1e-3f) << "the hull never reaches into a wall";
+  for (const auto& t : TileManager::instance.Get()->activeTiles)
+    for (const auto& c : t.Get()->clusters) {
+      Cluster* cluster = c.Get();
+      if (!cluster || !cluster->isBreaked || cluster->isCollected) continue;
+      EXPECT_LT(std::abs(cluster->transform().position().x), inner) << "a loose piece went through a wall";
+    }
+}
+
+TEST_F(DrillScenario, TheLongestRopeReachesTheStripsFirstShiftAndGoesOnGrowing) {
+  const auto data = DrillMiniGameDataSO::LoadOrDefault();
+  auto rope = BaseComponentConfig_SO::LoadAs<RopeConfig_SO>("MiniGame/Upgrades/RopeConfig");
+  ASSERT_TRUE(rope && rope->UpgradeData());
+  float longest = rope->defaultLength;
+  for (int level = 1; level <= rope->UpgradeData()->GetTotalUpgradeCount(); ++level) {
+    auto reward = std::dynamic_pointer_cast<RopeUpgradeReward>(rope->UpgradeData()->GetUpgradeReward(level));
+    ASSERT_NE(reward, nullptr);
+    longest += reward->maxRopeLength;
+  }
+  // Hanging straight down at full length, the machine's origin is the rope's end less its offset.
+  const float lowest = data->anchorPosition.y - longest - rope->Settings.attachmentOffset.y;
+  // A downward shift comes when the machine is more than (tiles - 2) tile heights below the top tile.
+  const float shiftAt = -data->tileHeight * static_cast<float>(data->initTileCount - 2);
+  EXPECT_LT(lowest, shiftAt) << "a fully upgraded rope reaches the first new row";
+  EXPECT_TRUE(rope->IsInifiniteUpgrade()) << "and the rope can go on growing for the rows below";
 }
 
 }  // namespace

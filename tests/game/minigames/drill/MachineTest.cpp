@@ -80,6 +80,16 @@ TEST_F(DrillMachine, TheStoredPoseIsRestoredAndAnUnreadableOneKeepsTheStartingPl
   }
 }
 
+TEST_F(DrillMachine, ANegativeZeroIsSavedAsAPlainZero) {
+  engine::GameObject& go = engine::GameObject::Create("Machine");
+  auto& mover = go.AddComponent<MachineMovementController>();
+  go.transform().SetPosition({-0.0f, 1.0f, -0.0f});
+  mover.SaveDrillState(go.transform());
+  const std::string text = engine::Prefs::GetString("DrillState");
+  EXPECT_EQ(text.find("-0.0"), std::string::npos) << text;
+  EXPECT_EQ(text.rfind(R"({"position":{"x":0.0,"y":1.0,"z":0.0},"rotation":{"x":0.0,"y":0.0,"z":0.0}})", 0), 0u) << text;
+}
+
 TEST_F(DrillMachine, ThePoseIsSavedAgainEveryThirtySecondsOfRealTime) {
   engine::GameObject& go = engine::GameObject::CreateInactive("Machine");
   go.AddComponent<MachineMovementController>();

@@ -187,7 +187,7 @@ TEST_F(TownScenario, UpgradesSaveTheLevelBeforeTellingAndReportToMissions) {
   const auto& rooms = *Data(101)->GetUpgradeTracks()[0];
   int levelSeenByListener = -1;
   auto sub = TovrenManager::onBuildingUpgraded.Add(
-      [&](BuildingSlot* s) { levelSeenByListener = s->GetTovrenBuildingSlotPlayerData()->GetLevel(0); });
+      [&](BuildingSlot* s) { levelSeenByListener = s->GetTovrenBuildingSlotPlayerData()->GetBuildingUpgradeLevelOfFacilityIndex(0); });
   const double coins = CoinAmount();
   TovrenManager::Instance()->UpgradeBuildingFacility(Slot(2), rooms);
   EXPECT_EQ(levelSeenByListener, 1);
@@ -200,7 +200,7 @@ TEST_F(TownScenario, UpgradesSaveTheLevelBeforeTellingAndReportToMissions) {
       << "a full track answers its last level again";
   const double full = CoinAmount();
   TovrenManager::Instance()->UpgradeBuildingFacility(Slot(2), rooms);
-  EXPECT_EQ(Slot(2).GetTovrenBuildingSlotPlayerData()->GetLevel(0), 3) << "upgrading at the top level does nothing";
+  EXPECT_EQ(Slot(2).GetTovrenBuildingSlotPlayerData()->GetBuildingUpgradeLevelOfFacilityIndex(0), 3) << "upgrading at the top level does nothing";
   EXPECT_DOUBLE_EQ(CoinAmount(), full);
   TovrenManager::onBuildingUpgraded.Remove(sub);
 }

@@ -22,6 +22,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BankCommunityBuilding.h"
@@ -282,9 +283,10 @@ struct Track {
   }
 };
 
+template <class Handler = BuildingUpgradeMeshHandler>
 Track AddTrack(Shell& shell, const std::string& buildingName, const std::string& trackName, int authoredLevels) {
   GameObject& go = Node(shell.main, trackName + "Upgrades");
-  auto& handler = go.AddComponent<BuildingUpgradeMeshHandler>();
+  auto& handler = go.AddComponent<Handler>();
   handler.upgradeComponent =
       engine::Resources::Load<BaseBuildingUpgradeDataSO>("Buildings/Upgrades/" + buildingName + "/" + trackName);
   UpgradeMeshesData replace;
@@ -498,6 +500,60 @@ void VillaFeatures(Track& track, const HouseStyle& style, const HouseFrame& f) {
   Ball(*group, "Spray", spot + glm::vec3(0, 1.5f, 0), {0.6f, 0.4f, 0.6f}, Paint("Water", Colors::kWater));
 }
 
+// ---- name plates
+
+// A house's place on its street shows as a plate by the garden path with that many brass studs
+// (the first place one stud), so neighbours read apart at a glance.
+constexpr int kNamePlateCount = 6;
+
+/// Appends `box` (a unit cube scaled by `size`, moved to `centre`) to `into`.
+void AppendBox(engine::Mesh& into, const engine::Mesh& cube, glm::vec3 centre, glm::vec3 size) {
+  const auto base = static_cast<std::uint32_t>(into.positions.size());
+  for (std::size_t i = 0; i < cube.positions.size(); ++i) {
+    into.positions.push_back(centre + cube.positions[i] * size);
+    into.normals.push_back(cube.normals[i]);
+    if (!cube.uvs.empty()) into.uvs.push_back(cube.uvs[i]);
+  }
+  for (std::uint32_t index : cube.indices) into.indices.push_back(base + index);
+}
+
+/// The plate of street place `place` (0-based): a board facing −z with place + 1 studs on its face.
+std::shared_ptr<const engine::Mesh> NamePlateMesh(int place) {
+  static std::vector<std::shared_ptr<const engine::Mesh>> plates;
+  if (plates.empty()) {
+    auto cube = engine::MeshFactory::CreateBox();
+    for (int n = 1; n <= kNamePlateCount; ++n) {
+      auto mesh = std::make_shared<engine::Mesh>();
+      mesh->name = "NamePlate" + std::to_string(n);
+      AppendBox(*mesh, *cube, {0, 0, 0}, {1.0f, 0.6f, 0.08f});
+      // Studs in up to two rows of three, centred on the board.
+      const int rows = n > 3 ? 2 : 1;
+      for (int i = 0; i < n; ++i) {
+        const int row = rows == 2 && i >= (n + 1) / 2 ? 1 : 0;
+        const int inRow = rows == 1 ? n : (row == 0 ? (n + 1) / 2 : n / 2);
+        const int col = row == 0 ? i : i - (n + 1) / 2;
+        const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) / 2) * 0.26f;
+        const float y = rows == 1 ? 0.0f : (row == 0 ? 0.12f : -0.12f);
+        AppendBox(*mesh, *cube, {x, y, -0.06f}, {0.14f, 0.14f, 0.06f});
+      }
+      plates.push_back(std::move(mesh));
+    }
+  }
+  return plates[static_cast<std::size_t>(std::clamp(place, 0, kNamePlateCount - 1))];
+}
+
+/// The plate on a post beside the garden path; the handler picks its mesh by the street place.
+void AddNamePlate(BuildingNamePlateBuildingUpgradeMeshHandler& handler, Transform& parts) {
+  const MaterialPtr wood = Paint("Wood", Colors::kWood);
+  Box(parts, "NamePlatePost", {1.05f, 0.55f, -4.25f}, {0.12f, 1.1f, 0.12f}, wood);
+  GameObject& plate = Solid(parts, "NamePlate", NamePlateMesh(0), {1.05f, 1.2f, -4.32f}, glm::vec3(1),
+                            Paint("Brass", Colors::kBrightGold));
+  auto& filter = plate.AddComponent<engine::MeshFilter>();
+  filter.SetSharedMesh(NamePlateMesh(0));
+  handler.targetMeshFilter = engine::Handle<engine::MeshFilter>(&filter);
+  for (int place = 0; place < kNamePlateCount; ++place) handler.allNameplatesMeshes.push_back(NamePlateMesh(place));
+}
+
 GameObject& BuildHouse(Transform* parent, const HouseStyle& style) {
   Shell shell = MakeShell<HouseBuilding>(parent, style.name, true);
   // Houses send their townspeople out once installed; the shared timing asset may be missing in
@@ -506,7 +562,9 @@ GameObject& BuildHouse(Transform* parent, const HouseStyle& style) {
   generator.agentGenerationData = engine::Resources::Load<CityAgentGenerationData>(kHouseAgentGenerationDataPath);
   shell.building._baseCityMapBuildingComponents.emplace_back(&generator);
   const HouseFrame frame = HouseBody(shell.main, style);
-  Track rooms = AddTrack(shell, style.name, "Rooms", kHouseRoomsLevels);
+  // The rooms track's handler also picks the house's name plate.
+  Track rooms = AddTrack<BuildingNamePlateBuildingUpgradeMeshHandler>(shell, style.name, "Rooms", kHouseRoomsLevels);
+  AddNamePlate(static_cast<BuildingNamePlateBuildingUpgradeMeshHandler&>(rooms.handler), rooms.parts);
 
   // One roof per level: at each feature level past the first the roof brightens, then warms
   // towards gold, while keeping the house's own hue.

@@ -47,7 +47,7 @@ std::vector<Track> ComponentTracks(const BaseCityBuildingDataSO& building, int c
 int SavedLevel(const BuildingSlot& slot, const BaseCityBuildingDataSO& building, const BaseBuildingUpgradeDataSO& track) {
   const auto record = slot.GetTovrenBuildingSlotPlayerData();
   if (!record || !building.buildingUpgradesDataSO) return 0;
-  return record->GetLevel(building.buildingUpgradesDataSO->GetIndexOfUpgradeDataSO(&track));
+  return record->GetBuildingUpgradeLevelOfFacilityIndex(building.buildingUpgradesDataSO->GetIndexOfUpgradeDataSO(&track));
 }
 
 std::shared_ptr<const BaseCityBuildingDataSO> DefinitionOf(int buildingId) {

@@ -54,7 +54,7 @@ bool OutOfCoalResourceCollectNITrigger::CanTriggerTutorial() {
   for (std::size_t i = 0; i < tracks->buildingUpgrades.size() && !pending; ++i) {
     const auto& track = tracks->buildingUpgrades[i];
     if (!track) continue;
-    const int saved = record ? record->GetLevel(static_cast<int>(i)) : 0;
+    const int saved = record ? record->GetBuildingUpgradeLevelOfFacilityIndex(static_cast<int>(i)) : 0;
     for (const auto& info : track->baseBuildingUpgradeLevelInfos)
       if (info.level > saved) pending = true;
   }

@@ -28,7 +28,7 @@ const BuildingUpgradesDataSO* TracksOf(const BuildingSlot& slot) {
 int SavedLevel(const BuildingSlot& slot, int trackIndex) {
   if (trackIndex < 0) return 0;
   auto record = slot.GetTovrenBuildingSlotPlayerData();
-  return record ? record->GetLevel(trackIndex) : 0;
+  return record ? record->GetBuildingUpgradeLevelOfFacilityIndex(trackIndex) : 0;
 }
 }  // namespace
 

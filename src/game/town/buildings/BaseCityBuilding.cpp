@@ -93,7 +93,7 @@ bool BaseCityBuilding::CheckForUpgradableComponents() const {
   const auto& tracks = _baseCityBuildingDataSO->GetUpgradeTracks();
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     if (!tracks[i]) continue;
-    const int level = record->GetLevel(static_cast<int>(i));
+    const int level = record->GetBuildingUpgradeLevelOfFacilityIndex(static_cast<int>(i));
     const BaseBuildingUpgradeLevelInfo* current = tracks[i]->GetUpgradeDataOfLevel(level, true);
     const BaseBuildingUpgradeLevelInfo* next = tracks[i]->GetUpgradeDataOfLevel(level + 1, true);
     if (!next || !next->CanUpgrade()) continue;

@@ -172,16 +172,16 @@ void BuildingInstallationHandlerComponent::SaveInstallationEndTime(engine::DateT
 void BuildingInstallationHandlerComponent::RemoveInstallationEndTime() {
   SlotRecordAccess access = ReadSlotRecord(_myCityMapBuilding.Get());
   if (!access.slot) return;
-  if (access.slot->buildingPersistantData.erase(INSTALLATION_END_TIME_KEY) == 0) return;
+  if (!access.slot->RemoveBuildingPersistantDataKey(INSTALLATION_END_TIME_KEY)) return;
   TovrenManager::SetTovrenPlayerData(*access.record);
 }
 
 engine::DateTime BuildingInstallationHandlerComponent::GetInstallationEndTime() const {
   SlotRecordAccess access = ReadSlotRecord(_myCityMapBuilding.Get());
   if (!access.slot) return engine::DateTime::MinValue();
-  auto it = access.slot->buildingPersistantData.find(INSTALLATION_END_TIME_KEY);
+  const std::string text = access.slot->GetBuildingPersistantDataOfKey(INSTALLATION_END_TIME_KEY);
   engine::DateTime parsed;
-  if (it == access.slot->buildingPersistantData.end() || it->second.empty() || !engine::DateTime::TryParse(it->second, parsed))
+  if (text.empty() || !engine::DateTime::TryParse(text, parsed))
     return engine::DateTime::MinValue();
   return parsed;
 }

@@ -50,8 +50,10 @@ int BuildingUpgradeMeshHandler::CurrentLevel() const {
   if (!building || !upgradeComponent || !building->GetBaseCityBuildingDataSO()) return 0;
   const auto& upgrades = building->GetBaseCityBuildingDataSO()->buildingUpgradesDataSO;
   const int index = upgrades ? upgrades->GetIndexOfUpgradeDataSO(upgradeComponent.get()) : -1;
-  if (index < 0) return 0;
-  return BaseCityBuildingDataSO::GetSavedLevel(building->SavedLevels(), index);
+  BuildingSlot* slot = building->GetBuildingSlot();
+  const auto record = slot ? slot->GetTovrenBuildingSlotPlayerData() : std::nullopt;
+  if (index < 0 || !record) return 0;
+  return record->GetBuildingUpgradeLevelOfFacilityIndex(index);
 }
 
 void BuildingUpgradeMeshHandler::ResetMeshes() {

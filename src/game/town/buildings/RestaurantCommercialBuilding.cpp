@@ -163,7 +163,7 @@ void RestaurantCommercialBuilding::ParseData() {
     const int from = track->GetInitialLevel();
     // Levels past the track's last have no perks: stopping there keeps a corrupt saved level
     // (two billion) from looping for ever.
-    const int to = std::min(record ? record->GetLevel(index) : 0, track->GetLevelCount());
+    const int to = std::min(record ? record->GetBuildingUpgradeLevelOfFacilityIndex(index) : 0, track->GetLevelCount());
     for (const auto& perk : track->buildingDefaultPerkValues)
       if (perk) AddToUpgradePerkType(*perk, index);
     for (int level = from; level <= to; ++level) {

@@ -122,7 +122,7 @@ void TovrenMaterialHighlightHandler::ShowUpgradeHighlight(BuildingSlot& building
   const auto record = buildingSlot.GetTovrenBuildingSlotPlayerData();
   if (data && data->buildingUpgradesDataSO && record) {
     const int index = data->buildingUpgradesDataSO->GetIndexOfUpgradeDataSO(currentBuildingSlotUpgradeData.get());
-    if (index >= 0) currentLevel = record->GetLevel(index);
+    if (index >= 0) currentLevel = record->GetBuildingUpgradeLevelOfFacilityIndex(index);
   }
   const auto& levels = currentBuildingSlotUpgradeData->baseBuildingUpgradeLevelInfos;
   const bool owned = std::any_of(levels.begin(), levels.end(),

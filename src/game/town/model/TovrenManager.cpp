@@ -113,7 +113,7 @@ TovrenBuildingSlotPlayerData& TovrenManager::FindOrAddSlotRecord(TovrenPlayerDat
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     if (!tracks[i]) continue;
     const int level = tracks[i]->GetInitialLevel();
-    slotRecord.buildingFacilityUpgradesData[static_cast<int>(i)] = level;
+    slotRecord.AddOrSetBuildingUpgradeFacilityLevel(static_cast<int>(i), level);
     if (!grantInitialRewards || level <= 0) continue;
     const BaseBuildingUpgradeLevelInfo* info = tracks[i]->GetUpgradeDataOfLevel(level, false);
     if (!info) continue;
@@ -160,7 +160,7 @@ const BaseBuildingUpgradeLevelInfo* TovrenManager::GetNextBuildingUpgradeLevelIn
   const auto slotRecord = targetBuildingSlot.GetTovrenBuildingSlotPlayerData();
   const auto building = slotRecord ? GetBaseCityBuildingDataSOOfBuildingId(slotRecord->tovrenSlotBuildingId) : nullptr;
   const int index = TrackIndexOf(building.get(), buildingUpgrade);
-  const int level = index < 0 || !slotRecord ? 0 : slotRecord->GetLevel(index);
+  const int level = index < 0 || !slotRecord ? 0 : slotRecord->GetBuildingUpgradeLevelOfFacilityIndex(index);
   return buildingUpgrade.GetUpgradeDataOfLevel(level + 1, true);
 }
 
@@ -181,7 +181,7 @@ void TovrenManager::UpgradeBuildingFacility(BuildingSlot& targetBuildingSlot, co
                          " is not a track of building " + std::to_string(buildingId));
     return;
   }
-  const int oldLevel = slotRecord->GetLevel(index);
+  const int oldLevel = slotRecord->GetBuildingUpgradeLevelOfFacilityIndex(index);
   const BaseBuildingUpgradeLevelInfo* info = buildingUpgrade.GetUpgradeDataOfLevel(oldLevel + 1, false);
   if (!info) return;  // the track is at its top level: there is nothing to buy
 
@@ -198,7 +198,7 @@ void TovrenManager::UpgradeBuildingFacility(BuildingSlot& targetBuildingSlot, co
         inventory->SetLastCapacityIncraseAmount(capacity->inventoryItemId == kWaterItemId ? capacity->GetUpgradePerkAmount() : 0.0f);
     }
   }
-  slotRecord->buildingFacilityUpgradesData[index] = oldLevel + 1;
+  slotRecord->AddOrSetBuildingUpgradeFacilityLevel(index, oldLevel + 1);
   SetTovrenPlayerData(*record);
   auto progression = ProgressionServices::Get();
   progression->UpgradeComponent(buildingUpgrade.componentId, oldLevel + 1, buildingId);

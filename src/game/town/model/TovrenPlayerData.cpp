@@ -16,14 +16,22 @@ void ReadIfPresent(const nlohmann::ordered_json& j, const char* name, T& out) {
 
 }  // namespace
 
-bool TovrenBuildingSlotPlayerData::IsInstalled() const {
-  auto it = buildingPersistantData.find(IS_INSTALLED_KEY);
-  return it != buildingPersistantData.end() && it->second == "True";
+std::string TovrenBuildingSlotPlayerData::GetBuildingPersistantDataOfKey(const std::string& dataKey) const {
+  auto it = buildingPersistantData.find(dataKey);
+  return it == buildingPersistantData.end() ? std::string() : it->second;
 }
 
-int TovrenBuildingSlotPlayerData::GetLevel(int trackIndex) const {
-  auto it = buildingFacilityUpgradesData.find(trackIndex);
+bool TovrenBuildingSlotPlayerData::RemoveBuildingPersistantDataKey(const std::string& dataKey) {
+  return buildingPersistantData.erase(dataKey) > 0;
+}
+
+int TovrenBuildingSlotPlayerData::GetBuildingUpgradeLevelOfFacilityIndex(int upgradeIndex) const {
+  auto it = buildingFacilityUpgradesData.find(upgradeIndex);
   return it == buildingFacilityUpgradesData.end() ? 0 : it->second;
+}
+
+bool TovrenBuildingSlotPlayerData::IsInstalled() const {
+  return GetBuildingPersistantDataOfKey(IS_INSTALLED_KEY) == "True";
 }
 
 TovrenBuildingSlotPlayerData* TovrenPlayerData::GetSlotDataOf(int slotId) {

@@ -32,10 +32,18 @@ struct TovrenBuildingSlotPlayerData {
   void AddToBuildingPersistantDataKey(const std::string& dataKey, const std::string& data) {
     buildingPersistantData[dataKey] = data;
   }
+  /// The per-slot value of `dataKey`; the empty text when absent.
+  std::string GetBuildingPersistantDataOfKey(const std::string& dataKey) const;
+  /// Removes one per-slot value; false (nothing changed) when it was absent.
+  bool RemoveBuildingPersistantDataKey(const std::string& dataKey);
+  /// Sets the level owned on a track position, adding the position when absent.
+  void AddOrSetBuildingUpgradeFacilityLevel(int upgradeIndex, int upgradeLevel) {
+    buildingFacilityUpgradesData[upgradeIndex] = upgradeLevel;
+  }
+  /// The level saved for a track position; 0 when none.
+  int GetBuildingUpgradeLevelOfFacilityIndex(int upgradeIndex) const;
   /// True only for the text "True"; anything else (absent, empty, damaged) reads as not installed.
   bool IsInstalled() const;
-  /// The level saved for a track position; 0 when none.
-  int GetLevel(int trackIndex) const;
 };
 
 struct TovrenPlayerData {

@@ -502,7 +502,7 @@ int BuildingsUpgradeView::TrackIndex(const Track& track) const {
 }
 
 int BuildingsUpgradeView::SavedLevel(int trackIndex) const {
-  return targetBuildingSlotPlayerData_ && trackIndex >= 0 ? targetBuildingSlotPlayerData_->GetLevel(trackIndex) : 0;
+  return targetBuildingSlotPlayerData_ && trackIndex >= 0 ? targetBuildingSlotPlayerData_->GetBuildingUpgradeLevelOfFacilityIndex(trackIndex) : 0;
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   ASSERT_TRUE(town.has_value());
   const TovrenBuildingSlotPlayerData* cottage = town->GetSlotDataOf(1);
   ASSERT_NE(cottage, nullptr);
-  EXPECT_EQ(cottage->GetLevel(0), 1) << "the Rooms upgrade was bought";
+  EXPECT_EQ(cottage->GetBuildingUpgradeLevelOfFacilityIndex(0), 1) << "the Rooms upgrade was bought";
 }
 
 TEST_F(FirstTutorialScenario, APlayerWhoQuitsTheWelcomeAfterBuildingTheHouseGoesOnToTheUpgradeTutorial) {

@@ -24,8 +24,8 @@ TEST(TownRecord, WritesFieldsInOrderWithDecimalTrackKeys) {
   auto back = j.get<TovrenPlayerData>();
   ASSERT_NE(back.GetSlotDataOf(3), nullptr);
   EXPECT_TRUE(back.GetSlotDataOf(3)->IsInstalled());
-  EXPECT_EQ(back.GetSlotDataOf(3)->GetLevel(0), 1);
-  EXPECT_EQ(back.GetSlotDataOf(3)->GetLevel(5), 0) << "a missing track reads as level 0";
+  EXPECT_EQ(back.GetSlotDataOf(3)->GetBuildingUpgradeLevelOfFacilityIndex(0), 1);
+  EXPECT_EQ(back.GetSlotDataOf(3)->GetBuildingUpgradeLevelOfFacilityIndex(5), 0) << "a missing track reads as level 0";
   EXPECT_EQ(back.GetSlotDataOf(9), nullptr);
 }
 
@@ -43,9 +43,27 @@ TEST(TownRecord, BadTrackEntriesAreSkippedWithALogLineAndTheRestKept) {
   engine::LogCapture log;
   auto j = nlohmann::ordered_json::parse(R"({"tovrenSlotId":4,"buildingFacilityUpgradesData":{"0":2,"x":1,"1":"3"}})");
   auto slot = j.get<TovrenBuildingSlotPlayerData>();
-  EXPECT_EQ(slot.GetLevel(0), 2);
+  EXPECT_EQ(slot.GetBuildingUpgradeLevelOfFacilityIndex(0), 2);
   EXPECT_EQ(slot.buildingFacilityUpgradesData.size(), 1u);
   EXPECT_EQ(log.Count("skipped"), 2);
+}
+
+TEST(TownRecord, NamedOperationsReadAddAndRemoveValuesAndLevels) {
+  TovrenBuildingSlotPlayerData slot(2);
+  EXPECT_EQ(slot.GetBuildingPersistantDataOfKey("InstallationEndTime"), "") << "absent reads as the empty text";
+  slot.AddToBuildingPersistantDataKey("InstallationEndTime", "2026-12-30T09:00:00.0000000Z");
+  slot.AddToBuildingPersistantDataKey("InstallationEndTime", "2026-12-30T10:00:00.0000000Z");
+  EXPECT_EQ(slot.GetBuildingPersistantDataOfKey("InstallationEndTime"), "2026-12-30T10:00:00.0000000Z");
+  EXPECT_TRUE(slot.RemoveBuildingPersistantDataKey("InstallationEndTime"));
+  EXPECT_FALSE(slot.RemoveBuildingPersistantDataKey("InstallationEndTime")) << "a second removal finds nothing";
+  EXPECT_TRUE(slot.buildingPersistantData.empty());
+
+  EXPECT_EQ(slot.GetBuildingUpgradeLevelOfFacilityIndex(1), 0);
+  slot.AddOrSetBuildingUpgradeFacilityLevel(1, 3);
+  slot.AddOrSetBuildingUpgradeFacilityLevel(1, 4);
+  slot.AddOrSetBuildingUpgradeFacilityLevel(0, 1);
+  EXPECT_EQ(slot.GetBuildingUpgradeLevelOfFacilityIndex(1), 4);
+  EXPECT_EQ(nlohmann::ordered_json(slot)["buildingFacilityUpgradesData"].dump(), R"({"0":1,"1":4})");
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class UpgradeScreenTest : public TownTest {
 
   std::string Hex(engine::Color c) const { return engine::ColorTags::ToHex(c); }
   std::string Tinted(const std::string& text, engine::Color c) const { return engine::ColorTags::Wrap(text, c); }
-  int SavedLevel(int slotId, int index) const { return Record().GetSlotDataOf(slotId)->GetLevel(index); }
+  int SavedLevel(int slotId, int index) const { return Record().GetSlotDataOf(slotId)->GetBuildingUpgradeLevelOfFacilityIndex(index); }
   std::vector<SingleUpgradeUIView*> ActiveTiles() const {
     std::vector<SingleUpgradeUIView*> tiles;
     for (const auto& h : view_->GeneratedBuildingUpgradeViews())

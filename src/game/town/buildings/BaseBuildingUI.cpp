@@ -16,27 +16,18 @@ BaseCityBuilding* BaseBuildingUI::GetBaseCityBuilding() const { return baseCityB
 void BaseBuildingUI::CheckForGlobalCurrencyMultiplier() {
   TovrenLoader* loader = TovrenLoader::Instance();
   Tovren* tovren = loader ? loader->GetTovren() : nullptr;
-  if (!tovren) {
-    hasGlobalCurrencyMultiplier = false;
-    return;
-  }
-  totalCurrencyMultiplier = 1.0f;
-  const auto& data = tovren->GetTovrenDataSO();
-  for (const auto& handle : tovren->CityBuildingSlots()) {
-    BuildingSlot* slot = handle.Get();
-    if (!slot) continue;
-    const auto record = slot->GetTovrenBuildingSlotPlayerData();
-    if (!record) continue;
-    const auto definition = data ? data->GetBuildingDataOf(record->tovrenSlotBuildingId) : nullptr;
-    if (!definition || slot->IsBuildingSlotEmpty()) continue;
-    // Only the first bank of the town counts, as the town's income calculation does.
-    if (const auto* bank = dynamic_cast<const IGlobalCurrencyMultiplierIncreaseData*>(definition.get())) {
-      hasGlobalCurrencyMultiplier = true;
-      totalCurrencyMultiplier = 1.0f + bank->GetCurrencyMultiplierIncreaseAmount();
-      return;
-    }
-  }
   hasGlobalCurrencyMultiplier = false;
+  totalCurrencyMultiplier = 1.0f;
+  if (!tovren) return;
+  // Every bank in the town adds to the income (TovrenCurrencyCalculator), so the label shows the
+  // sum the income applies, by the same rule.
+  tovren->ForEachBuilding([&](BuildingSlot&, BaseCityBuilding& building) {
+    const auto& data = building.GetBaseCityBuildingDataSO();
+    if (const auto* bank = data ? data->As<IGlobalCurrencyMultiplierIncreaseData>() : nullptr) {
+      hasGlobalCurrencyMultiplier = true;
+      totalCurrencyMultiplier += bank->GetCurrencyMultiplierIncreaseAmount();
+    }
+  });
 }
 
 }  // namespace game

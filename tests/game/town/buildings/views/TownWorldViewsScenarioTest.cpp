@@ -16,6 +16,7 @@
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UIImageTextView.h"
 #include "game/scenes/TownWorldViews.h"
+#include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/buildings/views/BankBuildingUI.h"
 #include "game/town/buildings/views/HouseBuildingUI.h"
 #include "game/town/buildings/views/InstallProgressUI.h"
@@ -190,6 +191,12 @@ TEST_F(TownWorldViewsScenario, HousesShowTheirIncomeUntilABankBringsTheMultiplie
   EXPECT_FALSE(Shown(house->_incomeObject.Get()));
   EXPECT_TRUE(Shown(house->_multiplierTextObject.Get()));
   EXPECT_EQ(Text(house->_multiplierText), "1.5X Income");
+
+  // A second bank adds to the income, and the label shows the multiplier the income applies.
+  PlaceAndShow(104, 5);
+  house->OnRefreshUI();
+  EXPECT_FLOAT_EQ(TovrenCurrencyCalculator::CurrencyIncomeGlobalMultiplier(), 2.0f);
+  EXPECT_EQ(Text(house->_multiplierText), "2.0X Income");
 }
 
 TEST_F(TownWorldViewsScenario, TheHouseArrowFollowsWhetherTheNextRoomIsAffordable) {

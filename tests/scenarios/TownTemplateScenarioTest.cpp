@@ -1,16 +1,25 @@
 // The real town template: name plates by street place, and townspeople's paths around solid parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/managers/SceneLoader.h"
+#include "game/town/agents/TownNavigation.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
+#include "game/town/buildings/CommonWaitingSpace.h"
+#include "game/town/buildings/SuperMarketCashierMachine.h"
+#include "game/town/buildings/SuperMarketCommercialBuidling.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
 #include "game/town/model/BuildingTypes.h"
 #include "game/town/model/Tovren.h"
@@ -90,6 +99,88 @@ TEST_F(TownTemplateScenario, HousesInSlotsThreeTwoOneShowPlatesZeroOneTwo) {
     EXPECT_EQ(handler->targetMeshFilter->sharedMesh(), handler->allNameplatesMeshes[static_cast<std::size_t>(plate)]);
     EXPECT_TRUE(handler->targetMeshFilter->gameObject().activeInHierarchy()) << "the plate shows on the finished house";
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// The supermarket's solid parts (walls, shelves, counters) that stand now, by the template's names.
+std::vector<engine::Transform*> SolidParts(engine::GameObject& building) {
+  std::vector<engine::Transform*> parts;
+  for (auto* renderer : building.GetComponentsInChildren<engine::MeshRenderer>(false)) {
+    const std::string name(renderer->gameObject().name());
+    if (name.find("Wall") != std::string::npos || name == "Shelf" || name == "Counter")
+      parts.push_back(&renderer->transform());
+  }
+  return parts;
+}
+
+/// Whether the ground point `p` lies inside a part's footprint (the part is a scaled unit cube
+/// turned about y), by more than `margin` world units.
+bool InsideFootprint(const engine::Transform& part, glm::vec3 p, float margin) {
+  const glm::vec3 local = part.InverseTransformPoint(p) * part.localScale();
+  const glm::vec3 half = part.localScale() * 0.5f;
+  return std::abs(local.x) < half.x - margin && std::abs(local.z) < half.z - margin;
+}
+
+TEST_F(TownTemplateScenario, NoShoppersPathThroughTheSupermarketCrossesAWallAShelfOrACounter) {
+  RegisterBuildingTypes();
+  auto market = engine::Resources::Load<BaseCityBuildingDataSO>("Buildings/Data/Supermarket");
+  ASSERT_NE(market, nullptr);
+  TovrenPlayerData record(1);
+  TovrenBuildingSlotPlayerData slot(8);
+  TovrenManager::WriteBuildingIds(slot, *market);
+  slot.AddToBuildingPersistantDataKey(TovrenBuildingSlotPlayerData::IS_INSTALLED_KEY, "True");
+  record.tovrenBuildingSlotPlayerDatas.push_back(slot);
+  engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  TovrenManager::SetTovrenPlayerData(record);
+  ASSERT_TRUE(StartTown());
+  ASSERT_NE(Slot(8), nullptr);
+  auto* building = dynamic_cast<SuperMarketCommercialBuidling*>(Slot(8)->CityBuilding());
+  ASSERT_NE(building, nullptr) << "the saved supermarket stands in slot 8";
+  ASSERT_TRUE(TownNavigation::EnsureBuilt());
+  const std::vector<engine::Transform*> parts = SolidParts(building->gameObject());
+  ASSERT_GE(parts.size(), 10u) << "six wall pieces, three shelves and a counter at least";
+
+  // Every leg a shopper walks: street, entrance, trolleys, aisles, tills, way out, street.
+  std::vector<glm::vec3> stops;
+  auto add = [&](const std::vector<engine::Handle<engine::Transform>>& points) {
+    for (const auto& h : points)
+      if (h.Get()) stops.push_back(h->position());
+  };
+  stops.push_back(building->buildingReachNavMeshPoint->position());
+  add(building->superMarketEntryPoints);
+  add(building->bucketPickUpPoints);
+  add(building->supermarketShoppingPoints);
+  for (const auto& machine : building->cashierMachines)
+    if (machine.Get() && machine->gameObject().activeInHierarchy())
+      for (const auto& spot : machine->cashierProcessWaitingSpaces)
+        if (spot.Get()) stops.push_back(spot->transform().position());
+  add(building->superMarketExitPoints);
+  stops.push_back(building->buildingReachNavMeshPoint->position());
+
+  int legs = 0;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+    for (std::size_t j = i + 1; j < stops.size(); ++j) {
+      engine::NavMeshPath path;
+      ASSERT_TRUE(engine::NavMesh::CalculatePath(stops[i], stops[j], path)) << "no path from stop " << i << " to " << j;
+      ++legs;
+      for (std::size_t c = 0; c + 1 < path.corners.size(); ++c) {
+        const glm::vec3 a = path.corners[c], b = path.corners[c + 1];
+        const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 0.05f));
+        for (int k = 0; k <= steps; ++k) {
+          const glm::vec3 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps));
+          for (const engine::Transform* part : parts)
+            ASSERT_FALSE(InsideFootprint(*part, p, 0.02f))
+                << "the path from stop " << i << " to " << j << " crosses '" << part->gameObject().name() << "' at ("
+                << p.x << ", " << p.z << ")";
+        }
+      }
+    }
+  EXPECT_GT(legs, 50);
 }
 
 }  // namespace

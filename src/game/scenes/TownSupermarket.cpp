@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -77,6 +78,13 @@ struct Colors {
   static constexpr Color kPaving{0.86f, 0.82f, 0.74f};
 };
 
+/// Townspeople walk around `part`: its whole box (the part's own unit cube) is carved out of
+/// the walking mesh while the part stands.
+GameObject& SolidPart(GameObject& part) {
+  part.AddComponent<engine::NavMeshObstacle>(glm::vec3(0), glm::vec3(1));
+  return part;
+}
+
 /// A ground point at (x, z) whose forward points along `facing` (x, z).
 Transform& Point(Transform& parent, std::string name, glm::vec2 at, glm::vec2 facing) {
   GameObject& go = Node(parent, std::move(name), {at.x, 0, at.y});
@@ -107,13 +115,13 @@ void BuildHall(Transform& main) {
   const float midZ = (kFrontZ + kBackZ) / 2;
   Box(main, "Forecourt", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Paving", Colors::kPaving));
   Box(main, "Floor", {(kLeftX + kRightX) / 2, 0.12f, midZ}, {kRightX - kLeftX, 0.06f, depth}, Paint("MarketFloor", Colors::kFloor));
-  Box(main, "BackWall", {(kLeftX + kRightX) / 2, kWallHeight / 2, kBackZ}, {kRightX - kLeftX, kWallHeight, 0.2f}, wall);
-  Box(main, "LeftWall", {kLeftX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall);
-  Box(main, "RightWall", {kRightX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall);
+  SolidPart(Box(main, "BackWall", {(kLeftX + kRightX) / 2, kWallHeight / 2, kBackZ}, {kRightX - kLeftX, kWallHeight, 0.2f}, wall));
+  SolidPart(Box(main, "LeftWall", {kLeftX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall));
+  SolidPart(Box(main, "RightWall", {kRightX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall));
   // The front wall leaves the entrance open around kDoorX and the exit open at the right.
-  Box(main, "FrontWallLeft", {(kLeftX + kDoorX - 0.7f) / 2, 0.4f, kFrontZ}, {kDoorX - 0.7f - kLeftX, 0.8f, 0.2f}, wall);
-  Box(main, "FrontWallMiddle", {(kDoorX + 0.7f + 2.0f) / 2, 0.4f, kFrontZ}, {2.0f - kDoorX - 0.7f, 0.8f, 0.2f}, wall);
-  Box(main, "FrontWallRight", {(3.2f + kRightX) / 2, 0.4f, kFrontZ}, {kRightX - 3.2f, 0.8f, 0.2f}, wall);
+  SolidPart(Box(main, "FrontWallLeft", {(kLeftX + kDoorX - 0.7f) / 2, 0.4f, kFrontZ}, {kDoorX - 0.7f - kLeftX, 0.8f, 0.2f}, wall));
+  SolidPart(Box(main, "FrontWallMiddle", {(kDoorX + 0.7f + 2.0f) / 2, 0.4f, kFrontZ}, {2.0f - kDoorX - 0.7f, 0.8f, 0.2f}, wall));
+  SolidPart(Box(main, "FrontWallRight", {(3.2f + kRightX) / 2, 0.4f, kFrontZ}, {kRightX - 3.2f, 0.8f, 0.2f}, wall));
   // A striped awning sign over the front.
   for (int i = 0; i < 8; ++i) {
     const float x = kLeftX + (kRightX - kLeftX) * (static_cast<float>(i) + 0.5f) / 8.0f;
@@ -130,7 +138,7 @@ void BuildShelves(Transform& main) {
                                  Paint("ProduceGreen", Colors::kProduceGreen)};
   const float rows[] = {0.2f, 1.8f, 3.6f};
   for (int r = 0; r < 3; ++r) {
-    Box(main, "Shelf", {-1.0f, 0.5f, rows[r]}, {4.4f, 0.9f, 0.6f}, shelf);
+    SolidPart(Box(main, "Shelf", {-1.0f, 0.5f, rows[r]}, {4.4f, 0.9f, 0.6f}, shelf));
     for (int i = 0; i < 6; ++i)
       Box(main, "Goods", {-2.9f + 0.76f * static_cast<float>(i), 1.05f, rows[r]}, {0.5f, 0.2f, 0.4f}, produce[(i + r) % 3]);
   }
@@ -172,6 +180,10 @@ void BuildCashiers(Transform& main, SuperMarketCommercialBuidling& market) {
     // The machine faces the shopper standing at its spot (−x).
     go.transform().LookAt(go.transform().position() + glm::vec3(-1, 0, 0));
     Box(go.transform(), "Counter", {0, 0.45f, 0}, {0.8f, 0.8f, 0.5f}, counter);
+    // The counter's place is kept clear whether or not its machine is in use yet, so the walking
+    // mesh need not change with the cashier count.
+    Node(main, "CounterBlock" + std::to_string(m)).AddComponent<engine::NavMeshObstacle>(glm::vec3(3.9f, 0.45f, z),
+                                                                                          glm::vec3(0.5f, 0.8f, 0.8f));
     Box(go.transform(), "Till", {0, 1.0f, 0}, {0.35f, 0.3f, 0.25f}, till);
     auto& machine = go.AddComponent<SuperMarketCashierMachine>();
     machine.cashierProcessWaitingSpaces.emplace_back(&Spot(main, "CashierSpot" + std::to_string(m), {3.1f, z}, {1, 0}));
@@ -188,6 +200,8 @@ void BuildCashiers(Transform& main, SuperMarketCommercialBuidling& market) {
 void BuildConstructionSite(Transform& site) {
   const MaterialPtr scaffold = Paint("Scaffold", Colors::kScaffold);
   Box(site, "SiteBase", {0.5f, 0.15f, 0.8f}, {9.2f, 0.3f, 8.6f}, Paint("SiteGrey", Colors::kSiteGrey));
+  // The fenced site is closed to walkers as a whole.
+  Node(site, "SiteBlock").AddComponent<engine::NavMeshObstacle>(glm::vec3(0.5f, 1.5f, 0.8f), glm::vec3(9.2f, 3.0f, 8.6f));
   Box(site, "LowWalls", {0.5f, 0.6f, 0.8f}, {8.0f, 0.6f, 7.4f}, Paint("MarketWall", Colors::kWall));
   for (float x : {-3.8f, 4.8f})
     for (float z : {-3.2f, 4.8f}) Box(site, "Pole", {x, 1.5f, z}, {0.2f, 3.0f, 0.2f}, scaffold);

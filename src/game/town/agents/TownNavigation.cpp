@@ -12,8 +12,10 @@ engine::NavBuildSettings TownNavigation::Settings() {
 }
 
 bool TownNavigation::EnsureBuilt() {
-  if (engine::NavMesh::IsBuilt()) return true;
-  return engine::NavMesh::Build(Settings());
+  if (engine::NavMesh::IsBuilt() && !stale_) return true;
+  stale_ = false;
+  // A failed build keeps the previous mesh, so walkers still have one when there was one.
+  return engine::NavMesh::Build(Settings()) || engine::NavMesh::IsBuilt();
 }
 
 }  // namespace game

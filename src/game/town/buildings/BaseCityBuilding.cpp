@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/town/agents/TownNavigation.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/buildings/TownFocus.h"
@@ -56,6 +58,8 @@ void BaseCityBuilding::InitializeCityMapBuilding(BuildingSlot& buildingSlot,
   const bool installed = buildingSlot.IsInstalled();
   if (engine::GameObject* main = MainBuilding.Get()) main->SetActive(installed);
   if (engine::GameObject* construction = ConstructionBuilding.Get()) construction->SetActive(!installed);
+  // A building whose parts are obstacles changes where townspeople can walk.
+  if (gameObject().GetComponentInChildren<engine::NavMeshObstacle>(true)) TownNavigation::Invalidate();
   InitializeBuildingUI();
   CheckAndUpdateUpgradeArrow();
 }

@@ -48,6 +48,12 @@ using engine::ui::TextAnchor;
 
 constexpr Color kCardColor{0.96f, 0.90f, 0.80f};
 constexpr Color kAlertColor{0.86f, 0.22f, 0.16f};
+// Alert text on its pale band: dark enough to read (4.5:1).
+constexpr Color kAlertInk{0.66f, 0.13f, 0.09f};
+// Faces of the screen's action buttons, dark enough for the warm white label (4.5:1); a button
+// that cannot be pressed is grey, so the two read apart at a glance.
+constexpr Color kActionGreen{0.15f, 0.50f, 0.20f};
+constexpr Color kActionGrey{0.42f, 0.41f, 0.40f};
 
 // Tile geometry, canvas units: tiles sit side by side in a horizontally scrolling row.
 constexpr glm::vec2 kTileSize{200, 230};
@@ -70,12 +76,12 @@ engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite
 /// A button whose click calls `onClick` on the screen while it exists.
 engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                                const std::string& label, Color color, engine::Handle<BuildingsUpgradeView> view,
-                               void (BuildingsUpgradeView::*onClick)()) {
+                               void (BuildingsUpgradeView::*onClick)(), int fontSize = 44) {
   GameObject& go = MakeRect(name, parent, position, size);
   AddImage(go, color, "Panel/Rounded/28");
   auto& button = go.AddComponent<engine::ui::Button>();
   go.AddComponent<ButtonClickSound>();
-  if (!label.empty()) MakeText("Label", go.transform(), {0, 0}, size, label, 44, kWarmWhite);
+  if (!label.empty()) MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, kWarmWhite);
   button.onClick.Add(&button, [view, onClick] {
     if (BuildingsUpgradeView* v = view.Get()) (v->*onClick)();
   });
@@ -88,7 +94,12 @@ UIImageTextView& MakeImageTextRow(const std::string& name, engine::Transform& pa
   GameObject& icon = MakeRect("Icon", go.transform(), {-width / 2 + 32, 0}, {56, 56});
   auto& image = icon.AddComponent<engine::ui::Image>();
   image.SetRaycastTarget(false);
-  auto& text = MakeText("Text", go.transform(), {40, 0}, {width - 80, 64}, "", fontSize, kInkColor, TextAnchor::MiddleLeft);
+  auto& text = MakeText("Text", go.transform(), {36, 0}, {width - 72, 64}, "", fontSize, kInkColor, TextAnchor::MiddleLeft);
+  // Amounts grow with the levels: shrink a long one rather than cut it.
+  text.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+  text.SetResizeTextForBestFit(true);
+  text.SetResizeTextMinSize(fontSize * 2 / 3);
+  text.SetResizeTextMaxSize(fontSize);
   auto& row = go.AddComponent<UIImageTextView>();
   row.viewImage = &image;
   row.viewText = &text;
@@ -212,8 +223,15 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   animation.cg = &group;
   view.viewAnimation = &animation;
 
-  view.buildingNameHeader = &MakeText("BuildingName", p, {0, 690}, {800, 90}, "", 60, kInkColor);
-  MakeButton("CloseButton", p, {450, 690}, {100, 100}, "X", kAlertColor, self, &BuildingsUpgradeView::OnClose);
+  // The screen is a column of bands, top to bottom, none overlapping: title, tabs, tiles, the
+  // selected track (picture, name, perks and costs), UPGRADE, the building's progress, the
+  // shortage alert, the reservoir's capacity warning, the generation row and PLAY.
+  auto& header = MakeText("BuildingName", p, {-20, 690}, {760, 90}, "", 60, kInkColor);
+  header.SetResizeTextForBestFit(true);
+  header.SetResizeTextMinSize(40);
+  header.SetResizeTextMaxSize(60);
+  view.buildingNameHeader = &header;
+  MakeButton("CloseButton", p, {455, 690}, {90, 90}, "X", kAlertColor, self, &BuildingsUpgradeView::OnClose);
 
   // Tabs: upgrades, then the usage lists of houses and of shops (resource buildings only).
   const char* tabNames[] = {"UPGRADES", "HOUSES", "SHOPS"};
@@ -236,7 +254,7 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.subViews.emplace_back(&upgradesPane);
   engine::Transform& u = upgradesPane.transform();
 
-  GameObject& tilesArea = MakeRect("Tiles", u, {0, 450}, {980, kTileSize.y + 20});
+  GameObject& tilesArea = MakeRect("Tiles", u, {0, 500}, {980, kTileSize.y + 20});
   tilesArea.AddComponent<engine::ui::RectMask2D>();
   GameObject& tilesContent = MakeRect("Content", tilesArea.transform(), {0, 0}, {980, kTileSize.y + 20});
   RectTransform& tilesRect = Rect(tilesContent);
@@ -254,41 +272,51 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.upgradesViewRect = &tilesScroll;
   view.upgradesViewContent = &tilesRect;
 
-  GameObject& trackImage = MakeRect("TrackImage", u, {-360, 190}, {200, 200});
+  GameObject& trackImage = MakeRect("TrackImage", u, {-380, 260}, {160, 160});
   view.buildingUpgradeImage = &trackImage.AddComponent<engine::ui::Image>();
-  view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 250}, {700, 70}, "", 48, kInkColor, TextAnchor::MiddleLeft);
-  view.buildingUpgradeLevelText = &MakeText("TrackLevel", u, {110, 185}, {700, 56}, "", 38, kAccentColor, TextAnchor::MiddleLeft);
+  view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 315}, {700, 60}, "", 48, kInkColor, TextAnchor::MiddleLeft);
+  view.buildingUpgradeLevelText = &MakeText("TrackLevel", u, {110, 260}, {700, 50}, "", 38, kAccentColor, TextAnchor::MiddleLeft);
   view.buildingUpgradeDescriptionNameText =
-      &MakeText("TrackDescription", u, {110, 115}, {700, 80}, "", 32, kInkColor.WithAlpha(0.8f), TextAnchor::UpperLeft);
+      &MakeText("TrackDescription", u, {110, 195}, {700, 76}, "", 30, kInkColor.WithAlpha(0.8f), TextAnchor::UpperLeft);
 
   for (int i = 0; i < 4; ++i)
-    view.upgradePerksUITextViews.emplace_back(&MakeImageTextRow("Perk" + std::to_string(i), u, {-230, 10.0f - 76.0f * i}, 440));
+    view.upgradePerksUITextViews.emplace_back(&MakeImageTextRow("Perk" + std::to_string(i), u, {-230, 110.0f - 62.0f * i}, 440));
   for (int i = 0; i < 3; ++i)
-    view.upgradeCostUITextViews.emplace_back(&MakeImageTextRow("Cost" + std::to_string(i), u, {270, 10.0f - 76.0f * i}, 380));
+    view.upgradeCostUITextViews.emplace_back(&MakeImageTextRow("Cost" + std::to_string(i), u, {270, 110.0f - 62.0f * i}, 380));
 
-  auto& upgrade = MakeButton("UpgradeButton", u, {0, -330}, {480, 130}, "UPGRADE", Color::White(), self,
+  auto& upgrade = MakeButton("UpgradeButton", u, {0, -180}, {480, 120}, "UPGRADE", Color::White(), self,
                              &BuildingsUpgradeView::OnButtonClick_UpgradeBuilding);
   view.upgradeButton = &upgrade;
   view._upgradeBtnImg = upgrade.gameObject().GetComponent<engine::ui::Image>();
-  view._greenBtnBase = engine::SpriteGenerator::Get("Panel/Rounded/28");
-  view._greyBtnBase = engine::SpriteGenerator::Get("Panel/Outline/28");
-  view.nextButton = &MakeButton("NextButton", u, {0, -330}, {480, 130}, "NEXT", kAccentColor, self,
+  view._greenBtnBase = scene_ui::Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kActionGreen);
+  view._greyBtnBase = scene_ui::Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kActionGrey);
+  view._upgradeBtnImg.Get()->SetSprite(view._greyBtnBase);
+  view.nextButton = &MakeButton("NextButton", u, {0, -180}, {480, 120}, "NEXT", kAccentColor, self,
                                 &BuildingsUpgradeView::OnButtonClick_NextUpgrade);
 
-  // Shortage alert with its collect button, and the reservoir's capacity warning.
-  GameObject& alert = MakeRect("AlertInfo", u, {0, -470}, {940, 110}, false);
+  // Shortage alert with its collect button, and the reservoir's capacity warning, each its own band.
+  GameObject& alert = MakeRect("AlertInfo", u, {0, -380}, {940, 100}, false);
   AddImage(alert, kAlertColor.WithAlpha(0.15f), "Panel/Rounded/24");
-  GameObject& resource = MakeRect("ResourceImage", alert.transform(), {-410, 0}, {80, 80});
+  GameObject& resource = MakeRect("ResourceImage", alert.transform(), {-415, 0}, {76, 76});
   view.resourceImg = &resource.AddComponent<engine::ui::Image>();
-  view.alertInfoText = &MakeText("AlertText", alert.transform(), {-80, 0}, {560, 100}, "", 38, kAlertColor, TextAnchor::MiddleLeft);
-  auto& collect = MakeButton("CollectButton", alert.transform(), {340, 0}, {220, 90}, "COLLECT", Color::White(), self,
-                             &BuildingsUpgradeView::OnButtonClick_MiniGamePlayView);
+  auto& alertText = MakeText("AlertText", alert.transform(), {-95, 0}, {540, 90}, "", 36, kAlertInk, TextAnchor::MiddleLeft);
+  alertText.SetResizeTextForBestFit(true);
+  alertText.SetResizeTextMinSize(26);
+  alertText.SetResizeTextMaxSize(36);
+  view.alertInfoText = &alertText;
+  auto& collect = MakeButton("CollectButton", alert.transform(), {340, 0}, {230, 80}, "COLLECT", Color::White(), self,
+                             &BuildingsUpgradeView::OnButtonClick_MiniGamePlayView, 36);
   view.collectBtn = collect.gameObject().GetComponent<engine::ui::Image>();
-  view._greenCollectBtn = engine::SpriteGenerator::Get("Panel/Rounded/28");
-  view._greyCollectBtn = engine::SpriteGenerator::Get("Panel/Outline/28");
+  view._greenCollectBtn = scene_ui::Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kActionGreen);
+  view._greyCollectBtn = scene_ui::Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kActionGrey);
+  view.collectBtn.Get()->SetSprite(view._greenCollectBtn);
   view.alertInfo = &alert;
-  GameObject& capacity = MakeRect("NotEnoughCapacityAlert", u, {0, -560}, {940, 70}, false);
-  MakeText("Text", capacity.transform(), {0, 0}, {940, 70}, "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR", 32, kAlertColor);
+  GameObject& capacity = MakeRect("NotEnoughCapacityAlert", u, {0, -460}, {940, 56}, false);
+  auto& capacityText = MakeText("Text", capacity.transform(), {0, 0}, {940, 56}, "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR",
+                                30, kAlertInk);
+  capacityText.SetResizeTextForBestFit(true);
+  capacityText.SetResizeTextMinSize(22);
+  capacityText.SetResizeTextMaxSize(30);
   view.notEnoughtCapacityAlert = &capacity;
 
   // Pane 1 and 2: the usage lists share one scroll area.
@@ -298,9 +326,9 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.subViews.emplace_back(&usagePane);
 
   // Progress of the whole building (tab 0 only).
-  GameObject& progress = MakeRect("UpgradeProgress", p, {0, -520}, {940, 90});
+  GameObject& progress = MakeRect("UpgradeProgress", p, {0, -375}, {940, 70});
   view.upgradeProgressView = &progress;
-  view.buildingUpgradeProgress = &MakeText("ProgressText", progress.transform(), {330, 0}, {240, 70}, "", 38, kInkColor);
+  view.buildingUpgradeProgress = &MakeText("ProgressText", progress.transform(), {330, 0}, {240, 64}, "", 38, kInkColor);
   GameObject& track = MakeRect("BarTrack", progress.transform(), {-120, 0}, {kBarLength + 12, kBarHeight + 12});
   AddImage(track, kInkColor.WithAlpha(0.25f), "Bar/96x48").SetRaycastTarget(false);
   GameObject& fill = MakeRect("BarFill", track.transform(), {6, 0}, {kBarLength, kBarHeight});
@@ -316,14 +344,14 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.progressFillBar = &bar;
 
   // What the building makes and uses: rows move between the common and the service pane.
-  GameObject& common = MakeRect("CommonGeneration", p, {0, -610}, {940, 70});
+  GameObject& common = MakeRect("CommonGeneration", p, {0, -615}, {940, 64});
   auto& commonRow = common.AddComponent<engine::ui::HorizontalLayoutGroup>();
   commonRow.SetSpacing(12);
   commonRow.SetChildAlignment(TextAnchor::MiddleCenter);
   commonRow.SetChildForceExpandWidth(false);
   view.commonBuildingGenerationView = &common;
-  GameObject& service = MakeRect("ServiceGeneration", p, {0, -610}, {940, 70}, false);
-  GameObject& serviceRows = MakeRect("Rows", service.transform(), {0, 0}, {940, 70});
+  GameObject& service = MakeRect("ServiceGeneration", p, {0, -615}, {940, 64}, false);
+  GameObject& serviceRows = MakeRect("Rows", service.transform(), {0, 0}, {940, 64});
   auto& serviceRow = serviceRows.AddComponent<engine::ui::HorizontalLayoutGroup>();
   serviceRow.SetSpacing(12);
   serviceRow.SetChildAlignment(TextAnchor::MiddleCenter);
@@ -334,9 +362,9 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
                                              &view.attendeeTextView, &view.serveTimeTextView};
   const char* rowNames[] = {"Currency", "Electricity", "Water", "Attendees", "ServeTime"};
   for (int i = 0; i < 5; ++i) {
-    UIImageTextView& r = MakeImageTextRow(rowNames[i], common.transform(), {0, 0}, 180, 34);
+    UIImageTextView& r = MakeImageTextRow(rowNames[i], common.transform(), {0, 0}, 220, 34);
     auto& element = r.gameObject().AddComponent<engine::ui::LayoutElement>();
-    element.SetPreferredWidth(180);
+    element.SetPreferredWidth(220);
     element.SetPreferredHeight(64);
     *rows[i] = &r;
     view.generationInfoTextViews.emplace_back(&r);
@@ -344,8 +372,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.waterCapacitySprite = engine::SpriteGenerator::Get("Icon/Circle/W");
 
   // The resource buildings' mini-game button.
-  GameObject& play = MakeRect("MiniGamePlay", p, {0, -700}, {500, 100}, false);
-  MakeButton("PlayButton", play.transform(), {0, 0}, {500, 100}, "PLAY", kAccentColor, self,
+  GameObject& play = MakeRect("MiniGamePlay", p, {0, -703}, {500, 88}, false);
+  MakeButton("PlayButton", play.transform(), {0, 0}, {500, 88}, "PLAY", kAccentColor, self,
              &BuildingsUpgradeView::OnButtonClick_StartMiniGamePlay);
   GameObject& playIcon = MakeRect("Icon", play.transform(), {-190, 0}, {80, 80});
   view.miniGameIcon = &playIcon.AddComponent<engine::ui::Image>();
@@ -354,7 +382,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.electricityMiniGameIcon = engine::SpriteGenerator::Get("Icon/Circle/E");
   view.miniGamePlayButtonView = &play;
 
-  GameObject& missionBar = MakeRect("MissionBarParent", go.transform(), {0, 800}, {1000, 140});
+  // Between the heads-up display's counters and the panel, covering neither.
+  GameObject& missionBar = MakeRect("MissionBarParent", go.transform(), {0, 650}, {1000, 140});
   view._missionBarParent = &missionBar.transform();
 }
 

@@ -18,13 +18,14 @@ void MainView::SetCoalTopBar(bool isActive) {
 }
 
 void MainView::SetMissionBarParent(engine::Transform& parent) {
-  if (auto* bar = _missionBar.Get()) bar->SetParent(&parent);
+  // The bar takes its place in the holder (its local position), not its old place on the screen.
+  if (auto* bar = _missionBar.Get()) bar->SetParent(&parent, false);
 }
 
 void MainView::SetMissionBarDefault() {
   auto* bar = _missionBar.Get();
   auto* home = _defaultMissionTransfrom.Get();
-  if (bar && home) bar->SetParent(home);
+  if (bar && home) bar->SetParent(home, false);
 }
 
 void MainView::OnButtonClick_Settings() {

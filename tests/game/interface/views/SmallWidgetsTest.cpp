@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/interface/views/ButtonDependentTheme.h"
 #include "game/interface/views/InGameLoadingView.h"
+#include "game/interface/views/MainView.h"
 #include "game/interface/views/MapZoomDependentScaleTransform.h"
 #include "game/interface/views/RectTransformFollower.h"
 #include "game/interface/views/RectTransformSizeFollower.h"
@@ -76,6 +77,24 @@ TEST_F(ViewsSmallWidgets, FollowerSitsOverAWorldTargetAsItsCameraShowsIt) {
   UIUtilityEvents::RaiseOnRefreshUIRects();
   EXPECT_NEAR(own.position().x, 360 + 128, 1e-3f);
   EXPECT_NEAR(own.position().y, 640 + 64, 1e-3f);
+}
+
+TEST_F(ViewsSmallWidgets, TheMissionBarTakesItsPlaceInTheHolderItIsLentToAndComesBack) {
+  engine::ui::RectTransform& home = MakeRect("MissionBarHome", {900, 120});
+  home.SetAnchoredPosition({0, -800});
+  engine::ui::RectTransform& holder = MakeRect("MissionBarParent", {1000, 140});
+  holder.SetAnchoredPosition({0, 650});
+  engine::GameObject& bar = engine::GameObject::Create<engine::ui::RectTransform>("MissionBar", &home);
+  static_cast<engine::ui::RectTransform&>(bar.transform()).SetSizeDelta({900, 120});
+  auto& view = engine::GameObject::Create("MainView").AddComponent<MainView>();
+  view._missionBar = &bar.transform();
+  view._defaultMissionTransfrom = &home;
+  view.SetMissionBarParent(holder);
+  EXPECT_EQ(bar.transform().parent(), &holder);
+  EXPECT_NEAR(bar.transform().position().y, holder.position().y, 1e-3f) << "not left where it stood on the screen";
+  view.SetMissionBarDefault();
+  EXPECT_EQ(bar.transform().parent(), &home);
+  EXPECT_NEAR(bar.transform().position().y, home.position().y, 1e-3f);
 }
 
 TEST_F(ViewsSmallWidgets, SizeFollowerAppliesTheMinimumPerAxis) {

@@ -1,0 +1,159 @@
+// The layout check: text fit, reach of the screen edge and what a tap really hits.
+#include "engine/ui/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kTolerance = 1.0f;  // pixels (or canvas units for texts) of rounding
+
+struct ScreenBox {
+  glm::vec2 min{0}, max{0};
+  bool Empty() const { return !(max.x - min.x > 0.5f) || !(max.y - min.y > 0.5f); }
+  ScreenBox Intersect(const ScreenBox& o) const {
+    return {glm::max(min, o.min), glm::min(max, o.max)};
+  }
+  glm::vec2 At(float fx, float fy) const { return {min.x + (max.x - min.x) * fx, min.y + (max.y - min.y) * fy}; }
+};
+
+ScreenBox BoxOf(const RectTransform& rect) {
+  const Camera* camera = RectTransformUtility::CanvasCameraOf(rect);
+  ScreenBox box{glm::vec2(1e30f), glm::vec2(-1e30f)};
+  for (const glm::vec3& corner : rect.GetWorldCorners()) {
+    const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(camera, corner);
+    box.min = glm::min(box.min, s);
+    box.max = glm::max(box.max, s);
+  }
+  return box;
+}
+
+std::string PathOf(const Transform& t) {
+  std::string path(t.gameObject().name());
+  for (const Transform* p = t.parent(); p; p = p->parent()) path = std::string(p->gameObject().name()) + "/" + path;
+  return path;
+}
+
+/// Hidden by a fully transparent group above it.
+bool Transparent(const Transform& t) {
+  for (const Transform* p = &t; p; p = p->parent())
+    if (const auto* group = p->gameObject().GetComponent<CanvasGroup>(); group && group->enabled() && group->alpha() < 0.01f)
+      return true;
+  return false;
+}
+
+/// The part of `rect` that masks above it let through.
+ScreenBox VisibleBox(const RectTransform& rect) {
+  ScreenBox box = BoxOf(rect);
+  for (const Transform* p = rect.parent(); p; p = p->parent()) {
+    const GameObject& go = p->gameObject();
+    const bool masks = (go.GetComponent<RectMask2D>() && go.GetComponent<RectMask2D>()->enabled()) ||
+                       (go.GetComponent<Mask>() && go.GetComponent<Mask>()->enabled());
+    if (!masks) continue;
+    if (const auto* maskRect = dynamic_cast<const RectTransform*>(p)) box = box.Intersect(BoxOf(*maskRect));
+  }
+  return box;
+}
+
+bool TakesTaps(const GameObject& go) {
+  for (const auto& owned : go.components()) {
+    const Component* c = owned.get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (!dynamic_cast<const IPointerClickHandler*>(c) && !dynamic_cast<const IPointerDownHandler*>(c)) continue;
+    if (const auto* selectable = dynamic_cast<const Selectable*>(c); selectable && !selectable->IsInteractable()) continue;
+    return true;
+  }
+  return false;
+}
+
+void CheckText(const Text& text, std::vector<LayoutIssue>& out) {
+  if (!text.isActiveAndEnabled() || text.text().empty() || text.color().a < 0.01f) return;
+  const RectTransform* rect = text.rectTransform();
+  if (!rect || Transparent(*rect) || VisibleBox(*rect).Empty()) return;
+  const Rect r = rect->rect();
+  const TextLayout& layout = text.layout();
+  std::string why;
+  if (layout.visibleLineCount < layout.lineCount)
+    why = "shows " + std::to_string(layout.visibleLineCount) + " of " + std::to_string(layout.lineCount) + " lines";
+  else if (layout.width > r.width + kTolerance)
+    why = "needs " + ToString(std::ceil(layout.width)) + " wide, has " + ToString(r.width);
+  else if (layout.height > r.height + kTolerance)
+    why = "needs " + ToString(std::ceil(layout.height)) + " high, has " + ToString(r.height);
+  if (!why.empty())
+    out.push_back({LayoutIssueKind::TextDoesNotFit, PathOf(*rect), "\"" + text.text() + "\" at " +
+                                                                   std::to_string(layout.fontSize) + ": " + why});
+}
+
+void CheckPressable(const RectTransform& rect, std::vector<LayoutIssue>& out) {
+  if (Transparent(rect)) return;
+  const ScreenBox box = VisibleBox(rect);
+  if (box.Empty()) return;
+  const ScreenBox screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+  if (box.min.x < screen.min.x - kTolerance || box.min.y < screen.min.y - kTolerance ||
+      box.max.x > screen.max.x + kTolerance || box.max.y > screen.max.y + kTolerance) {
+    out.push_back({LayoutIssueKind::OffScreen, PathOf(rect),
+                   "spans " + ToString(box.min.x) + "," + ToString(box.min.y) + " to " + ToString(box.max.x) + "," +
+                       ToString(box.max.y) + " px"});
+  }
+  const ScreenBox onScreen = box.Intersect(screen);
+  if (onScreen.Empty()) return;
+  const glm::vec2 points[] = {onScreen.At(0.5f, 0.5f), onScreen.At(0.25f, 0.25f), onScreen.At(0.75f, 0.25f),
+                              onScreen.At(0.25f, 0.75f), onScreen.At(0.75f, 0.75f)};
+  for (const glm::vec2 point : points) {
+    const RaycastResult hit = EventSystem::Raycast(point);
+    const GameObject* hitObject = hit.gameObject.Get();
+    if (hitObject && (hitObject == &rect.gameObject() || hitObject->transform().IsChildOf(rect))) continue;
+    out.push_back({LayoutIssueKind::Covered, PathOf(rect),
+                   "a tap at " + ToString(std::round(point.x)) + "," + ToString(std::round(point.y)) + " px reaches " +
+                       (hitObject ? PathOf(hitObject->transform()) : std::string("nothing"))});
+    return;
+  }
+}
+
+void Walk(const Transform& t, std::vector<LayoutIssue>& out) {
+  const GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return;
+  if (const Text* text = go.GetComponent<Text>()) CheckText(*text, out);
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go)) CheckPressable(*rect, out);
+  for (std::size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), out);
+}
+
+const char* KindName(LayoutIssueKind kind) {
+  switch (kind) {
+    case LayoutIssueKind::TextDoesNotFit: return "text does not fit";
+    case LayoutIssueKind::OffScreen: return "off screen";
+    case LayoutIssueKind::Covered: return "covered";
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::vector<LayoutIssue> CheckLayout(const Transform& root) {
+  std::vector<LayoutIssue> issues;
+  Walk(root, issues);
+  return issues;
+}
+
+std::string DescribeLayoutIssues(const std::vector<LayoutIssue>& issues) {
+  std::string text;
+  for (const LayoutIssue& issue : issues) text += std::string(KindName(issue.kind)) + ": " + issue.path + ": " + issue.detail + "\n";
+  return text;
+}
+
+}  // namespace engine::ui

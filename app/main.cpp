@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
 
   // Layout, camera and ray maths run in both backends; only the window draws.
   engine::sdl::InstallFontServices();
+  // Only the window draws icons; headless they keep their names and sizes without pixels.
+  if (!options->headless) engine::sdl::InstallIconFont();
   engine::RenderPipeline::Install();
   engine::ui::Install();
   engine::Input::Install();

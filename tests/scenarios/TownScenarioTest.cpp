@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "engine/platform/Prefs.h"
+#include "engine/render/GlyphIcons.h"
 #include "game/foundation/time/CustomTime.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
+#include "game/town/model/BuildingUpgradePerkType.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/model/IdleEarningsManager.h"
 #include "tests/scenarios/TownFixture.h"
@@ -364,7 +366,7 @@ TEST_F(FirstTownScenario, TenMinutesOnAFreshSaveEndWithTheCoinsProductionPredict
 namespace game::testing {
 namespace {
 
-TEST_F(FirstTownScenario, ItemAndCurrencyIconsAreDrawnLetterIcons) {
+TEST_F(FirstTownScenario, ItemCurrencyPerkAndServiceIconsAreColourIcons) {
   StartGame();
   ASSERT_TRUE(RunUntil([] { return CommonSpriteHandler::Instance() && InventoryManager::Instance(); }));
   CommonSpriteHandler& sprites = *CommonSpriteHandler::Instance();
@@ -378,7 +380,26 @@ TEST_F(FirstTownScenario, ItemAndCurrencyIconsAreDrawnLetterIcons) {
     SCOPED_TRACE("currency " + std::to_string(currency));
     ASSERT_NE(sprites.GetCurrencySprite(currency), nullptr);
     EXPECT_NE(sprites.GetCurrencySprite(currency)->texture, nullptr);
+    EXPECT_TRUE(engine::GlyphIcons::IsDefined(sprites.GetCurrencySprite(currency)->name));
   }
+  for (int item = 1; item <= 8; ++item) {
+    SCOPED_TRACE("mine item " + std::to_string(item));
+    ASSERT_NE(sprites.GetMineItemSprite(item), nullptr);
+    EXPECT_TRUE(engine::GlyphIcons::IsDefined(sprites.GetMineItemSprite(item)->name));
+  }
+  for (int perk = 1; perk <= 8; ++perk) {
+    SCOPED_TRACE("perk type " + std::to_string(perk));
+    const auto icon = sprites.GetUpgradePerkSprite(perk);
+    ASSERT_NE(icon, nullptr) << "every perk kind has its icon";
+    EXPECT_TRUE(engine::GlyphIcons::IsDefined(icon->name)) << icon->name;
+  }
+  EXPECT_EQ(sprites.GetUpgradePerkSprite(BuildingUpgradePerkType::Seats_Capacity_Increase), sprites.GetUpgradePerkSprite(3));
+  EXPECT_NE(sprites.GetUpgradePerkSprite(1), sprites.GetUpgradePerkSprite(2)) << "perk kinds look different";
+  for (const auto& icon : {sprites.ServeTimerSprite(), sprites.AttendeeSprite(), sprites.DarkAttendeeSprite()}) {
+    ASSERT_NE(icon, nullptr) << "the upgrade screen's service icons are mapped";
+    EXPECT_TRUE(engine::GlyphIcons::IsDefined(icon->name)) << icon->name;
+  }
+  EXPECT_NE(sprites.AttendeeSprite(), sprites.DarkAttendeeSprite());
 }
 
 }  // namespace

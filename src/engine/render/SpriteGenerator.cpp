@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlyphIcons.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -243,6 +244,7 @@ std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
       if (shape) return Icon(*shape, text);
     }
   }
+  if (auto icon = GlyphIcons::Get(name)) return icon;
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(std::string(name)).second)
     Log::Warning("SpriteGenerator: unknown sprite name '" + std::string(name) + "', using Shape/Square");

@@ -23,6 +23,7 @@ namespace engine {
 ///   "Bar/<w>x<h>"             capsule of w×h px, borders h/2
 ///   "Icon/<shape>/<text>"     128 px Circle, Square, Rounded or Ring with `text` (UTF-8) cut
 ///                             out of it, when a FontRasterizer is installed; shape only otherwise
+///   any name GlyphIcons defines  that colour icon ("Icons/Coin"), see GlyphIcons
 /// An unknown name logs once and gives "Shape/Square". Icons made before a rasteriser was
 /// installed gain their letter on the next Get (their texture's pixels are replaced).
 class SpriteGenerator {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-enum class TextureFilter { Linear, Point };
+/// Mipmapped is Linear with a mip chain, for pictures drawn well below their size (icons).
+enum class TextureFilter { Linear, Point, Mipmapped };
 
 /// Shared by sprites and materials through std::shared_ptr. `version` grows on every change so
 /// a backend knows to upload again; `backendId` is the backend's own handle (0 = not uploaded).

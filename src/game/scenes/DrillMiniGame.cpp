@@ -55,6 +55,7 @@
 #include "game/minigames/upgrades/ComponentConfigs.h"
 #include "game/minigames/upgrades/ComponentUpgradeView.h"
 #include "game/minigames/upgrades/MachineUpgradeManager.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/MiniGameScene.h"
 #include "game/scenes/UiBuilders.h"
 
@@ -81,7 +82,6 @@ constexpr Color kMachineOrange{0.93f, 0.55f, 0.20f};
 constexpr Color kMachineDark{0.33f, 0.30f, 0.30f};
 constexpr Color kSteel{0.72f, 0.74f, 0.78f};
 constexpr Color kCrane{0.85f, 0.68f, 0.20f};
-constexpr Color kCoalIcon{0.25f, 0.23f, 0.22f};
 constexpr Color kSpark{1.0f, 0.85f, 0.30f};
 constexpr Color kButtonFace{0.93f, 0.55f, 0.20f};
 constexpr Color kBackRed{0.80f, 0.33f, 0.27f};
@@ -336,7 +336,7 @@ GameObject& BuildMiningView(Transform* parent) {
   GameObject& pill = MakeRect("Coal", top.transform(), {300, -20}, {300, 100});
   AddImage(pill, scene_ui::kDimColor, "Panel/Rounded/36", false);
   GameObject& iconObject = MakeRect("Icon", pill.transform(), {-100, 0}, {84, 84});
-  auto& icon = AddImage(iconObject, kCoalIcon, "Icon/Circle/K", false);
+  auto& icon = AddImage(iconObject, Color::White(), icons::kCoal, false);
   auto& amount = MakeText("Amount", pill.transform(), {40, 0}, {180, 80}, "0", 44, scene_ui::kWarmWhite);
   auto& counter = pill.AddComponent<InventoryTopbarComponents>();
   counter.inventoryItemId = 4;

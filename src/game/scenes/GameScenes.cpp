@@ -37,6 +37,7 @@
 #include "game/foundation/util/BaseIDMappingConfig.h"
 #include "game/scenes/BuildingTemplates.h"
 #include "game/scenes/DrillMiniGame.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/TownCamera.h"
 #include "game/scenes/TownTemplate.h"
 #include "game/scenes/TownHud.h"
@@ -121,12 +122,16 @@ void BuildLoadingScene(engine::Scene& scene) {
 
   MakeManager<GameStatsCollector>("GameStatsCollector", LoadingType::Manual, parent, order);
   auto& sprites = MakeManager<CommonSpriteHandler>("CommonSpriteHandler", LoadingType::Manual, parent, order);
-  // Letter icons from the sprite generator, matching the heads-up counters.
-  sprites.currencySpritesMappings = {{1, "Icon/Circle/C"}, {2, "Icon/Circle/G"}, {3, "Icon/Circle/P"}};
+  // Colour icons, the same the heads-up counters show.
+  sprites.currencySpritesMappings = {{1, icons::kCoin}, {2, icons::kGem}, {3, icons::kPopulation}};
   // Mine items: land deeds, bomb, premium chest, coin pile, drill, explosive, free chest, pick-axe.
-  sprites.mineItemSpritesMappings = {{1, "Icon/Circle/L"}, {2, "Icon/Circle/B"}, {3, "Icon/Rounded/$"},
-                                     {4, "Icon/Circle/C"}, {5, "Icon/Circle/D"}, {6, "Icon/Circle/!"},
-                                     {7, "Icon/Rounded/?"}, {8, "Icon/Circle/P"}};
+  sprites.mineItemSpritesMappings = {{1, icons::kLandDeed}, {2, icons::kBomb},      {3, icons::kPremiumChest},
+                                     {4, icons::kCoinPile}, {5, icons::kDrill},     {6, icons::kExplosive},
+                                     {7, icons::kChest},    {8, icons::kPickAxe}};
+  for (int perk = 1; perk <= 8; ++perk) sprites.buildingUpgradePerkSpritesMappings.push_back({perk, PerkIconName(perk)});
+  sprites.serveTimer = icons::kServeTimer;
+  sprites.attendeeSprite = icons::kAttendee;
+  sprites.darkAttendeeSprite = icons::kDarkAttendee;
 
   auto& inventory = MakeManager<InventoryManager>("InventoryManager", LoadingType::Manual, parent, order);
   inventory.inventoryItems = InventoryItemContainer::LoadItems(InventoryItemContainer::StandardItemPaths());
@@ -255,6 +260,7 @@ std::string DescribeTownForSummary() {
 const char* FirstSceneName() { return BuildInSceneName::LOADING_SCENE; }
 
 void RegisterGameScenes() {
+  DefineGameIcons();
   TownServices::Install(std::make_shared<InventoryTownServices>());
   RegisterBuildingTemplates();
   RegisterTownTemplate();

@@ -1,4 +1,4 @@
-// The land-deed mine's content, built from coloured shapes and letter icons.
+// The land-deed mine's content, built from coloured shapes and colour icons.
 #include "game/scenes/MineMiniGame.h"
 
 #include <functional>
@@ -56,6 +56,7 @@
 #include "game/minigames/mine/MiningHelper.h"
 #include "game/minigames/mine/MiningMiniGameManager.h"
 #include "game/progression/rewards/BaseReward.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 
 namespace game {
@@ -80,14 +81,10 @@ constexpr Color kDirt{0.62f, 0.44f, 0.28f};
 constexpr Color kStone{0.58f, 0.58f, 0.60f};
 constexpr Color kRock{0.28f, 0.26f, 0.27f};
 constexpr Color kCloud{0.86f, 0.84f, 0.80f, 0.96f};
-constexpr Color kLandDeeds{0.85f, 0.70f, 0.45f};
-constexpr Color kPickAxeColor{0.55f, 0.60f, 0.70f};
-constexpr Color kDrillColor{0.95f, 0.60f, 0.20f};
 constexpr Color kBombColor{0.30f, 0.30f, 0.36f};
 constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
 constexpr Color kGemColor{0.36f, 0.78f, 0.86f};
 constexpr Color kChestColor{0.70f, 0.42f, 0.20f};
-constexpr Color kPremiumColor{0.62f, 0.35f, 0.80f};
 constexpr Color kExplosiveColor{0.85f, 0.22f, 0.18f};
 constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.78f};
 // Physics layer of the cells' tap targets.
@@ -270,22 +267,18 @@ GameObject& BuildArea(engine::Transform* parent) {
   return root;
 }
 
-struct ItemLook {
-  std::string letter;
-  Color color;
-};
-
-ItemLook LookOf(int itemId) {
+/// The colour icon of a mine item (the same the sprite handler gives for its id).
+std::string IconOf(int itemId) {
   switch (itemId) {
-    case MineItemIDConstant::LandDeeds: return {"L", kLandDeeds};
-    case MineItemIDConstant::Bomb: return {"B", kBombColor};
-    case MineItemIDConstant::MineChest: return {"$", kPremiumColor};
-    case MineItemIDConstant::CoinPile: return {"C", kCoinColor};
-    case MineItemIDConstant::Drill: return {"D", kDrillColor};
-    case MineItemIDConstant::Explosive: return {"!", kExplosiveColor};
-    case MineItemIDConstant::FreeChest: return {"?", kChestColor};
-    case MineItemIDConstant::PickAxe: return {"P", kPickAxeColor};
-    default: return {"?", Color::White()};
+    case MineItemIDConstant::LandDeeds: return icons::kLandDeed;
+    case MineItemIDConstant::Bomb: return icons::kBomb;
+    case MineItemIDConstant::MineChest: return icons::kPremiumChest;
+    case MineItemIDConstant::CoinPile: return icons::kCoinPile;
+    case MineItemIDConstant::Drill: return icons::kDrill;
+    case MineItemIDConstant::Explosive: return icons::kExplosive;
+    case MineItemIDConstant::FreeChest: return icons::kChest;
+    case MineItemIDConstant::PickAxe: return icons::kPickAxe;
+    default: return icons::kChest;
   }
 }
 
@@ -328,9 +321,8 @@ void RegisterItemTemplate(const MineSettings::Item& item) {
     }
     base->itemID = item.itemID;
     base->level = item.level;
-    const ItemLook look = LookOf(item.itemID);
     const float iconSize = 0.55f + 0.08f * static_cast<float>(std::min(item.level, 3));
-    SpriteObject(root.transform(), "Icon", {0, 0, -0.005f}, "Icon/Circle/" + look.letter, look.color, {iconSize, iconSize}, 1);
+    SpriteObject(root.transform(), "Icon", {0, 0, -0.005f}, IconOf(item.itemID), Color::White(), {iconSize, iconSize}, 1);
     // The cracked cover: the cell's material seen through, until the cell is open.
     GameObject& cover = SpriteObject(root.transform(), "Cover", {0, 0, -0.01f}, "Panel/Rounded/12",
                                      Color(1, 1, 1, 0.55f), {0.94f, 0.94f}, 2);
@@ -358,14 +350,14 @@ void RegisterOneShot(const char* path, const std::string& sprite, Color color, f
 }
 
 void RegisterEffectTemplates() {
-  RegisterOneShot(kEffectAxe, "Icon/Circle/P", kPickAxeColor, 0.9f, 0.25f, 0.5f);
+  RegisterOneShot(kEffectAxe, icons::kPickAxe, Color::White(), 0.9f, 0.25f, 0.5f);
   RegisterOneShot(kEffectBomb, "Shape/Circle/128", kBombColor, 2.6f, 0.35f, 0.6f);
   RegisterOneShot(kEffectExplosive, "Shape/Circle/128", kExplosiveColor, 2.8f, 0.35f, 0.6f);
-  RegisterOneShot(kEffectFreeChest, "Icon/Rounded/?", kChestColor, 1.1f, 0.45f, 0.7f);
-  RegisterOneShot(kEffectPremiumChest, "Icon/Rounded/$", kPremiumColor, 1.2f, 0.5f, 0.8f);
+  RegisterOneShot(kEffectFreeChest, icons::kChest, Color::White(), 1.1f, 0.45f, 0.7f);
+  RegisterOneShot(kEffectPremiumChest, icons::kPremiumChest, Color::White(), 1.2f, 0.5f, 0.8f);
   engine::Templates::Register(kEffectDrill, [](engine::Transform* parent) -> GameObject& {
     GameObject& root = Node(parent, "DrillEffect");
-    SpriteObject(root.transform(), "Look", {0, 0, -0.05f}, "Icon/Circle/D", kDrillColor, {0.9f, 0.9f}, 6);
+    SpriteObject(root.transform(), "Look", {0, 0, -0.05f}, icons::kDrill, Color::White(), {0.9f, 0.9f}, 6);
     auto& drill = root.AddComponent<MiningToolCoroutineAnimation>();
     drill._objectToAnimate = &root.transform();
     drill._animationTime = 0.18f;
@@ -464,12 +456,12 @@ struct Pill {
   engine::ui::Text* text;
 };
 
-Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& letter, Color color) {
+Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& iconName) {
   const glm::vec2 size{300, 84};
   GameObject& go = TopRect(name, parent, position, size);
   AddImage(go, kPillColor, "Panel/Rounded/36");
   GameObject& iconGo = MakeRect("Icon", go.transform(), {-size.x / 2 + 42, 0}, {72, 72});
-  auto& icon = AddImage(iconGo, color, "Icon/Circle/" + letter);
+  auto& icon = AddImage(iconGo, Color::White(), iconName);
   auto& text = MakeText("Amount", go.transform(), {40, 0}, {size.x - 100, 70}, "0", 40, kWarmWhite);
   return {&go, &icon, &text};
 }
@@ -507,18 +499,18 @@ GameObject& BuildMainView(engine::Transform* parent) {
 
   // Top bar: coins, gems and land deeds, the back button and the floor odometer.
   GameObject& bar = TopRect("TopBar", root, {0, -120}, {1080, 240});
-  Pill coins = MakePill("Coins", bar.transform(), {-170, -60}, "C", kCoinColor);
+  Pill coins = MakePill("Coins", bar.transform(), {-170, -60}, icons::kCoin);
   auto& coinCounter = coins.root->AddComponent<CoinCurrencyTopbarComponent>();
   coinCounter.currencyText = coins.text;
   coinCounter.currencyImage = coins.icon;
   view.coinCurrencyTopbarComponent = &coinCounter;
-  Pill gems = MakePill("Gems", bar.transform(), {160, -60}, "G", kGemColor);
+  Pill gems = MakePill("Gems", bar.transform(), {160, -60}, icons::kGem);
   auto& gemCounter = gems.root->AddComponent<CurrencyTopbarComponents>();
   gemCounter.currencyId = 2;
   gemCounter.currencyText = gems.text;
   gemCounter.currencyImage = gems.icon;
   view.gemsCurrencyTopbarComponent = &gemCounter;
-  Pill deeds = MakePill("LandDeeds", bar.transform(), {-170, -160}, "L", kLandDeeds);
+  Pill deeds = MakePill("LandDeeds", bar.transform(), {-170, -160}, icons::kLandDeed);
   auto& deedCounter = deeds.root->AddComponent<InventoryTopbarComponents>();
   deedCounter.inventoryItemId = 1;
   deedCounter.inventoryItemText = deeds.text;
@@ -563,11 +555,11 @@ GameObject& BuildMainView(engine::Transform* parent) {
     MineToolType type;
     const char* name;
     const char* letter;
-    Color color;
+    const char* icon;
   };
-  const ToolDef tools[] = {{MineToolType::Drill, "DrillButton", "D", kDrillColor},
-                           {MineToolType::PickAxe, "PickAxeButton", "P", kPickAxeColor},
-                           {MineToolType::Bomb, "BombButton", "B", kBombColor}};
+  const ToolDef tools[] = {{MineToolType::Drill, "DrillButton", "D", icons::kDrill},
+                           {MineToolType::PickAxe, "PickAxeButton", "P", icons::kPickAxe},
+                           {MineToolType::Bomb, "BombButton", "B", icons::kBomb}};
   for (const ToolDef& t : tools) {
     GameObject& holder = MakeRect(std::string(t.name) + "Holder", root, {0, 0}, {200, 200});
     auto& follower = holder.AddComponent<RectTransformFollower>();
@@ -582,7 +574,7 @@ GameObject& BuildMainView(engine::Transform* parent) {
     marker.SetActive(false);
     button.selectedToolSpriteGO = &marker;
     GameObject& icon = MakeRect("Icon", buttonGo.transform(), {0, 15}, {110, 110});
-    AddImage(icon, t.color, std::string("Icon/Circle/") + t.letter);
+    AddImage(icon, Color::White(), t.icon);
     button.iconImage = &icon.transform();
     auto& count = MakeText("Count", buttonGo.transform(), {0, -65}, {180, 50}, "0", 36, kInkColor);
     if (t.type == MineToolType::Drill) {
@@ -603,7 +595,7 @@ GameObject& BuildMainView(engine::Transform* parent) {
   auto& tool = cursor.AddComponent<MiningTool>();
   for (const ToolDef& t : tools) {
     GameObject& picture = MakeRect(std::string("Cursor-") + t.letter, cursor.transform(), {0, 0}, {140, 140});
-    AddImage(picture, t.color, std::string("Icon/Circle/") + t.letter);
+    AddImage(picture, Color::White(), t.icon);
     picture.SetActive(false);
     if (t.type == MineToolType::Drill) tool._drillAnimation = &picture;
     if (t.type == MineToolType::PickAxe) tool._axeAnimation = &picture;

@@ -30,6 +30,7 @@
 #include "game/minigames/common/CameraFollower.h"
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 #include "game/minigames/upgrades/ComponentUpgradeView.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 
 namespace game {
@@ -50,7 +51,6 @@ constexpr Color kButtonGreen{0.33f, 0.69f, 0.36f};
 constexpr Color kButtonGrey{0.62f, 0.60f, 0.58f};
 constexpr Color kPriceShort{0.85f, 0.25f, 0.20f};
 constexpr Color kBackRed{0.80f, 0.33f, 0.27f};
-constexpr Color kCoinGold{0.98f, 0.80f, 0.25f};
 
 
 
@@ -164,8 +164,7 @@ ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::s
 
   const float left = -size.x / 2;
   GameObject& icon = MakeRect("Icon", row.transform(), {left + 90.0f, 0.0f}, {120.0f, 120.0f});
-  const std::string letter = name.empty() ? std::string("?") : Upper(name.substr(0, 1));
-  view.componentIconImage = &AddImage(icon, scene_ui::kAccentColor, engine::SpriteGenerator::Get("Icon/Circle/" + letter));
+  view.componentIconImage = &AddImage(icon, Color::White(), engine::SpriteGenerator::Get(ComponentIconName(name)));
   view.componentNameText = &MakeText("Name", row.transform(), {left + 400.0f, 30.0f}, {440.0f, 60.0f}, Upper(name), 40,
                                      scene_ui::kInkColor, engine::ui::TextAnchor::MiddleLeft);
   view.currentLevelText = &MakeText("Level", row.transform(), {left + 400.0f, -35.0f}, {440.0f, 50.0f}, "", 32,
@@ -185,7 +184,7 @@ ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::s
     view.upgradeCostText = label;
   }
   GameObject& coin = MakeRect("Coin", button.transform(), {-72.0f, 0.0f}, {56.0f, 56.0f});
-  AddImage(coin, kCoinGold, engine::SpriteGenerator::Get("Icon/Circle/C"));
+  AddImage(coin, Color::White(), engine::SpriteGenerator::Get(icons::kCoin));
   view._enoughCoinTextColor = scene_ui::kWarmWhite;
   view._noCoinTextColor = kPriceShort;
   view.scaleWithCurve = &button.transform();

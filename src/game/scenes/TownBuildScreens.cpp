@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -52,8 +53,6 @@ constexpr Color kRowEnough{0.88f, 0.95f, 0.86f};
 constexpr Color kRowShort{0.99f, 0.88f, 0.85f};
 constexpr Color kIconBgEnough{0.72f, 0.87f, 0.70f};
 constexpr Color kIconBgShort{0.97f, 0.72f, 0.66f};
-constexpr Color kTickRight{0.25f, 0.65f, 0.30f};
-constexpr Color kTickWrong{0.85f, 0.25f, 0.20f};
 constexpr Color kEnoughText{0.16f, 0.50f, 0.20f};
 constexpr Color kShortText{0.80f, 0.18f, 0.15f};
 
@@ -111,12 +110,13 @@ SingleRequirementUIView& MakeRequirementRow(engine::Transform& parent, int index
 
   row._inventoryName = &MakeText("Name", go.transform(), {-160, 0}, {260, 80}, "", 36, kInkColor, TextAnchor::MiddleLeft);
   row._inventoryCount = &MakeText("Count", go.transform(), {90, 0}, {220, 80}, "", 38, kInkColor);
+  row._iconBlueColor = Color::White();  // currency icons are colour pictures: no tint
   row._enoughCoinTextColor = kEnoughText;
   row._noCoinTextColor = kShortText;
 
   GameObject& tick = MakeRect("Tick", go.transform(), {245, 0}, {56, 56});
-  row._rightTick = Tinted("Build/TickRight", "Icon/Circle/\xE2\x9C\x93", kTickRight);  // check mark
-  row._wrongTick = Tinted("Build/TickWrong", "Icon/Circle/\xE2\x9C\x95", kTickWrong);  // cross
+  row._rightTick = engine::SpriteGenerator::Get(icons::kTick);
+  row._wrongTick = engine::SpriteGenerator::Get(icons::kCross);
   row._tickImg = &AddImage(tick, Color::White(), row._wrongTick);
 
   engine::Handle<SingleRequirementUIView> rowHandle(&row);
@@ -156,7 +156,7 @@ NewBuildingUIView& MakeCard(engine::Transform& panel, const engine::Handle<Build
   card._noCoinTextColor = kShortText;
   GameObject& price = MakeRect("Price", t, {0, -470}, {520, 70});
   GameObject& coin = MakeRect("CoinIcon", price.transform(), {-90, 0}, {60, 60});
-  AddImage(coin, Color(0.98f, 0.78f, 0.25f), engine::SpriteGenerator::Get("Icon/Circle/$"));
+  AddImage(coin, Color::White(), engine::SpriteGenerator::Get(icons::kCoin));
   card._BuildingUpgradeCost = &MakeText("Amount", price.transform(), {50, 0}, {220, 70}, "", 46, kInkColor,
                                         TextAnchor::MiddleLeft);
 

@@ -10,6 +10,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteGenerator.h"
@@ -53,6 +54,7 @@ using scene_ui::kPanelColor;
 using scene_ui::kInkColor;
 using scene_ui::kAccentColor;
 using scene_ui::kDimColor;
+using scene_ui::AddIconButtonFace;
 
 using engine::Color;
 using engine::GameObject;
@@ -60,9 +62,6 @@ using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
 constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.78f};
-constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
-constexpr Color kGemColor{0.36f, 0.78f, 0.86f};
-constexpr Color kPopulationColor{0.60f, 0.80f, 0.45f};
 
 // Counter pills in canvas units.
 constexpr glm::vec2 kPillSize{300, 84};
@@ -129,19 +128,18 @@ V& MakePopup(const std::string& name, engine::Transform& canvas, glm::vec2 panel
   return view;
 }
 
-/// A counter pill: a round letter icon at its left, the number beside it.
+/// A counter pill: a colour icon at its left, the number beside it.
 struct Pill {
   GameObject* root;
   engine::ui::Image* icon;
   engine::ui::Text* text;
 };
 
-Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& letter,
-              Color iconColor) {
+Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 position, std::string_view iconName) {
   GameObject& go = MakeTopRect(name, parent, position, kPillSize);
   AddImage(go, kPillColor, "Panel/Rounded/36").SetRaycastTarget(false);
   GameObject& iconObject = MakeRect("Icon", go.transform(), {-kPillSize.x / 2 + kIconSize / 2 + 6, 0}, {kIconSize, kIconSize});
-  auto& icon = AddImage(iconObject, iconColor, "Icon/Circle/" + letter, false);
+  auto& icon = AddImage(iconObject, Color::White(), iconName, false);
   icon.SetRaycastTarget(false);
   auto& text = MakeText("Amount", go.transform(), {kIconSize / 2 + 4, 0}, {kPillSize.x - kIconSize - 30, 70}, "0", 40,
                         kWarmWhite);
@@ -149,9 +147,8 @@ Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 posi
 }
 
 InventoryTopbarComponents& MakeItemCounter(const std::string& name, engine::Transform& parent, glm::vec2 position,
-                                           int itemId, const std::string& letter, Color color,
-                                           std::function<void()> addMore) {
-  Pill pill = MakePill(name, parent, position, letter, color);
+                                           int itemId, std::string_view iconName, std::function<void()> addMore) {
+  Pill pill = MakePill(name, parent, position, iconName);
   auto& counter = pill.root->AddComponent<InventoryTopbarComponents>();
   counter.inventoryItemId = itemId;
   counter.inventoryItemText = pill.text;
@@ -170,41 +167,41 @@ MainView& BuildMainView(engine::Transform& canvas) {
 
   GameObject& topBar = MakeTopRect("TopBar", root, {0, -110}, {1080, 220});
   engine::Transform& bar = topBar.transform();
-  Pill coins = MakePill("Coins", bar, {-330, -55}, "C", kCoinColor);
+  Pill coins = MakePill("Coins", bar, {-330, -55}, icons::kCoin);
   auto& coinCounter = coins.root->AddComponent<CoinCurrencyTopbarComponent>();
   coinCounter.currencyText = coins.text;
   coinCounter.currencyImage = coins.icon;
-  Pill gems = MakePill("Gems", bar, {0, -55}, "G", kGemColor);
+  Pill gems = MakePill("Gems", bar, {0, -55}, icons::kGem);
   auto& gemCounter = gems.root->AddComponent<CurrencyTopbarComponents>();
   gemCounter.currencyId = 2;
   gemCounter.currencyText = gems.text;
   gemCounter.currencyImage = gems.icon;
-  Pill population = MakePill("Population", bar, {330, -55}, "P", kPopulationColor);
+  Pill population = MakePill("Population", bar, {330, -55}, icons::kPopulation);
   auto& populationCounter = population.root->AddComponent<CurrencyTopbarComponents>();
   populationCounter.currencyId = 3;
   populationCounter.currencyText = population.text;
   populationCounter.currencyImage = population.icon;
 
-  MakeItemCounter("LandDeeds", bar, {-330, -160}, 1, "L", Color(0.85f, 0.70f, 0.45f),
+  MakeItemCounter("LandDeeds", bar, {-330, -160}, 1, icons::kLandDeed,
                   Call(view, &MainView::OnAddMoreLandDeedsButton));
-  auto& water = MakeItemCounter("Water", bar, {0, -160}, 2, "W", Color(0.40f, 0.65f, 0.95f),
+  auto& water = MakeItemCounter("Water", bar, {0, -160}, 2, icons::kWater,
                                 Call(view, &MainView::OnAddMoreWaterButton));
   water.plusNumberEffectUI = engine::Templates::Get(kPlusNumberEffectTemplatePath);
-  MakeItemCounter("Electricity", bar, {330, -160}, 3, "E", Color(0.98f, 0.86f, 0.35f),
+  MakeItemCounter("Electricity", bar, {330, -160}, 3, icons::kElectricity,
                   Call(view, &MainView::OnAddMoreElectricityButton));
-  auto& coal = MakeItemCounter("Coal", bar, {330, -265}, 4, "K", Color(0.35f, 0.33f, 0.32f), {});
+  auto& coal = MakeItemCounter("Coal", bar, {330, -265}, 4, icons::kCoal, {});
   coal.gameObject().SetActive(false);  // the upgrade screen switches it on for buildings that use coal
   view._coalTopBar = &coal.gameObject();
 
   GameObject& settings = MakeRect("SettingsButton", root, {-80, -400}, {110, 110});
   Rect(settings).SetAnchors({1, 1}, {1, 1});
-  AddImage(settings, kAccentColor, "Icon/Circle/S", false);
+  AddIconButtonFace(settings, kAccentColor, icons::kSettings);
   settings.AddComponent<ButtonClickSound>();
   settings.AddComponent<engine::ui::Button>().onClick.Add(&settings, Call(view, &MainView::OnButtonClick_Settings));
 
   GameObject& missions = MakeRect("MissionsButton", root, {80, -400}, {110, 110});
   Rect(missions).SetAnchors({0, 1}, {0, 1});
-  AddImage(missions, kAccentColor, "Icon/Circle/M", false);
+  AddIconButtonFace(missions, kAccentColor, icons::kMissions);
   missions.AddComponent<ButtonClickSound>();
   missions.AddComponent<engine::ui::Button>().onClick.Add(&missions, Call(view, &MainView::OnButtonClick_Mission));
 
@@ -213,7 +210,7 @@ MainView& BuildMainView(engine::Transform& canvas) {
   Rect(devHolder).SetAnchors({1, 1}, {1, 1});
   auto& devOpener = devHolder.AddComponent<DevOptionsButtonView>();
   GameObject& devButton = MakeRect("Button", devHolder.transform(), {0, 0}, {110, 110});
-  AddImage(devButton, Color(0.45f, 0.35f, 0.60f), "Icon/Circle/D", false);
+  AddIconButtonFace(devButton, Color(0.45f, 0.35f, 0.60f), icons::kDeveloper);
   devButton.AddComponent<engine::ui::Button>().onClick.Add(&devButton, Call(devOpener, &DevOptionsButtonView::OnButtonClick_OpenView));
   devOpener.mainTransform = &devButton.transform();
 
@@ -330,7 +327,7 @@ IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas)
   view._miniGameReturnView = &back;
 
   GameObject& amount = MakeRect("Earnings", p, {0, -10}, {600, 120});
-  AddImage(MakeRect("Icon", amount.transform(), {-200, 0}, {96, 96}), kCoinColor, "Icon/Circle/C", false)
+  AddImage(MakeRect("Icon", amount.transform(), {-200, 0}, {96, 96}), Color::White(), icons::kCoin, false)
       .SetRaycastTarget(false);
   view._currencyCounts.emplace_back(&MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, "0", 64, kInkColor));
 
@@ -362,7 +359,7 @@ GameObject& BuildPlusNumberEffect(engine::Transform* parent) {
   GameObject& go = GameObject::Create<RectTransform>("PlusNumberEffect", parent);
   Rect(go).SetSizeDelta({220, 90});
   auto& text = MakeText("Text", go.transform(), {20, 0}, {160, 90}, "", 48, kWarmWhite);
-  auto& icon = AddImage(MakeRect("Icon", go.transform(), {-80, 0}, {64, 64}), Color(0.40f, 0.65f, 0.95f), "Icon/Circle/W", false);
+  auto& icon = AddImage(MakeRect("Icon", go.transform(), {-80, 0}, {64, 64}), Color::White(), icons::kWater, false);
   icon.SetRaycastTarget(false);
   auto& effect = go.AddComponent<PlusNumberEffectUI>();
   effect.plusText = &text;

@@ -29,6 +29,7 @@
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionUIItem.h"
 #include "game/progression/missions/MissionView.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/TownHud.h"
 #include "game/scenes/UiBuilders.h"
 
@@ -112,8 +113,9 @@ MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent
   auto& iconImage = icon.AddComponent<engine::ui::Image>();
   iconImage.SetRaycastTarget(false);
   row.missionIcon = &iconImage;
+  row.blueIconColor = Color::White();  // mission icons are colour pictures: no tint
   GameObject& done = MakeRect("CompletedIcon", icon.transform(), {45, -45}, {60, 60}, false);
-  AddImage(done, kClaimColor, "Icon/Circle/✓", false).SetRaycastTarget(false);
+  AddImage(done, Color::White(), icons::kTick, false).SetRaycastTarget(false);
   row.completedIcon = &done;
 
   row.missionNameText = &MakeText("Name", t, {40, 70}, {560, 70}, "", 40, kInkColor, TextAnchor::MiddleLeft);
@@ -189,13 +191,13 @@ MissionBar& BuildMissionBar(engine::Transform& barObject) {
   auto& bar = go.AddComponent<MissionBar>();
   engine::Transform& t = go.transform();
   GameObject& icon = MakeRect("Icon", t, {-380, 0}, {90, 90});
-  auto& iconImage = AddImage(icon, Color(0.36f, 0.58f, 0.92f), {}, false);
+  auto& iconImage = AddImage(icon, Color::White(), {}, false);
   iconImage.SetRaycastTarget(false);
   bar.missionIconImage = &iconImage;
   bar.missionNameText = &MakeText("Name", t, {-40, 18}, {560, 56}, "", 36, kWarmWhite, TextAnchor::MiddleLeft);
   bar.missionProgressText = &MakeText("Progress", t, {-40, -30}, {560, 44}, "", 30, kWarmWhite.WithAlpha(0.85f), TextAnchor::MiddleLeft);
   GameObject& sign = MakeRect("CompletedSign", t, {250, 0}, {70, 70}, false);
-  AddImage(sign, kClaimColor, "Icon/Circle/✓", false).SetRaycastTarget(false);
+  AddImage(sign, Color::White(), icons::kTick, false).SetRaycastTarget(false);
   bar._completedSign = &sign;
   MakeButton("GoButton", t, {360, 0}, {150, 84}, "Go", 40, kAccentColor, Call(bar, &MissionBar::OnGoButtonClicked));
   return bar;

@@ -39,6 +39,7 @@
 #include "game/progression/tutorials/TutorialManager.h"
 #include "game/progression/tutorials/TutorialOverlaySetters.h"
 #include "game/progression/tutorials/TutorialSteps.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
@@ -142,7 +143,8 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
   group.SetBlocksRaycasts(false);
   GameObject& face = MakeRect("Face", panel.transform(), {-380, 40}, {150, 150});
-  AddImage(face, kAccentColor, "Icon/Circle/M", false);
+  AddImage(face, kAccentColor, "Shape/Circle/128", false);
+  AddImage(MakeRect("Icon", face.transform(), {0, 0}, {110, 110}), engine::Color::White(), icons::kGuide, false);
   MakeText("Name", panel.transform(), {-380, -80}, {200, 50}, kCharacterName, 34, kInkColor);
   engine::ui::Text& text = MakeText("Text", panel.transform(), {90, 0}, {760, 260}, "", 38, kInkColor,
                                     engine::ui::TextAnchor::MiddleLeft);

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
@@ -132,16 +133,16 @@ GameObject& BuildTile(engine::Transform* parent) {
   newIcon.SetRaycastTarget(false);
   tile.newInstallSignTransform = &newSign;
   tile.newInstallIcon = &newIcon;
-  tile.orangeIcon = engine::SpriteGenerator::Get("Icon/Circle/+");
-  tile.greyIcon = engine::SpriteGenerator::Get("Icon/Ring/+");
+  tile.orangeIcon = engine::SpriteGenerator::Get(icons::kNewInstall);
+  tile.greyIcon = engine::SpriteGenerator::Get(icons::kNewInstallGrey);
 
   GameObject& upgradable = MakeRect("Upgradable", go.transform(), {70, 85}, {52, 52}, false);
   auto& upgradableBase = upgradable.AddComponent<engine::ui::Image>();
   upgradableBase.SetRaycastTarget(false);
   tile.upgradableTransform = &upgradable;
   tile.upgradableBase = &upgradableBase;
-  tile.greenBase = engine::SpriteGenerator::Get("Icon/Circle/^");
-  tile.greyBase = engine::SpriteGenerator::Get("Icon/Ring/^");
+  tile.greenBase = engine::SpriteGenerator::Get(icons::kUpgrade);
+  tile.greyBase = engine::SpriteGenerator::Get(icons::kUpgradeGrey);
 
   GameObject& installed = MakeRect("Installed", go.transform(), {0, -82}, {150, 50}, false);
   AddImage(installed, kInkColor, "Panel/Rounded/20").SetRaycastTarget(false);
@@ -369,7 +370,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
     *rows[i] = &r;
     view.generationInfoTextViews.emplace_back(&r);
   }
-  view.waterCapacitySprite = engine::SpriteGenerator::Get("Icon/Circle/W");
+  view.waterCapacitySprite = engine::SpriteGenerator::Get(icons::kWater);
+  view.iconBlueColor = Color::White();  // the water icon is a colour picture: no tint
 
   // The resource buildings' mini-game button.
   GameObject& play = MakeRect("MiniGamePlay", p, {0, -703}, {500, 88}, false);
@@ -378,8 +380,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   GameObject& playIcon = MakeRect("Icon", play.transform(), {-190, 0}, {80, 80});
   view.miniGameIcon = &playIcon.AddComponent<engine::ui::Image>();
   view.miniGameIcon->SetRaycastTarget(false);
-  view.waterMiniGameIcon = engine::SpriteGenerator::Get("Icon/Circle/W");
-  view.electricityMiniGameIcon = engine::SpriteGenerator::Get("Icon/Circle/E");
+  view.waterMiniGameIcon = engine::SpriteGenerator::Get(icons::kWater);
+  view.electricityMiniGameIcon = engine::SpriteGenerator::Get(icons::kElectricity);
   view.miniGamePlayButtonView = &play;
 
   // Between the heads-up display's counters and the panel, covering neither.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
@@ -102,12 +103,12 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillAmount(0.0f);
   AddImage(MakeRect("ProgressHub", t, {-110, 55}, {76, 76}), kWarmWhite, "Shape/Circle/128");
-  AddImage(MakeRect("ProgressCoin", t, {-110, 55}, {60, 60}), kCoinColor, "Icon/Circle/C");
+  AddImage(MakeRect("ProgressCoin", t, {-110, 55}, {60, 60}), Color::White(), icons::kCoin);
   view.houseCurrencyGenerationProgress = &fill;
 
   GameObject& income = MakeRect("Income", t, {45, 55}, {230, 90});
   auto& row = income.AddComponent<UIImageTextView>();
-  row.viewImage = &AddImage(MakeRect("Icon", income.transform(), {-80, 0}, {56, 56}), kCoinColor, "Icon/Circle/C");
+  row.viewImage = &AddImage(MakeRect("Icon", income.transform(), {-80, 0}, {56, 56}), Color::White(), icons::kCoin);
   row.viewText = &MakeText("Amount", income.transform(), {35, 0}, {170, 80}, "0.00", kBodyFont, kInkColor,
                            TextAnchor::MiddleLeft);
   MakeText("PerHour", income.transform(), {35, -34}, {170, 30}, "per hour", 26, kInkColor.WithAlpha(0.7f),
@@ -131,7 +132,7 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   view.arrowObject = &arrow;
 
   GameObject& pop = MakeRect("CoinPop", t, {-110, 120}, {56, 56}, false);
-  AddImage(pop, kCoinColor, "Icon/Circle/C");
+  AddImage(pop, Color::White(), icons::kCoin);
   view.coinParticle = &pop.AddComponent<CoinPopEffect>();
   return view;
 }
@@ -147,7 +148,7 @@ InstallProgressUI& BuildInstallProgressView(engine::Transform* parent) {
 
   // Gem and free share the left place (the building's gem cost shows one of them); advert on the right.
   engine::ui::Button& gem = MakeButton("GemButton", t, {-84, 44}, {160, 68}, kGemColor);
-  AddImage(MakeRect("Icon", gem.transform(), {-42, 0}, {46, 46}), kWarmWhite, "Icon/Circle/G");
+  AddImage(MakeRect("Icon", gem.transform(), {-42, 0}, {46, 46}), Color::White(), icons::kGem);
   view.gemText = &MakeText("Cost", gem.transform(), {22, 0}, {90, 56}, "0", kBodyFont - 4, kInkColor);
   gem.onClick.Add(&view, &InstallProgressUI::OnGemButton);
   view.gemButton = &gem;
@@ -164,15 +165,15 @@ InstallProgressUI& BuildInstallProgressView(engine::Transform* parent) {
   return view;
 }
 
-/// A name plate with a letter badge: everything a plain building view shows.
+/// A name plate with the building kind's icon: everything a plain building view shows.
 template <class View>
 View& BuildPlainView(engine::Transform* parent, const std::string& name, const std::string& title,
-                     const std::string& letter, Color badge) {
+                     std::string_view icon) {
   GameObject& root = MakeViewRoot(name, parent, {300, 80});
   engine::Transform& t = root.transform();
   auto& view = root.AddComponent<View>();
   AddImage(MakeRect("Panel", t, {0, 40}, {300, 80}), kPanelColor, "Panel/Rounded/36", true);
-  AddImage(MakeRect("Badge", t, {-110, 40}, {64, 64}), badge, "Icon/Circle/" + letter);
+  AddImage(MakeRect("Badge", t, {-110, 40}, {64, 64}), Color::White(), icon);
   MakeText("Title", t, {30, 40}, {220, 70}, title, kBodyFont, kInkColor);
   return view;
 }
@@ -193,20 +194,20 @@ TovrenUIManager& BuildTownWorldViews(engine::Transform* parent) {
   templates.push_back(WorldViewTemplate::Of<HouseBuildingUI>("HouseBuildingUI", BuildHouseView));
   templates.push_back(WorldViewTemplate::Of<InstallProgressUI>("InstallProgressUI", BuildInstallProgressView));
   templates.push_back(WorldViewTemplate::Of<BankBuildingUI>("BankBuildingUI", [](engine::Transform* p) -> BankBuildingUI& {
-    return BuildPlainView<BankBuildingUI>(p, "BankBuildingUI", "Bank", "$", kCoinColor);
+    return BuildPlainView<BankBuildingUI>(p, "BankBuildingUI", "Bank", "Icons/Bank");
   }));
   templates.push_back(WorldViewTemplate::Of<ElectricityGeneratorBuildingUI>(
       "ElectricityGeneratorBuildingUI", [](engine::Transform* p) -> ElectricityGeneratorBuildingUI& {
-        return BuildPlainView<ElectricityGeneratorBuildingUI>(p, "ElectricityGeneratorBuildingUI", "Power Plant", "E",
-                                                              Color(0.95f, 0.70f, 0.20f));
+        return BuildPlainView<ElectricityGeneratorBuildingUI>(p, "ElectricityGeneratorBuildingUI", "Power Plant",
+                                                              "Icons/ElectricityGenerator");
       }));
   templates.push_back(WorldViewTemplate::Of<LandDeedBuildingUI>("LandDeedBuildingUI", [](engine::Transform* p) -> LandDeedBuildingUI& {
-    return BuildPlainView<LandDeedBuildingUI>(p, "LandDeedBuildingUI", "Land Office", "L", Color(0.62f, 0.45f, 0.30f));
+    return BuildPlainView<LandDeedBuildingUI>(p, "LandDeedBuildingUI", "Land Office", "Icons/LandDeedOffice");
   }));
   templates.push_back(WorldViewTemplate::Of<WaterReservoirBuildingUI>(
       "WaterReservoirBuildingUI", [](engine::Transform* p) -> WaterReservoirBuildingUI& {
-        return BuildPlainView<WaterReservoirBuildingUI>(p, "WaterReservoirBuildingUI", "Water Tank", "W",
-                                                        Color(0.40f, 0.65f, 0.95f));
+        return BuildPlainView<WaterReservoirBuildingUI>(p, "WaterReservoirBuildingUI", "Water Tank",
+                                                        "Icons/WaterReservoir");
       }));
   return manager;
 }

@@ -73,6 +73,21 @@ inline engine::ui::Image& AddImage(engine::GameObject& go, engine::Color color,
   return image;
 }
 
+/// A colour icon ("Icons/Coin") on `go`, drawn untinted so it keeps its own colours; it ignores taps.
+inline engine::ui::Image& AddIcon(engine::GameObject& go, std::string_view icon) {
+  return AddImage(go, engine::Color::White(), engine::SpriteGenerator::Get(icon));
+}
+
+/// A round button face of `face` colour on `go` (which catches the taps) with a colour icon inside,
+/// at `iconScale` of the face.
+inline engine::ui::Image& AddIconButtonFace(engine::GameObject& go, engine::Color face, std::string_view icon,
+                                            float iconScale = 0.7f) {
+  auto& image = AddImage(go, face, engine::SpriteGenerator::Get("Shape/Circle/128"), true);
+  const glm::vec2 size = Rect(go).sizeDelta();
+  AddIcon(MakeRect("Icon", go.transform(), {0, 0}, size * iconScale), icon);
+  return image;
+}
+
 /// A copy of a generated white sprite with its pixels tinted, for images that switch sprites to
 /// change colour (button faces, row backgrounds and ticks).
 inline std::shared_ptr<const engine::Sprite> Tinted(const std::string& name, std::string_view baseName,

@@ -53,6 +53,7 @@
 #include "game/minigames/waterroot/WaterHoseRemainingWaterCustomTrailRenderer.h"
 #include "game/minigames/waterroot/WaterLevelUtility.h"
 #include "game/minigames/waterroot/WaterRootLevelDataSO.h"
+#include "game/scenes/GameIcons.h"
 #include "game/scenes/MiniGameScene.h"
 #include "game/scenes/UiBuilders.h"
 
@@ -454,8 +455,7 @@ GameObject& BuildWaterRootContent(Transform* parent) {
   Rectangle(reservoir, {2 * level.levelHalfWidth, 3.0f}, kReservoir, kOrderPiece + 1);
   GameObject& reservoirIcon = Node(reservoir.transform(), "Icon", {0, 0});
   auto& icon = reservoirIcon.AddComponent<engine::SpriteRenderer>();
-  icon.SetSprite(engine::SpriteGenerator::Get("Icon/Circle/W"));
-  icon.SetColor(scene_ui::kWarmWhite);
+  icon.SetSprite(engine::SpriteGenerator::Get(icons::kWater));
   icon.SetSortingOrder(kOrderPiece + 2);
 
   WaterHoseObject& hose = BuildWaterHose(world.transform(), level, manager, pipe.componentConfigContainer);

@@ -12,4 +12,9 @@ namespace engine::sdl {
 /// more than once; later calls replace the metrics with a fresh instance.
 bool InstallFontServices(const std::string& fontPath = "");
 
+/// Opens the colour icon font and installs TtfGlyphRasterizer through GlyphRasterizer::Install, so
+/// GlyphIcons draw their glyphs. An empty path means kDefaultIconFontPath. Logs one line and
+/// installs nothing when the file or SDL_ttf is missing. Returns whether it is installed.
+bool InstallIconFont(const std::string& iconFontPath = "");
+
 }  // namespace engine::sdl

@@ -212,7 +212,7 @@ GLuint MakeTexture(const Image& image, TextureFilter filter) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   const GLint f = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -220,6 +220,7 @@ GLuint MakeTexture(const Image& image, TextureFilter filter) {
   // Image rows run top to bottom and v grows downwards, so row 0 goes to t = 0 unchanged.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
+  if (filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   return name;
 }
 

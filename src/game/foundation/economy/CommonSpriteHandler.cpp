@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlyphIcons.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/text/Format.h"
 
@@ -66,6 +67,7 @@ CommonSpriteHandler::SpritePtr CommonSpriteHandler::Lookup(const std::map<std::i
 }
 
 bool CommonSpriteHandler::IsGeneratedSpriteName(std::string_view name) {
+  if (engine::GlyphIcons::IsDefined(name)) return true;
   for (std::string_view prefix : {"Icon/", "Shape/", "Panel/", "Bar"})
     if (name.substr(0, prefix.size()) == prefix) return true;
   return false;
@@ -74,7 +76,7 @@ bool CommonSpriteHandler::IsGeneratedSpriteName(std::string_view name) {
 CommonSpriteHandler::SpritePtr CommonSpriteHandler::ResolveSprite(const std::string& spriteName) const {
   if (spriteName.empty()) return nullptr;
   if (auto it = resolvedSprites_.find(spriteName); it != resolvedSprites_.end()) return it->second;
-  // Names the sprite generator makes ("Icon/Circle/C", "Shape/Circle", ...) resolve to its sprites; any
+  // Names the sprite generator makes ("Icons/Coin", "Shape/Circle", ...) resolve to its sprites; any
   // other name is a sprite that carries its name and no texture, drawn as a placeholder.
   SpritePtr resolved;
   if (IsGeneratedSpriteName(spriteName)) {

@@ -80,7 +80,7 @@ class CommonSpriteHandler : public SerializedManager<CommonSpriteHandler> {
   void OnManagerAwake() override;
 
  private:
-  /// Whether the engine's sprite generator makes the sprite of this name.
+  /// Whether the engine's sprite generator makes the sprite of this name (a shape or a defined icon).
   static bool IsGeneratedSpriteName(std::string_view name);
   /// The single place where a sprite name becomes a sprite; an empty name gives nullptr.
   SpritePtr ResolveSprite(const std::string& spriteName) const;

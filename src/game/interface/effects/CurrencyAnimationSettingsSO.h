@@ -17,8 +17,8 @@ class CurrencyAnimation;
 /// Every field is optional when read from JSON; the member defaults hold otherwise. Distances
 /// and speeds are world units of the canvas the effect sits on (screen pixels on an overlay).
 struct CurrencyAnimationSettingsSO {
-  /// Sprite-generator name of the icon ("Icon/Circle/C") and its tint.
-  std::string iconSprite = "Icon/Circle/C";
+  /// Sprite-generator name of the icon ("Icons/Coin") and its tint (white keeps a colour icon's own colours).
+  std::string iconSprite = "Icons/Coin";
   glm::vec3 iconColor{1, 1, 1};
   /// Icon edge, canvas units.
   float iconSize = 72;

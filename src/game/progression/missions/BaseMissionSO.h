@@ -60,7 +60,7 @@ class BaseMissionSO {
 
   /// Title shown on the screens.
   std::string missionName;
-  /// Sprite name of the icon ("Icon/Rounded/H", ...).
+  /// Sprite name of the icon ("Icons/House", ...).
   std::string missionIcon;
   /// What claiming pays.
   CurrencyReward reward;

@@ -43,7 +43,7 @@ class MissionUIItem : public engine::Component {
   std::shared_ptr<BaseMissionSO> currentMission;
 };
 
-/// The sprite of a mission icon name (generated icons such as "Icon/Rounded/H"); nullptr when empty.
+/// The sprite of a mission icon name (generated icons such as "Icons/House"); nullptr when empty.
 std::shared_ptr<const engine::Sprite> MissionIconSprite(const std::string& name);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlyphIcons.h"
 #include "engine/render/SpriteGenerator.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/economy/Currency.h"
@@ -189,7 +190,9 @@ BuildBuildingsView* NewBuildingUIView::Screen() const {
 
 NewBuildingUIView::SpritePtr NewBuildingUIView::BuildingPicture(const BaseCityBuildingDataSO& building) {
   if (building.buildingUISprite.empty()) return nullptr;
-  // Building art is not drawn yet: the picture is a rounded letter icon carrying the data's sprite name.
+  // The picture is the colour icon the data names; a name no icon has falls back to a rounded letter
+  // tile that carries the data's sprite name.
+  if (auto icon = engine::GlyphIcons::Get(building.buildingUISprite)) return icon;
   static std::map<std::string, SpritePtr> pictures;
   auto it = pictures.find(building.buildingUISprite);
   if (it != pictures.end()) return it->second;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlyphIcons.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "tests/engine/EngineTestFixture.h"
@@ -106,16 +107,20 @@ namespace {
 TEST_F(CommonSpriteHandlerTest, NamesTheSpriteGeneratorKnowsResolveToDrawnSprites) {
   engine::GameObject& go = engine::GameObject::CreateInactive("Sprites");
   auto& handler = go.AddComponent<CommonSpriteHandler>();
-  handler.currencySpritesMappings = {{1, "Icon/Circle/C"}, {2, "Icons/Gem"}};
+  engine::GlyphIcons::Define("Test/Coin", 0x1FA99);
+  handler.currencySpritesMappings = {{1, "Test/Coin"}, {2, "Art/Gem"}, {3, "Shape/Circle"}};
   go.SetActive(true);
   const auto coin = handler.GetCurrencySprite(1);
   ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin, engine::GlyphIcons::Get("Test/Coin")) << "a defined colour icon resolves to that icon";
   EXPECT_NE(coin->texture, nullptr) << "a generated icon carries its texture";
   EXPECT_EQ(coin, handler.GetCurrencySprite(1)) << "resolved once";
+  ASSERT_NE(handler.GetCurrencySprite(3), nullptr);
+  EXPECT_NE(handler.GetCurrencySprite(3)->texture, nullptr) << "a generated shape";
   const auto gem = handler.GetCurrencySprite(2);
   ASSERT_NE(gem, nullptr);
   EXPECT_EQ(gem->texture, nullptr) << "other names stay placeholders that carry their name";
-  EXPECT_EQ(gem->name, "Icons/Gem");
+  EXPECT_EQ(gem->name, "Art/Gem");
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ TEST_F(InventoryItemContainerTest, StandardContentFilesHoldTheFourItemsInIdOrder
     const char* name;
     const char* icon;
   };
-  const std::vector<Expected> expected = {{1, "Land Deed", "Icon/Circle/L"},
-                                          {2, "Water", "Icon/Circle/W"},
-                                          {3, "Electricity", "Icon/Circle/E"},
-                                          {4, "Coal", "Icon/Circle/K"}};
+  const std::vector<Expected> expected = {{1, "Land Deed", "Icons/LandDeed"},
+                                          {2, "Water", "Icons/Water"},
+                                          {3, "Electricity", "Icons/Electricity"},
+                                          {4, "Coal", "Icons/Coal"}};
   engine::LogCapture capture;
   auto items = InventoryItemContainer::LoadItems(InventoryItemContainer::StandardItemPaths());
   ASSERT_EQ(items.size(), expected.size()) << "check content/Resources/Inventory/*.json under " << Resources::Root();

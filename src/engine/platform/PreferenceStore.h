@@ -38,6 +38,12 @@ class PreferenceStore {
   /// Writes all staged changes in one transaction. On failure logs, keeps them staged for the next
   /// try and returns false. Returns true when there was nothing to write.
   virtual bool Commit() = 0;
+  /// Commit() unless earlier commits failed and the store is waiting before it tries again (so a
+  /// failing disk is not hammered every frame); false while waiting. The end-of-frame hook uses it.
+  virtual bool CommitIfDue() { return Commit(); }
+  /// Whether writes are reaching storage: false while the store could only be opened read-only or
+  /// its last commit failed. Staged changes are kept in memory either way.
+  virtual bool IsSaving() const { return true; }
 
   virtual bool HasKey(const std::string& key) const = 0;
   /// `def` when the key is absent or does not hold an int.

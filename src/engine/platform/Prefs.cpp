@@ -29,6 +29,8 @@ class DiscardingStore final : public PreferenceStore {
 
 struct PrefsState {
   std::unique_ptr<PreferenceStore> store;
+  /// The save file could not be opened at all: the in-memory store in its place saves nothing.
+  bool inPlaceOfFile = false;
   // The store commits (and may log) when the process exits; touching the log first makes it
   // outlive this object, since function statics are destroyed in reverse order of construction.
   PrefsState() { Log::MinLevel(); }
@@ -53,6 +55,7 @@ void Prefs::Install(std::unique_ptr<PreferenceStore> store) {
   // Release the old store before the new one takes its place, so a file store is closed first.
   s.store.reset();
   s.store = std::move(store);
+  s.inPlaceOfFile = false;
 }
 
 bool Prefs::InstallFile(const std::filesystem::path& file) {
@@ -62,6 +65,7 @@ bool Prefs::InstallFile(const std::filesystem::path& file) {
   }
   Log::Warning("Prefs: using an in-memory store instead of '" + file.string() + "'; this session's preferences will not be saved");
   Install(OpenMemoryStore());
+  State().inPlaceOfFile = true;
   return false;
 }
 
@@ -87,7 +91,12 @@ void Prefs::Save() {
 }
 
 void Prefs::CommitIfDirty() {
-  if (PrefsState& s = State(); s.store && s.store->HasPendingChanges()) s.store->Commit();
+  if (PrefsState& s = State(); s.store && s.store->HasPendingChanges()) s.store->CommitIfDue();
+}
+
+bool Prefs::IsSaving() {
+  const PrefsState& s = State();
+  return !s.inPlaceOfFile && (!s.store || s.store->IsSaving());
 }
 
 void Prefs::Shutdown() { Install(nullptr); }

@@ -35,8 +35,12 @@ class Prefs {
   static void DeleteAll();
   /// Commits staged changes now (pause, quit, after an important event).
   static void Save();
-  /// End-of-frame hook: commits only when something was written this frame.
+  /// End-of-frame hook: commits only when something is staged; after failed commits it retries
+  /// with the store's back-off rather than every frame.
   static void CommitIfDirty();
+  /// Whether the session's progress reaches storage: false while the save could only be opened
+  /// read-only, could not be opened at all (in-memory store), or its last commit failed.
+  static bool IsSaving();
   /// Commits and releases the store; a later call installs the in-memory default again.
   static void Shutdown();
 

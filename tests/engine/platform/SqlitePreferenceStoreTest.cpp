@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "PlatformTestUtil.h"
@@ -297,25 +298,38 @@ TEST_F(SqliteStoreFile, FileHoldsExactlyThePrefsTableInWalMode) {
   EXPECT_FALSE(raw.Exec("INSERT INTO prefs VALUES('k', 'bool', 1)")) << "the CHECK constraint must refuse other types";
 }
 
-TEST_F(SqliteStoreFile, HandEditedRowsThatContradictTheirTypeAreSkipped) {
+TEST_F(SqliteStoreFile, HandEditedRowsThatContradictTheirTypeReadAsAbsentAndAreKeptAsCorrupt) {
   {
     RawDb raw(file_);
     ASSERT_TRUE(raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
                          "('int','float','string')), value NOT NULL)"));
     ASSERT_TRUE(raw.Exec("INSERT INTO prefs VALUES('good', 'int', 4), ('text-int', 'int', 'abc'), "
-                         "('huge', 'int', 9999999999), ('real-int', 'int', 2.5), ('blob-str', 'string', x'00'), "
+                         "('huge', 'int', 9999999999), ('real-int', 'int', 2.5), ('blob-str', 'string', x'41'), "
                          "('int-float', 'float', 3)"));
   }
-  LogCapture capture;
-  auto store = OpenStore();
-  ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->GetInt("good"), 4);
-  EXPECT_FLOAT_EQ(store->GetFloat("int-float"), 3.0f) << "an integral REAL written by a client is still a float";
-  for (const char* bad : {"text-int", "huge", "real-int", "blob-str"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(store->HasKey(bad));
-    EXPECT_TRUE(capture.Contains(std::string("skipping key '") + bad + "'"));
+  const std::map<std::string, std::string> raws = {
+      {"text-int", "abc"}, {"huge", "9999999999"}, {"real-int", "2.5"}, {"blob-str", "A"}};
+  {
+    LogCapture capture;
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("good"), 4);
+    EXPECT_FLOAT_EQ(store->GetFloat("int-float"), 3.0f) << "an integral REAL written by a client is still a float";
+    for (const auto& [bad, text] : raws) {
+      SCOPED_TRACE(bad);
+      EXPECT_FALSE(store->HasKey(bad));
+      EXPECT_EQ(capture.Count("key '" + bad + "'"), 1) << "one line names the key";
+      EXPECT_EQ(store->GetString(bad + ".corrupt"), text) << "the raw text is kept before anything overwrites it";
+    }
+    // The game writes the key afresh; the copy survives it.
+    store->SetInt("text-int", 7);
   }
+  RawDb raw(file_);
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'text-int'"), (std::vector<std::string>{"7"}));
+  for (const auto& [bad, text] : raws) {
+    EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = '" + bad + ".corrupt'"), (std::vector<std::string>{text}));
+  }
+  EXPECT_TRUE(raw.Rows("SELECT key FROM prefs WHERE key = 'huge'").empty()) << "the unreadable row itself is gone";
 }
 
 TEST(SqliteStoreOpen, UnusableFilesGiveNullptrAndNameTheFile) {

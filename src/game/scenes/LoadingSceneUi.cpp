@@ -27,6 +27,7 @@
 #include "game/interface/views/LoadingView.h"
 #include "game/interface/views/PopUpAnimation.h"
 #include "game/interface/views/ToastMessage.h"
+#include "game/interface/views/SaveStatusNotice.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
 
@@ -208,6 +209,7 @@ ToastMessageView& BuildToastView(engine::Transform& canvas) {
   auto& view = go.AddComponent<ToastMessageView>();
   view.toastMessage = engine::Templates::Get(kToastTemplatePath);
   view.enableBackButton = false;
+  go.AddComponent<SaveStatusNotice>();
   return view;
 }
 

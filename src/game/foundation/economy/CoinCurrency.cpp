@@ -2,7 +2,9 @@
 #include "game/foundation/economy/CoinCurrency.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/JsonRead.h"
@@ -11,9 +13,34 @@
 #include "game/foundation/economy/BigNumberExtensions.h"
 #include "game/foundation/economy/BigNumberMathF.h"
 #include "game/foundation/economy/CurrencyEvents.h"
+#include "game/foundation/save/PersistantVariable.h"
 
 namespace game {
 namespace {
+
+// Whether BigNumber::GetNumber reads `text` as it was written ("{mantissa}e{exponent}"), rather than
+// falling back to zero.
+std::string_view TrimNumber(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\r\n\f\v";
+  const std::size_t first = text.find_first_not_of(kSpaces);
+  if (first == std::string_view::npos) return {};
+  text = text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+  return text;
+}
+
+bool IsBigNumberText(std::string_view text) {
+  const std::size_t split = text.find('e');
+  if (split == std::string_view::npos) return false;
+  const std::string_view m = TrimNumber(text.substr(0, split));
+  const std::string_view e = TrimNumber(text.substr(split + 1));
+  double mantissa = 0.0;
+  std::int32_t exponent = 0;
+  const auto rm = std::from_chars(m.data(), m.data() + m.size(), mantissa, std::chars_format::general);
+  const auto re = std::from_chars(e.data(), e.data() + e.size(), exponent);
+  return !m.empty() && !e.empty() && rm.ec == std::errc() && rm.ptr == m.data() + m.size() && std::isfinite(mantissa) &&
+         re.ec == std::errc() && re.ptr == e.data() + e.size();
+}
 
 // The editor writes a BigNumber as its two public fields; a plain number is accepted for hand-written data.
 void ReadBigNumber(const nlohmann::json& j, BigNumber& out, engine::ReadContext& ctx) {
@@ -53,7 +80,16 @@ void CoinCurrency::Read(const nlohmann::json& j, engine::ReadContext& ctx) {
 void CoinCurrency::Init() {
   Currency::Init();
   if (key.empty()) return;
-  if (!engine::Prefs::HasKey(BigKey())) SetBigValue(defaultBigValue);
+  // An amount that cannot be read would show as 0 and be overwritten by the next coin change: its
+  // text is set aside first, and the coins start again from their default.
+  const std::string bigKey = BigKey();
+  if (engine::Prefs::TypeOf(bigKey) == engine::PrefType::String && !IsBigNumberText(engine::Prefs::GetString(bigKey))) {
+    persistant_detail::QuarantineRecord(bigKey, engine::Prefs::GetString(bigKey), "not a coin amount");
+  } else if (engine::Prefs::HasKey(bigKey) && engine::Prefs::TypeOf(bigKey) != engine::PrefType::String) {
+    persistant_detail::QuarantineRecord(bigKey, persistant_detail::ReadRecordText(bigKey).value_or(""),
+                                        "not stored as text");
+  }
+  if (!engine::Prefs::HasKey(bigKey)) SetBigValue(defaultBigValue);
 }
 
 void CoinCurrency::Add(float value, SuccessAction successAction, glm::vec3 position) {

@@ -1,7 +1,9 @@
 // Saved-game manager.
 #include "game/foundation/save/DataManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
@@ -14,11 +16,47 @@
 
 namespace game {
 
+namespace {
+
+// Writes a progress record in place of one that could not be read: the default record, listing every
+// town whose record is in the store (and loading one of them).
+void RebuildProgressRecord(const PlayerPersistantDefaultDataHandler* handler) {
+  MainPlayerProgressData rebuilt;
+  if (handler) rebuilt = handler->_defaultMainPlayerProgressData;
+  const std::string prefix = "TovrenPData_";
+  std::vector<int> ids;
+  for (const std::string& key : engine::Prefs::Keys()) {
+    if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+    int id = 0;
+    const char* begin = key.data() + prefix.size();
+    const char* end = key.data() + key.size();
+    auto [ptr, ec] = std::from_chars(begin, end, id);
+    if (ec == std::errc() && ptr == end && std::to_string(id) == std::string(begin, end)) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  if (!ids.empty()) {
+    if (std::find(ids.begin(), ids.end(), rebuilt.currentTovrenId) == ids.end()) rebuilt.currentTovrenId = ids.front();
+    rebuilt.currentSavedTovrenDatas = ids;
+  }
+  engine::Log::Warning("DataManager: the progress record was rebuilt from the " + std::to_string(ids.size()) +
+                       " saved town record(s); the first-session stamps are kept");
+  PlayerPersistantData::SetMainPlayerProgressData(rebuilt);
+}
+
+}  // namespace
+
 void DataManager::OnManagerAwake() {
   // The export file is named by the game clock.
   PlayerPrefbsHelper::SetNowProvider([] { return CustomTime::GetCurrentTime(); });
   PlayerPrefbsHelper::SetSaveData(true);
-  isFirstSession = !PlayerPersistantData::GetMainPlayerProgressData().has_value();
+  const char* progressKey = PlayerPrefsKeys::Main_Player_Progress_Data_Key;
+  const bool stored = engine::Prefs::HasKey(progressKey);
+  const bool readable = PlayerPersistantData::GetMainPlayerProgressData().has_value();
+  // A record that failed to parse was set aside under KEY.corrupt: the player has played before, so
+  // the stamps stay and the towns they saved are found again from their own records.
+  const bool damaged = stored && !readable && !engine::Prefs::HasKey(progressKey);
+  isFirstSession = !readable && !damaged;
+  if (damaged) RebuildProgressRecord(_playerPersistantDefaultDataHandler.Get());
   if (isFirstSession) {
     SetFirstSessionStartTime(Utility::GetPlayerPrefsSaveString(CustomTime::GetCurrentTime()));
     SetInstallTime(std::to_string(Utility::GetUnixTimestamp()));
@@ -30,6 +68,7 @@ void DataManager::OnManagerAwake() {
   }
   OnLoadingDone();
 }
+
 
 void DataManager::OnManagerDestroy() {
   for (const auto& [id, currency] : PlayerPersistantData::GetCurrancyDictionary())

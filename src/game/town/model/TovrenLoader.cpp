@@ -6,6 +6,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
 #include "engine/text/Format.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/PlayerPersistantData.h"
@@ -64,7 +65,17 @@ void TovrenLoader::CheckForInitialDataSetInTovren() {
     }
   }
   PlayerPersistantData::RegisterTovrenKey(key);
+  const bool stored = engine::Prefs::HasKey(key);
   if (PlayerPersistantData::GetTovrenPlayerData<TovrenPlayerData>(key)) return;
+  // A record that was there but could not be read has just been set aside under KEY.corrupt. Its town
+  // was paid for and granted on its first run, so it is rebuilt from the defaults without the
+  // one-time costs, perk rewards and population that a first run hands out.
+  const bool damaged = stored && !engine::Prefs::HasKey(key);
+  if (damaged) {
+    engine::Log::Warning("Town " + std::to_string(tovrenId) +
+                         ": its saved record could not be read; the default buildings are set up again without "
+                         "their first-run costs and grants");
+  }
 
   TovrenPlayerData record(tovrenId);
   const TovrenDataSO& data = *tovren->GetTovrenDataSO();
@@ -80,12 +91,14 @@ void TovrenLoader::CheckForInitialDataSetInTovren() {
                            std::to_string(slot->buildableIDs.front()) + ", which the town does not offer; skipped");
       continue;
     }
-    for (const auto& cost : building->buildingInstallCosts)
-      if (cost) cost->DeductBuildingCost();
-    auto& slotRecord = TovrenManager::FindOrAddSlotRecord(record, slotId, *building, /*grantInitialRewards=*/true);
+    if (!damaged) {
+      for (const auto& cost : building->buildingInstallCosts)
+        if (cost) cost->DeductBuildingCost();
+    }
+    auto& slotRecord = TovrenManager::FindOrAddSlotRecord(record, slotId, *building, /*grantInitialRewards=*/!damaged);
     TovrenManager::WriteBuildingIds(slotRecord, *building);
     TovrenManager::SetTovrenPlayerData(record);
-    TovrenManager::AddPopulationOf(*building);
+    if (!damaged) TovrenManager::AddPopulationOf(*building);
     slot->SetIsPreInstalledData(true);
   }
   TovrenManager::SetTovrenPlayerData(record);

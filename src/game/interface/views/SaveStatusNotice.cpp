@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+#include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/ToastMessageView.h"
 
 namespace game {
@@ -21,6 +22,9 @@ void SaveStatusNotice::ResetForTesting() { ShownFlag() = false; }
 
 void SaveStatusNotice::Update() {
   if (ShownFlag() || engine::Prefs::IsSaving()) return;
+  // Behind the loading view a toast would fade unseen: wait until the player can see the game.
+  const SceneLoader* loader = SceneLoader::Instance();
+  if (!loader || !loader->IsLoaded() || loader->IsTransitionRunning()) return;
   ToastMessageView* toasts = ToastMessageView::Instance();
   if (!toasts) return;
   ShownFlag() = true;

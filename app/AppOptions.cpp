@@ -23,8 +23,8 @@ const char* UsageText() {
          "                     before --seconds ends (the same point twice taps it)\n"
          "  --gl auto|core|es  OpenGL flavour of the window: core = OpenGL 3.3 core only, es = OpenGL ES 3.0\n"
          "                     only (as on phones), auto = 3.3 core, else ES 3.0 (the default)\n"
-         "  --fixed-step       advance the game 1/60 s per frame, whatever the real time, so two runs\n"
-         "                     draw the same frames (comparable screenshots)\n"
+         "  --fixed-step       advance the game 1/60 s per frame, whatever the real time, and draw random\n"
+         "                     numbers from a fixed seed, so two runs draw the same frames\n"
          "  --help             show this text\n";
 }
 

@@ -23,7 +23,8 @@ struct AppOptions {
   std::optional<std::vector<float>> drag;
   /// The OpenGL flavour of the window: 3.3 core with an ES 3.0 fallback, or one of them only.
   engine::sdl::GlContextChoice gl = engine::sdl::GlContextChoice::Auto;
-  /// Every frame advances the game by exactly 1/60 s, so two runs draw the same frames.
+  /// Every frame advances the game by exactly 1/60 s and the game's random draws start from one
+  /// fixed seed, so two runs draw the same frames.
   bool fixedStep = false;
   bool help = false;
 };

@@ -25,6 +25,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UiSystem.h"
+#include "game/foundation/util/Random.h"
 #include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/UiShowcase.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   engine::ui::Install();
   engine::Input::Install();
 
+  // Repeatable runs also draw the same random numbers (mine boards, water-root paths).
+  if (options->fixedStep) game::Random::InitState(1);
   RegisterScenes();
   std::string first = options->scene.value_or(game::FirstSceneName());
   // A mini-game is entered from the loaded town, as in play.

@@ -110,14 +110,15 @@ class AppGlContexts : public ::testing::Test {
     if (!HasFailure()) std::filesystem::remove_all(dir_);
   }
 
-  // Starts the game with `flags` on the context `gl`, its save in a folder of its own.
-  AppRun Start(const std::string& gl, const std::string& flags) {
+  // Starts the game with `flags` on the context `gl`, its save in a folder of its own. `env`
+  // goes before the command (driver variables).
+  AppRun Start(const std::string& gl, const std::string& flags, std::string env = "") {
     // Mesa offers ES 3.2 for an ES 3.0 request; holding it to 3.0 keeps the run to what the
     // oldest phones have. Other drivers ignore the variable.
-    const std::string env = gl == "es" ? "MESA_GLES_VERSION_OVERRIDE=3.0 " : "";
-    const std::string cmd = env + "'" + std::getenv("TOVREN_APP") + "' --gl " + gl + " --fixed-step --data-dir '" +
-                            (dir_ / ("save-" + gl)).string() + "' --screenshot '" + Shot(gl).string() + "' " + flags +
-                            " 2>&1";
+    if (gl == "es") env += " MESA_GLES_VERSION_OVERRIDE=3.0";
+    const std::string cmd = (env.empty() ? "" : "env" + env + " ") + "'" + std::getenv("TOVREN_APP") + "' --gl " + gl +
+                            " --fixed-step --data-dir '" + (dir_ / ("save-" + gl)).string() + "' --screenshot '" +
+                            Shot(gl).string() + "' " + flags + " 2>&1";
     AppRun r;
     r.pipe = popen(cmd.c_str(), "r");
     return r;
@@ -180,6 +181,21 @@ TEST_F(AppGlContexts, TheTownDrawsTheSameOnOpenGlEsAsOnTheCoreProfile) {
   EXPECT_GT(colours.size(), 50u) << "the town is a picture, not a flat screen";
   EXPECT_EQ(over, 0) << over << " pixels differ by more than " << kTolerance << " (worst " << worst
                      << "), the first at (" << firstX << ", " << firstY << " from the top); see " << dir_;
+}
+
+TEST_F(AppGlContexts, WithoutACoreContextTheDefaultFallsBackToOpenGlEsAndForcedCoreFailsCleanly) {
+  // Mesa's override caps desktop GL below 3.3, as an old driver would.
+  const std::string oldDriver = " MESA_GL_VERSION_OVERRIDE=3.0";
+  AppRun fallback = Start("auto", "--seconds 1", oldDriver);
+  AppRun core = Start("core", "--seconds 1", oldDriver);
+  Finish(fallback);
+  Finish(core);
+  if (fallback.output.find("Mesa") == std::string::npos) GTEST_SKIP() << "needs Mesa, which reads the override";
+  EXPECT_EQ(fallback.exitCode, 0) << fallback.output;
+  EXPECT_NE(fallback.output.find("on OpenGL ES 3"), std::string::npos) << fallback.output;
+  EXPECT_TRUE(std::filesystem::exists(Shot("auto"))) << "the fallback context writes its screenshot";
+  EXPECT_EQ(core.exitCode, 1) << core.output;
+  EXPECT_NE(core.output.find("no OpenGL 3.3 core context"), std::string::npos) << core.output;
 }
 
 }  // namespace

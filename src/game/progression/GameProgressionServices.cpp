@@ -27,6 +27,9 @@ void GameProgressionServices::AddComponentToBuilding(int componentId, int buildi
 }
 
 void GameProgressionServices::CanViewMission() {
+  // A forced tutorial holds the claim back (it would open over the step, under the tutorial's
+  // blocker); the tutorial offers it where it gives way and when it ends.
+  if (Tutorial::IsRunning) return;
   MainSceneUIManager* ui = MainSceneUIManager::Instance();
   if (MissionClaimView* view = ui ? ui->GetView<MissionClaimView>() : nullptr) view->CanViewMission({});
 }

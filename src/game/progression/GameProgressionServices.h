@@ -13,6 +13,7 @@ class GameProgressionServices : public ProgressionServices {
   void BuildBuilding(int buildingId) override;
   void UpgradeComponent(int componentId, int level, int buildingId) override;
   void AddComponentToBuilding(int componentId, int buildingId) override;
+  /// Offers the next completed mission for claiming, unless a forced tutorial runs.
   void CanViewMission() override;
   /// `Tutorial::IsRunning`.
   bool TutorialIsRunning() const override;

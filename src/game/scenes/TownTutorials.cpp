@@ -476,6 +476,12 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
         k->SetObject(ResolveTarget(target, t));
         k->StartIntervalCo();
       });
+    } else if (call == "OfferMissionClaim") {
+      // The claim of a completed mission, which the running tutorial holds back elsewhere.
+      event.Add([] {
+        MainSceneUIManager* ui = MainSceneUIManager::Instance();
+        if (auto* claim = ui ? ui->GetView<MissionClaimView>() : nullptr) claim->CanViewMission({});
+      });
     } else if (call == "ForceStop") {
       engine::Handle<Tutorial> h = targets.tutorial;
       event.Add([h] {
@@ -606,6 +612,7 @@ BaseTutorialStep* ReadStep(const json& s, GameObject& go, CallTargets targets, B
     step = &k;
   } else if (type == "WaitForPopupCloseStep") {
     auto& k = go.AddComponent<WaitForPopupCloseStep>();
+    ReadEvent(s, "addPopUps", k._addPopUps, go, targets, ctx, where);
     const auto views = Get<std::vector<std::string>>(s, "popUps", {});
     engine::Handle<WaitForPopupCloseStep> h(&k);
     ctx.fixUps.push_back([h, views] {

@@ -1,6 +1,8 @@
 #include "game/progression/tutorials/BaseTutorialStep.h"
 
 #include "engine/core/GameObject.h"
+#include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/progression/missions/MissionClaimView.h"
 #include "game/progression/tutorials/BaseTutorialCondition.h"
 #include "game/progression/tutorials/TutorialElementHandler.h"
 
@@ -23,9 +25,23 @@ void BaseTutorialStep::StartStep(Action responseToCompleteStep) {
   _startStepCO = StartRoutine(StartRoutineBody());
 }
 
+bool BaseTutorialStep::PopupHoldsTheScreen() {
+  MainSceneUIManager* ui = MainSceneUIManager::Instance();
+  MissionClaimView* claim = ui ? ui->GetView<MissionClaimView>() : nullptr;
+  return claim && claim->IsActive();
+}
+
 engine::Routine BaseTutorialStep::StartRoutineBody() {
   BlockUI(true);
   co_await engine::Seconds{_waitForStartNextStep};
+  if (GivesWayToPopups()) {
+    // Pointing past an open popup would leave the player with a popup that takes no taps and a
+    // target that opens behind it: the popup goes first.
+    while (PopupHoldsTheScreen()) {
+      BlockUI(false);
+      co_await engine::NextFrame{};
+    }
+  }
   BlockUI(false);
   _startStepCO = {};
   OnStartStep1();

@@ -39,6 +39,12 @@ class BaseTutorialStep : public engine::Component {
   virtual void EndStep();
   /// The kind's start, after the delay. The base does the common start.
   virtual void OnStartStep1();
+  /// Whether the step, once its delay is over, waits for a popup that the town put up by itself
+  /// (a completed mission's claim) to close before it shows: the popup takes the taps meanwhile.
+  /// The steps that deal with popups themselves answer false.
+  virtual bool GivesWayToPopups() const { return true; }
+  /// A popup that the town put up by itself holds the screen.
+  static bool PopupHoldsTheScreen();
   /// True when the list is empty or every condition holds (asked in order, stopping at the first false).
   virtual bool IsTutorialStepConditionsPassed();
 

@@ -4,6 +4,7 @@
 
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/services/DevProfileHandler.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
 
@@ -35,9 +36,12 @@ void TutorialManager::OnTutorialCompleted(TutorialType) {
       _checkPending = true;
       StartRoutine(CheckNextFrame());
     }
-    return;
+  } else {
+    CheckForTutorialsToStart();
   }
-  CheckForTutorialsToStart();
+  // Missions completed during the tutorial were held back; with no tutorial left running they
+  // are offered now.
+  if (!Tutorial::IsRunning) ProgressionServices::Get()->CanViewMission();
 }
 
 engine::Routine TutorialManager::CheckNextFrame() {

@@ -188,6 +188,7 @@ class WaitForTaskCompletionTutorialStep : public TapWithActionTutorialStep {
 /// Ends once its view is open and its show has completed (checked every 0.1 s).
 class WaitForPopupOpenStep : public BaseTutorialStep {
  public:
+  bool GivesWayToPopups() const override { return false; }
   engine::Handle<BaseView> popUpToView;
   void OnStartStep1() override;
   void EndStep() override;
@@ -201,6 +202,7 @@ class WaitForPopupOpenStep : public BaseTutorialStep {
 /// background is faded away.
 class WaitForPopupCloseStep : public BaseTutorialStep {
  public:
+  bool GivesWayToPopups() const override { return false; }
   TutorialEvent _addPopUps;
   std::vector<engine::Handle<engine::GameObject>> _popUps;
   void OnStartStep1() override;

@@ -35,6 +35,9 @@ class FirstMissionScenario : public GameTest {
 };
 
 TEST_F(FirstMissionScenario, BuildingTheFirstHouseCompletesTheFirstMissionAndClaimingPaysIt) {
+  // A player past the guided start: a running tutorial holds the claim popup back until it gives way.
+  engine::Prefs::SetString("TutorialPlayerData",
+                           R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})");
   StartGame();
   ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }, 40))
       << "the town scene never finished loading";

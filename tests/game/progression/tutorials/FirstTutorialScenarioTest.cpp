@@ -26,6 +26,7 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   EXPECT_EQ(StateOf(TutorialType::House_Upgrade), TutorialState::Running);
   FollowTheTutorial([] { return StateOf(TutorialType::House_Upgrade) == TutorialState::Completed; }, 12);
   ASSERT_EQ(StateOf(TutorialType::House_Upgrade), TutorialState::Completed);
+  EXPECT_EQ(claims, 2) << "the cottage's and the rooms' missions are claimed on the way, each with a tap on its popup";
   EXPECT_FALSE(Tutorial::IsRunning);
   EXPECT_EQ(GameManager::Instance()->GetMiniGameType(), MiniGameType::LANDDEEDS_MINING_MINI_GAME) << "off to the mine";
   EXPECT_EQ(engine::Prefs::GetString("TutorialPlayerData"),

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/managers/GameManager.h"
@@ -75,14 +76,24 @@ class TutorialScenario : public GameTest {
   }
   /// Taps whatever the running tutorial points at until `done`; a claim popup that opens on the way
   /// is claimed as the player would. Returns the taps made.
+  /// Claim popups tapped on the way.
+  int claims = 0;
   template <class Done>
   int FollowTheTutorial(Done done, int maxTaps) {
     int taps = 0;
     while (taps < maxTaps) {
       const bool ready = RunUntil([&] { return done() || WaitsForATap() || ClaimPopupOpen(); }, 10);
       if (!ready || done()) break;
+      EXPECT_FALSE(ClaimPopupOpen() && WaitsForATap()) << "a tutorial step points past the open claim popup";
       if (ClaimPopupOpen() && !WaitsForATap()) {
-        MainSceneUIManager::Instance()->GetView<MissionClaimView>()->OnButtonClick_Claim();
+        // The popup is on top and takes the tap on its own button.
+        auto* claim = MainSceneUIManager::Instance()->GetView<MissionClaimView>();
+        engine::Transform* button = nullptr;
+        for (auto* b : claim->gameObject().GetComponentsInChildren<engine::ui::Button>())
+          if (b->gameObject().name() == "ClaimButton") button = &b->transform();
+        EXPECT_NE(button, nullptr);
+        if (button) Tap(ScreenCentreOf(static_cast<engine::ui::RectTransform&>(*button)));
+        ++claims;
         Frames(30);
         continue;
       }

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -190,9 +192,19 @@ TEST_F(TutorialOverlay, TheIdleBobStopsAMoveAndBobsFromWhereTheHandIs) {
   Frames(40);
   const glm::vec3 at = Hand().HandTransform()->position();
   Hand().PlayHandIdleMoveAnimation();
-  Frames(200);
-  EXPECT_NEAR(Hand().HandTransform()->position().x, at.x, 1e-2f) << "the move stopped";
-  EXPECT_LE(std::abs(Hand().HandTransform()->position().y - at.y), 0.41f) << "it bobs by at most 0.4";
+  float highest = 0;
+  float lowestAfterTheFirstRise = 1e9f;
+  for (int frame = 0; frame < 200; ++frame) {
+    Frames(1);
+    const glm::vec3 now = Hand().HandTransform()->position();
+    EXPECT_NEAR(now.x, at.x, 1e-2f) << "the move stopped";
+    const float lift = now.y - at.y;
+    highest = std::max(highest, lift);
+    if (frame > 70) lowestAfterTheFirstRise = std::min(lowestAfterTheFirstRise, lift);
+  }
+  EXPECT_GT(highest, 0.35f) << "it rises by the bob's 0.4";
+  EXPECT_LE(highest, 0.41f) << "and no further";
+  EXPECT_LT(lowestAfterTheFirstRise, 0.05f) << "and comes back down to where it was";
 }
 
 // ---------------------------------------------------------------- chat

@@ -165,8 +165,14 @@ TEST_F(TutorialSteps, TheWaterRootLoopShowsTheShortfallAfterAShortRunAndEndsAfte
   RootMiniGameManager::onRootMiniGameOver.Raise();
   Frames(2);
   EXPECT_EQ(tutorial->State(), TutorialState::Completed);
+  step.isGameOver = false;
+  const std::string lastLine = overlay_->tutorialChatView->ChatText();
   RootMiniGameManager::onRootMiniGameOver.Raise();  // no longer heard
   Frames(2);
+  EXPECT_FALSE(step.isGameOver) << "the ended step left the game-over event";
+  EXPECT_FALSE(overlay_->IsUIBlockerOn()) << "no retry view comes back";
+  EXPECT_EQ(overlay_->tutorialChatView->ChatText(), lastLine);
+  EXPECT_EQ(tutorial->State(), TutorialState::Completed);
 }
 
 TEST_F(TutorialSteps, AnAbortedHintStepIgnoresTheTapItWasWaitingFor) {

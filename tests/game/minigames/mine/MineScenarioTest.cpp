@@ -15,6 +15,7 @@
 #include "game/foundation/util/Random.h"
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MineBaseCell.h"
+#include "game/minigames/mine/MineCurrencies.h"
 #include "game/minigames/mine/MineDataManager.h"
 #include "game/minigames/mine/MineButtons.h"
 #include "game/minigames/mine/MineItems.h"
@@ -149,6 +150,43 @@ TEST_F(MineScenario, TheBackKeyInTheMineLeadsHomeInsteadOfStrandingThePlayer) {
   // Regression: the back key used to hide the screen only, which closed the mine in place.
   MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>()->OnBackButtonPressed();
   ASSERT_TRUE(RunUntil(TownReady, 30)) << "the back key leads to the town";
+}
+
+TEST_F(MineScenario, ThePickAxeCountdownCatchesUpWithTheTimeSpentInTheTown) {
+  StartGame();
+  ASSERT_TRUE(RunUntil(TownReady)) << "the town never loaded";
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  ASSERT_TRUE(RunUntil(MineReady, 30));
+  Frames(60);
+  CurrencyTimeBasePickAxe* pick = MineDataManager::PickAxe();
+  ASSERT_NE(pick, nullptr);
+  pick->Add(-1.0f, {});
+  ASSERT_TRUE(pick->IsCounting());
+  // 76 s in the mine, the clock and the frames together.
+  for (int i = 0; i < 76 * 10; ++i) {
+    clock_->Advance(engine::TimeSpan::FromSeconds(0.1));
+    Frames(1, 0.1);
+  }
+  const int leaving = pick->RemainingSeconds();
+  EXPECT_NEAR(leaving, 300 - 76, 2);
+  MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>()->OnButtonClick_GoBack();
+  ASSERT_TRUE(RunUntil([this] {
+    clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
+    return TownReady();
+  }, 30));
+  // Three minutes in the town.
+  for (int i = 0; i < 180 * 10; ++i) {
+    clock_->Advance(engine::TimeSpan::FromSeconds(0.1));
+    Frames(1, 0.1);
+  }
+  GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  ASSERT_TRUE(RunUntil([this] {
+    clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
+    return MineReady();
+  }, 30));
+  pick = MineDataManager::PickAxe();
+  EXPECT_FLOAT_EQ(pick->Value(), 9.0f);
+  EXPECT_LE(pick->RemainingSeconds(), leaving - 170) << "the time in the town counts";
 }
 
 }  // namespace

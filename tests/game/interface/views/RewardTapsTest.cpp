@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"
+#include "game/interface/views/ToastMessage.h"
+#include "game/interface/views/ToastMessageView.h"
 #include "game/town/model/IdleEarningsManager.h"
 #include "tests/game/progression/missions/MissionTownFixture.h"
 
@@ -124,6 +127,49 @@ TEST_F(RewardKeeping, ARewardLeftUnclaimedAtQuitIsOfferedAfterARestart) {
   RestartTown();
   EXPECT_FALSE(ClaimView().IsActive()) << "a claimed reward is not offered again";
   EXPECT_FLOAT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), gems + 50);
+}
+
+/// The shipped town with its own layout: the earnings dialog's gem option answers a tap.
+class ShippedTownRewardTaps : public GameTest {};
+
+TEST_F(ShippedTownRewardTaps, TheGemOptionPaysOrSaysWhyNot) {
+  // A player past the forced tutorials (their overlay would take every tap).
+  std::string done;
+  for (int kind = 1; kind <= 8; ++kind)
+    done += (done.empty() ? "" : ",") + ("{\"tutorialType\":" + std::to_string(kind) + ",\"tutorialState\":2}");
+  engine::Prefs::SetString("TutorialPlayerData", "{\"tutorialPlayerDatas\":[" + done + "]}");
+  StartGame();
+  ASSERT_TRUE(RunUntil([] {
+    return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
+           !SceneLoader::Instance()->IsTransitionRunning();
+  }, 40));
+  auto* dialog = MainSceneUIManager::Instance()->GetView<IdleCurrencyCollectView>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Show();
+  Frames(40);
+  ASSERT_TRUE(dialog->IsActive());
+  engine::Transform* gem = dialog->transform().Find("Panel/CollectTriple");
+  ASSERT_NE(gem, nullptr);
+  engine::ui::UpdateCanvases();
+  const auto c = static_cast<engine::ui::RectTransform&>(*gem).GetWorldCorners();
+  const glm::vec2 at((c[0] + c[2]) * 0.5f);
+  DataManager::Instance()->GetCurrency(2)->SetValue(10);
+  engine::Input::SimulateMouseDown(at);
+  Frames(1);
+  engine::Input::SimulateMouseUp(at);
+  Frames(2);
+  std::string toast;
+  for (ToastMessage* t : ToastMessageView::Instance()->ToastPools())
+    if (t->gameObject().activeInHierarchy()) toast = t->message->text();
+  EXPECT_EQ(toast, "Not enough gems") << "a tap with 10 gems says why it does not pay";
+  Frames(60);  // the toast goes
+  DataManager::Instance()->GetCurrency(2)->SetValue(42);
+  engine::Input::SimulateMouseDown(at);
+  Frames(1);
+  engine::Input::SimulateMouseUp(at);
+  Frames(40);
+  EXPECT_FLOAT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), 12) << "with 42 gems the tap pays for 30";
+  EXPECT_FALSE(dialog->IsActive());
 }
 
 }  // namespace

@@ -101,32 +101,41 @@ TEST_F(SaveDamageScenario, EachDamagedKeyResetsAloneAndIsKeptAsCorrupt) {
   ASSERT_TRUE(Session());
   const Snapshot undamaged = Read(file_);
 
+  struct Damage {
+    std::string key;
+    std::string row;      // "type|value" written in place of the key's row
+    std::string rawText;  // what KEY.corrupt must hold
+    bool integerText = false;  // the value goes in as an integer into a text row
+  };
+  std::vector<Damage> damages;
   for (const auto& [key, typed] : played) {
-    SCOPED_TRACE(key);
     const std::string type = typed.substr(0, typed.find('|'));
     const std::string value = typed.substr(typed.find('|') + 1);
     // JSON records and the coin amount are damaged in their text; typed values, and texts that are
-    // not records, in the stored value itself (a row whose value no longer fits its type).
+    // not records, in the stored value itself (a row whose value no longer fits its type), and typed
+    // values also by holding text where a number belongs.
     const bool isRecord = type == "string" && !value.empty() && (value.front() == '{' || value.front() == '[');
-    std::string damagedRow;
-    std::string rawText;
     if (isRecord) {
-      rawText = R"({"broken":)";
-      damagedRow = "string|" + rawText;
+      damages.push_back({key, std::string("string|") + R"({"broken":)", R"({"broken":)"});
     } else if (key == "Coins_big") {
-      rawText = "a pile of coins";
-      damagedRow = "string|" + rawText;
+      damages.push_back({key, "string|a pile of coins", "a pile of coins"});
     } else if (type == "string") {
-      rawText = "12345";
-      damagedRow = "string|12345";
+      damages.push_back({key, "string|12345", "12345", true});
     } else {
-      rawText = "garbage";
-      damagedRow = type + "|garbage";
+      damages.push_back({key, type + "|garbage", "garbage"});
+      damages.push_back({key, "string|lots", "lots"});
     }
+  }
+
+  for (const Damage& d : damages) {
+    const std::string& key = d.key;
+    const std::string& damagedRow = d.row;
+    const std::string& rawText = d.rawText;
+    SCOPED_TRACE(key + " as " + damagedRow);
     Snapshot damaged = played;
     damaged[key] = damagedRow;
     ASSERT_NO_FATAL_FAILURE(Write(file_, damaged));
-    if (type == "string" && !isRecord && key != "Coins_big") {
+    if (d.integerText) {
       // An integer in a text row: the stored value itself does not fit its type.
       RawDb raw(file_);
       ASSERT_TRUE(raw.Exec("UPDATE prefs SET value = 12345 WHERE key = " + Quote(key)));

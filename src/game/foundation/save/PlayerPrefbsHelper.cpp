@@ -17,6 +17,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/Clocks.h"
+#include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {
 namespace {
@@ -132,21 +133,30 @@ std::optional<ImportedPrefs> ParseExport(const std::string& text, std::string& e
 int PlayerPrefbsHelper::GetInt(const std::string& key, int defaultValue) {
   auto& cache = State().intPrefs;
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, engine::Prefs::GetInt(key, defaultValue)).first;
+  if (it == cache.end()) {
+    KeepMistypedValue(key, engine::PrefType::Int);
+    it = cache.emplace(key, engine::Prefs::GetInt(key, defaultValue)).first;
+  }
   return it->second;
 }
 
 float PlayerPrefbsHelper::GetFloat(const std::string& key, float defaultValue) {
   auto& cache = State().floatPrefs;
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, engine::Prefs::GetFloat(key, defaultValue)).first;
+  if (it == cache.end()) {
+    KeepMistypedValue(key, engine::PrefType::Float);
+    it = cache.emplace(key, engine::Prefs::GetFloat(key, defaultValue)).first;
+  }
   return it->second;
 }
 
 std::string PlayerPrefbsHelper::GetString(const std::string& key, const std::string& defaultValue) {
   auto& cache = State().stringPrefs;
   auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, engine::Prefs::GetString(key, defaultValue)).first;
+  if (it == cache.end()) {
+    KeepMistypedValue(key, engine::PrefType::String);
+    it = cache.emplace(key, engine::Prefs::GetString(key, defaultValue)).first;
+  }
   return it->second;
 }
 

@@ -8,12 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/Time.h"
+#include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {
 
 namespace {
 
-bool ReadSwitch(const char* key) { return engine::Prefs::GetInt(key, 1) == 1; }
+bool ReadSwitch(const char* key) {
+  KeepMistypedValue(key, engine::PrefType::Int);
+  return engine::Prefs::GetInt(key, 1) == 1;
+}
 void WriteSwitch(const char* key, bool on) { engine::Prefs::SetInt(key, on ? 1 : 0); }
 
 }  // namespace

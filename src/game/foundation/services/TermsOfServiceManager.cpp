@@ -2,6 +2,7 @@
 #include "game/foundation/services/TermsOfServiceManager.h"
 
 #include "engine/platform/Prefs.h"
+#include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {
 
@@ -9,7 +10,10 @@ void TermsOfServiceManager::SetGlobalInterfaceProbe(std::function<bool()> probe)
   globalInterfaceProbe_ = std::move(probe);
 }
 
-bool TermsOfServiceManager::IsAgreeTerms() { return engine::Prefs::GetInt(IS_AGREE_TERMS, 0) == 1; }
+bool TermsOfServiceManager::IsAgreeTerms() {
+  KeepMistypedValue(IS_AGREE_TERMS, engine::PrefType::Int);
+  return engine::Prefs::GetInt(IS_AGREE_TERMS, 0) == 1;
+}
 
 void TermsOfServiceManager::AgreeTermsOfService() {
   engine::Prefs::SetInt(IS_AGREE_TERMS, 1);

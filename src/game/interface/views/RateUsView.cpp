@@ -5,11 +5,15 @@
 #include "engine/platform/Prefs.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GlobalUIManager.h"
+#include "game/foundation/save/SavedValueCheck.h"
 #include "game/interface/views/UserPromptView.h"
 
 namespace game {
 
-bool RateUsView::IsRated() { return engine::Prefs::GetInt(RatedStateKey, 0) == 1; }
+bool RateUsView::IsRated() {
+  KeepMistypedValue(RatedStateKey, engine::PrefType::Int);
+  return engine::Prefs::GetInt(RatedStateKey, 0) == 1;
+}
 
 void RateUsView::SetIsRated(bool value) { engine::Prefs::SetInt(RatedStateKey, value ? 1 : 0); }
 

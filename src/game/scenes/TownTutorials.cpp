@@ -28,6 +28,7 @@
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/progression/missions/MissionClaimView.h"
+#include "game/progression/missions/MissionView.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
 #include "game/progression/tutorials/NonIntrusiveTutorialTriggers.h"
 #include "game/progression/tutorials/Tutorial.h"
@@ -515,6 +516,7 @@ engine::Handle<BaseView> SceneViewByName(const std::string& name) {
   if (name == "BuildingsUpgradeView") return engine::Handle<BaseView>(ui->GetView<BuildingsUpgradeView>());
   if (name == "BuildBuildingsView") return engine::Handle<BaseView>(ui->GetView<BuildBuildingsView>());
   if (name == "MissionClaimView") return engine::Handle<BaseView>(ui->GetView<MissionClaimView>());
+  if (name == "MissionView") return engine::Handle<BaseView>(ui->GetView<MissionView>());
   return {};
 }
 

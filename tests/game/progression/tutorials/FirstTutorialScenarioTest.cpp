@@ -30,7 +30,8 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   EXPECT_FALSE(Tutorial::IsRunning);
   EXPECT_EQ(GameManager::Instance()->GetMiniGameType(), MiniGameType::LANDDEEDS_MINING_MINI_GAME) << "off to the mine";
   EXPECT_EQ(engine::Prefs::GetString("TutorialPlayerData"),
-            R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})");
+            R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2},{"tutorialType":7,"tutorialState":0}]})")
+      << "the task-list tutorial waits for the mine's chest";
   const auto town = TovrenManager::GetTovrenPlayerData(1);
   ASSERT_TRUE(town.has_value());
   const TovrenBuildingSlotPlayerData* cottage = town->GetSlotDataOf(1);

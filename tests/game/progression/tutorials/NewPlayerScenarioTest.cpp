@@ -78,6 +78,18 @@ TEST_F(NewPlayerScenario, FromTheFirstStartThroughEveryForcedTutorialWithoutADea
   // Home, then to the water roots with the reservoir's first tank.
   View<MineMainView>()->OnButtonClick_GoBack();
   ASSERT_TRUE(RunUntil(TownReady, 30));
+  // Back in town, the task list is shown and its first Go pressed.
+  ASSERT_TRUE(RunUntil([] { return StateOf(TutorialType::Missions_View) == TutorialState::Running; }, 5))
+      << "the task-list tutorial follows the mine";
+  FollowTheTutorial([] { return Done(TutorialType::Missions_View); }, 6);
+  ASSERT_TRUE(Done(TutorialType::Missions_View)) << "stuck in the task list";
+  // The task's Go may lead into a mini-game; the player comes home from it.
+  Frames(30);
+  ASSERT_TRUE(RunUntil([] { return TownReady() || MiniGameReady(); }, 30));
+  if (MiniGameReady()) {
+    MiniGameplaySceneManager::Instance()->QuitMiniGame();
+    ASSERT_TRUE(RunUntil(TownReady, 30));
+  }
   Frames(60);
   EXPECT_FALSE(Tutorial::IsRunning) << "no town tutorial is left to run";
   InventoryManager::Instance()->SetWaterCapacity(50);
@@ -116,7 +128,7 @@ TEST_F(NewPlayerScenario, FromTheFirstStartThroughEveryForcedTutorialWithoutADea
   ASSERT_TRUE(RunUntil(TownReady, 30)) << "the way home is open again";
 
   const std::string record = engine::Prefs::GetString("TutorialPlayerData");
-  for (int kind : {1, 2, 4, 8})
+  for (int kind : {1, 2, 4, 7, 8})
     EXPECT_NE(record.find("{\"tutorialType\":" + std::to_string(kind) + ",\"tutorialState\":2}"), std::string::npos)
         << "kind " << kind << " in " << record;
   EXPECT_EQ(record.find("\"tutorialState\":1"), std::string::npos) << "nothing is left running: " << record;

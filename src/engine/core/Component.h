@@ -1,6 +1,7 @@
 // Base of every behaviour attached to a game object, with the lifecycle the main loop calls.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,9 @@ class Transform;
 /// - `OnEnable`: right after `Awake`, and whenever the component becomes enabled on an active object.
 /// - `Start`: once, before the component's first `Update`, in a later frame phase than `Awake`.
 /// - `Update`/`LateUpdate`: every frame while enabled on an active object; `FixedUpdate` every
-///   physics step (0.02 s of scaled time).
+///   physics step (0.02 s of scaled time). Most components override none of them, so the main loop
+///   stops calling a phase once the component's call reached this base's empty one: an override
+///   must never call `Component::Update()` (or the other two) itself.
 /// - `OnDisable`: when the component is disabled, its object deactivated, its scene unloaded, or
 ///   before `OnDestroy`. Routines hosted by the component stop when its object is deactivated.
 /// - `OnDestroy`: once, when destroyed, only if `Awake` ran.
@@ -62,9 +65,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { skippedPhases_ |= kSkipsUpdate; }
+  virtual void FixedUpdate() { skippedPhases_ |= kSkipsFixedUpdate; }
+  virtual void LateUpdate() { skippedPhases_ |= kSkipsLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -77,6 +80,9 @@ class Component : public Object {
   bool live_ = false;        // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyed_ = false;   // OnDestroy ran
+  // Frame phases this component does not override, learnt from the base's empty ones.
+  static constexpr std::uint8_t kSkipsUpdate = 1, kSkipsFixedUpdate = 2, kSkipsLateUpdate = 4;
+  std::uint8_t skippedPhases_ = 0;
   std::size_t updateSlot_ = static_cast<std::size_t>(-1);
 };
 

@@ -74,13 +74,13 @@ void Engine::Frame(double rawSeconds) {
   RunFixedSteps();
   RunStarts();
   ForEachLive([](Component& c) {
-    if (c.started_) c.Update();
+    if (c.started_ && !(c.skippedPhases_ & Component::kSkipsUpdate)) c.Update();
   });
   RoutineScheduler::Instance().ResumeUpdate();
   Tweens::Update();
   RunHooks(FramePhase::AfterUpdate);
   ForEachLive([](Component& c) {
-    if (c.started_) c.LateUpdate();
+    if (c.started_ && !(c.skippedPhases_ & Component::kSkipsLateUpdate)) c.LateUpdate();
   });
   RunHooks(FramePhase::Render);
   RoutineScheduler::Instance().ResumeEndOfFrame();
@@ -101,7 +101,7 @@ void Engine::RunFixedSteps() {
     fixedClock_ += step;
     Time::BeginFixedStep(fixedClock_);
     ForEachLive([](Component& c) {
-      if (c.started_) c.FixedUpdate();
+      if (c.started_ && !(c.skippedPhases_ & Component::kSkipsFixedUpdate)) c.FixedUpdate();
     });
     RoutineScheduler::Instance().ResumeFixedStep();
     Time::EndFixedStep();
@@ -388,7 +388,11 @@ void Engine::DestroyComponentNow(Component& c) {
   if (!self.IsAlive()) return;
   auto& list = go.components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    go.ForgetLookups();
+    list.erase(it);
+    go.ForgetLookups();
+  }
 }
 
 void Engine::DestroyGameObjectNow(GameObject& root) {

@@ -10,7 +10,11 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 
 GameObject::~GameObject() {
   // Components go in reverse order of attachment; the Transform (first) goes last.
-  while (!components_.empty()) components_.pop_back();
+  ForgetLookups();
+  while (!components_.empty()) {
+    components_.pop_back();
+    ForgetLookups();  // a destructor may have asked about a sibling that is now gone
+  }
 }
 
 GameObject& GameObject::CreateWith(std::string name, Transform* parent, bool active,
@@ -51,6 +55,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  ForgetLookups();
   Engine::Instance().OnComponentAdded(ref);
   return ref;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,14 @@ class GameObject final : public Object {
   friend class Scene;
   GameObject(std::string name, Scene& scene);
   Component& AttachComponent(std::unique_ptr<Component> component);
+  /// Forgets every remembered lookup; called whenever the component list changes.
+  void ForgetLookups() const { lookups_.clear(); }
+
+  /// A remembered GetComponent answer: the first component that is the type (or none).
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
   static GameObject& CreateWith(std::string name, Transform* parent, bool active,
                                 std::unique_ptr<Transform> transform);
 
@@ -102,6 +111,9 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;        // the scene outlives its objects
   Transform* transform_ = nullptr;  // owned by components_[0]
   std::vector<std::unique_ptr<Component>> components_;
+  // Answers of GetComponent by type, so that a search with its casts runs once per type and
+  // component list; the interface and renderers ask the same few questions every frame.
+  mutable std::vector<Lookup> lookups_;
   std::size_t engineSlot_ = 0;    // position in the engine's object list
   std::uint64_t creation_ = 0;    // creation order, for scene root order
   bool destroying_ = false;       // inside its own destruction
@@ -131,10 +143,20 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& l : lookups_)
+    if (l.type == type) return static_cast<T*>(l.found);
+  T* found = nullptr;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      found = t;
+      break;
+    }
   }
-  return nullptr;
+  constexpr std::size_t kMaxLookups = 12;
+  if (lookups_.size() >= kMaxLookups) lookups_.clear();
+  lookups_.push_back(Lookup{type, const_cast<void*>(static_cast<const void*>(found))});
+  return found;
 }
 
 template <class T>

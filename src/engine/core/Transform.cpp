@@ -125,14 +125,9 @@ Transform& Transform::root() {
 
 void Transform::MarkDirty() {
   if (dirty_) return;  // invariant: a dirty node's descendants are dirty too
-  std::vector<Transform*> stack{this};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    if (t->dirty_ && t != this) continue;
-    t->dirty_ = true;
-    for (Transform* c : t->children_) stack.push_back(c);
-  }
+  dirty_ = true;
+  // Recursion rather than a stack vector: a walker moves every frame, and hierarchies are shallow.
+  for (Transform* c : children_) c->MarkDirty();
 }
 
 const glm::mat4& Transform::localToWorldMatrix() const {

@@ -1,4 +1,5 @@
 // Activation order, deferred destruction, handles and scene unloads.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,60 @@ TEST_F(CoreLifecycle, GetComponentMatchesDerivedClassesAndFindsInactiveWhenAsked
   EXPECT_EQ(hidden.GetComponentInParent<Transform>(true), &hidden.transform());
   EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
   EXPECT_EQ(GameObject::Find("Root"), &root);
+}
+
+// GetComponent remembers its answers per object; every change of the component list must show.
+TEST_F(CoreLifecycle, GetComponentAnswersFollowAddsAndRemovals) {
+  struct Base : Component {};
+  struct First : Base {};
+  struct Second : Base {};
+  GameObject& go = GameObject::Create("Holder");
+  EXPECT_EQ(go.GetComponent<Base>(), nullptr);
+  auto& second = go.AddComponent<Second>();
+  EXPECT_EQ(go.GetComponent<Base>(), &second) << "a component added after a miss must be found";
+  EXPECT_EQ(go.GetComponent<First>(), nullptr);
+  auto& first = go.AddComponent<First>();
+  EXPECT_EQ(go.GetComponent<Base>(), &second) << "the first in attachment order stays the answer";
+  EXPECT_EQ(go.GetComponent<First>(), &first);
+  Object::DestroyImmediate(second);
+  EXPECT_EQ(go.GetComponent<Base>(), &first) << "a removed component must not be answered";
+  EXPECT_EQ(go.GetComponent<Second>(), nullptr);
+  Object::Destroy(first);
+  Frames(1);
+  EXPECT_EQ(go.GetComponent<Base>(), nullptr);
+  EXPECT_EQ(go.GetComponent<const Transform>(), &go.transform());
+}
+
+// Objects and scene roots stay in creation order through frees, re-parents and compaction.
+TEST_F(CoreLifecycle, RootsAndObjectsKeepCreationOrderThroughFreesAndReparents) {
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 600; ++i) made.push_back(&GameObject::Create("O" + std::to_string(i)));
+  for (int i = 0; i < 600; i += 2) Object::DestroyImmediate(*made[static_cast<std::size_t>(i)]);
+  GameObject& late = GameObject::Create("Late");  // far more holes than objects: compacts first
+  std::vector<GameObject*> all = Engine::Instance().AllObjects();
+  std::vector<GameObject*> expected;
+  for (GameObject* go : all)
+    if (go->name().starts_with("O") || go->name() == "Late") expected.push_back(go);
+  ASSERT_EQ(expected.size(), 301u);
+  for (std::size_t i = 0; i + 1 < expected.size(); ++i)
+    EXPECT_EQ(expected[i], made[2 * i + 1]) << "object " << i << " out of creation order";
+  EXPECT_EQ(expected.back(), &late);
+
+  Scene& scene = made[1]->scene();
+  const auto rootIndex = [&scene](const GameObject* go) {
+    const auto roots = scene.GetRootGameObjects();
+    return std::find(roots.begin(), roots.end(), go) - roots.begin();
+  };
+  EXPECT_LT(rootIndex(made[1]), rootIndex(made[3]));
+  EXPECT_EQ(made[3]->transform().GetSiblingIndex(), rootIndex(made[3]));
+  const std::size_t rootsBefore = scene.rootCount();
+  made[1]->transform().SetParent(&late.transform());
+  EXPECT_EQ(scene.rootCount(), rootsBefore - 1) << "a re-parented root must leave the root list";
+  EXPECT_EQ(made[1]->transform().GetSiblingIndex(), 0);
+  made[1]->transform().SetParent(nullptr);
+  EXPECT_EQ(scene.rootCount(), rootsBefore);
+  EXPECT_LT(rootIndex(made[1]), rootIndex(made[3])) << "back at the root, it takes its creation place again";
+  EXPECT_EQ(Engine::Instance().ObjectCount(), all.size());
 }
 
 TEST_F(CoreLifecycle, FindObjectsOfTypeSeesInactiveObjectsOnlyWhenAsked) {

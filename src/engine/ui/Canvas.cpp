@@ -20,6 +20,8 @@ std::vector<Handle<Canvas>>& Registry() {
   return *registry;
 }
 
+std::uint64_t gEnableEpoch = 1;
+
 bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-5f))); }
 
 }  // namespace
@@ -34,12 +36,24 @@ void Canvas::OnEnable() {
   auto& r = Registry();
   r.erase(std::remove_if(r.begin(), r.end(), [](const Handle<Canvas>& h) { return !h.IsAlive(); }), r.end());
   r.emplace_back(this);
+  ++gEnableEpoch;
 }
 
 void Canvas::OnDisable() {
   auto& r = Registry();
   r.erase(std::remove_if(r.begin(), r.end(), [this](const Handle<Canvas>& h) { return !h.IsAlive() || h.Get() == this; }),
           r.end());
+  ++gEnableEpoch;
+}
+
+std::uint64_t Canvas::enableEpoch() { return gEnableEpoch; }
+
+Canvas* Canvas::EnabledOn(const GameObject& go) {
+  Canvas* first = go.GetComponent<Canvas>();  // remembered per object: no scan for most objects
+  if (!first || first->isActiveAndEnabled()) return first;
+  for (const auto& component : go.components())
+    if (auto* c = dynamic_cast<Canvas*>(component.get()); c && c->isActiveAndEnabled()) return c;
+  return nullptr;
 }
 
 Camera* Canvas::worldCamera() const { return camera_.Get(); }
@@ -63,16 +77,14 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 bool Canvas::isRootCanvas() const {
   for (const GameObject* go = gameObject().Parent(); go; go = go->Parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) return false;
+    if (EnabledOn(*go)) return false;
   return true;
 }
 
 Canvas& Canvas::rootCanvas() {
   Canvas* root = this;
   for (const GameObject* go = gameObject().Parent(); go; go = go->Parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) root = c;
+    if (Canvas* c = EnabledOn(*go)) root = c;
   return *root;
 }
 

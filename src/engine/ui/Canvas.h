@@ -1,6 +1,7 @@
 // Root of a tree of interface graphics: how it is placed on screen and where it sorts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ class Canvas : public Component {
   static std::vector<Canvas*> RootCanvases();
   /// Applies scalers, placement and pending layouts of every canvas now.
   static void ForceUpdateCanvases();
+  /// Grows whenever a canvas is enabled or disabled; what graphics compare, with the engine's
+  /// hierarchy version, to know that the canvas above them may have changed.
+  static std::uint64_t enableEpoch();
+  /// The first enabled canvas on `go` itself, or null.
+  static Canvas* EnabledOn(const GameObject& go);
 
   /// Sets the root rectangle for the screen and the scaler. Internal: ui::UpdateCanvases calls it.
   void UpdateRootPlacement();

@@ -32,8 +32,11 @@ std::vector<int> HierarchyPath(const Transform& t) {
 
 template <class T>
 T* EnabledComponent(const GameObject& go) {
-  for (T* c : go.GetComponents<T>())
-    if (c->isActiveAndEnabled()) return c;
+  // The remembered first component answers nearly every case; a scan only when it is disabled.
+  T* first = go.GetComponent<T>();
+  if (!first || first->isActiveAndEnabled()) return first;
+  for (const auto& component : go.components())
+    if (auto* c = dynamic_cast<T*>(component.get()); c && c->isActiveAndEnabled()) return c;
   return nullptr;
 }
 
@@ -64,8 +67,10 @@ class Walker {
 
   void Walk(GameObject& go, std::size_t batch, WalkState state, bool isRoot) {
     if (!go.activeInHierarchy()) return;
-    if (!isRoot) {
-      for (Canvas* c : go.GetComponents<Canvas>()) {
+    if (!isRoot && go.GetComponent<Canvas>()) {
+      for (const auto& component : go.components()) {
+        auto* c = dynamic_cast<Canvas*>(component.get());
+        if (!c) continue;
         if (!c->enabled()) return;  // a disabled nested canvas hides its subtree
         if (c->overrideSorting()) {
           batches_.push_back(MakeBatch(*c, *root_));
@@ -73,8 +78,9 @@ class Walker {
         }
       }
     }
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-      if (!g->isActiveAndEnabled()) continue;
+    for (std::size_t i = 0, n = go.GetComponent<CanvasGroup>() ? go.components().size() : 0; i < n; ++i) {
+      auto* g = dynamic_cast<CanvasGroup*>(go.components()[i].get());
+      if (!g || !g->isActiveAndEnabled()) continue;
       if (g->ignoreParentGroups()) {
         state.alpha = g->alpha();
         state.interactable = g->interactable();

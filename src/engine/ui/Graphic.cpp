@@ -1,6 +1,7 @@
 // Graphic basics and triangle batching.
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -18,10 +19,17 @@ Color Graphic::EffectiveColor() const {
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 Canvas* Graphic::canvas() const {
-  for (const GameObject* go = &gameObject(); go; go = go->Parent())
-    for (Canvas* c : go->GetComponents<Canvas>())
-      if (c->isActiveAndEnabled()) return c;
-  return nullptr;
+  // Which canvas is nearest changes only with a re-parent, a new or freed object, or a canvas
+  // being enabled or disabled (which object activation also causes).
+  const std::uint64_t hierarchy = Engine::Instance().hierarchyVersion();
+  const std::uint64_t epoch = Canvas::enableEpoch();
+  if (hierarchy == canvasHierarchy_ && epoch == canvasEpoch_) return canvas_.Get();
+  Canvas* found = nullptr;
+  for (const GameObject* go = &gameObject(); go && !found; go = go->Parent()) found = Canvas::EnabledOn(*go);
+  canvas_ = Handle<Canvas>(found);
+  canvasHierarchy_ = hierarchy;
+  canvasEpoch_ = epoch;
+  return found;
 }
 
 void Graphic::SetLayoutDirty() {
@@ -37,13 +45,18 @@ void Graphic::OnEnable() { SetLayoutDirty(); }
 void Graphic::OnDisable() { SetLayoutDirty(); }
 
 void Graphic::AppendTriangles(std::vector<DrawCommand>& out, const GraphicDrawContext& context,
-                              std::shared_ptr<const Texture> texture, std::vector<Vertex2D> vertices,
+                              std::shared_ptr<const Texture> texture, const std::vector<Vertex2D>& vertices,
                               const std::vector<std::uint32_t>& indices) {
   if (vertices.empty() || indices.empty()) return;
-  for (Vertex2D& v : vertices) {
-    v.position = glm::vec3(context.model * glm::vec4(v.position, 1.0f));
-    v.color.a *= context.alpha;
-  }
+  // The local vertices stay as they are (an image keeps its mesh across frames); placed copies go out.
+  const auto place = [&context](std::vector<Vertex2D>& to, const std::vector<Vertex2D>& from) {
+    to.reserve(to.size() + from.size());
+    for (Vertex2D v : from) {
+      v.position = glm::vec3(context.model * glm::vec4(v.position, 1.0f));
+      v.color.a *= context.alpha;
+      to.push_back(v);
+    }
+  };
   // Merging keeps one command per run of images sharing a texture (an atlas) and a clip.
   if (!out.empty()) {
     if (auto* last = std::get_if<TriangleCommand>(&out.back());
@@ -51,7 +64,8 @@ void Graphic::AppendTriangles(std::vector<DrawCommand>& out, const GraphicDrawCo
         last->state.stencil == context.state.stencil && last->state.blend == context.state.blend &&
         last->state.depthTest == context.state.depthTest) {
       const auto base = static_cast<std::uint32_t>(last->vertices.size());
-      last->vertices.insert(last->vertices.end(), vertices.begin(), vertices.end());
+      place(last->vertices, vertices);
+      last->indices.reserve(last->indices.size() + indices.size());
       for (std::uint32_t i : indices) last->indices.push_back(base + i);
       return;
     }
@@ -59,7 +73,7 @@ void Graphic::AppendTriangles(std::vector<DrawCommand>& out, const GraphicDrawCo
   TriangleCommand cmd;
   cmd.state = context.state;
   cmd.texture = std::move(texture);
-  cmd.vertices = std::move(vertices);
+  place(cmd.vertices, vertices);
   cmd.indices = indices;
   out.emplace_back(std::move(cmd));
 }

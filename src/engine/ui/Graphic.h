@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/render/DrawList.h"
 
 namespace engine::ui {
@@ -63,7 +64,7 @@ class Graphic : public Component {
   void OnDisable() override;
   /// Transforms local vertices by the context's model and appends them as triangles.
   static void AppendTriangles(std::vector<DrawCommand>& out, const GraphicDrawContext& context,
-                              std::shared_ptr<const Texture> texture, std::vector<Vertex2D> vertices,
+                              std::shared_ptr<const Texture> texture, const std::vector<Vertex2D>& vertices,
                               const std::vector<std::uint32_t>& indices);
 
  private:
@@ -71,6 +72,9 @@ class Graphic : public Component {
   Color tint_ = Color::White();
   float crossFadeAlpha_ = 1;
   bool raycastTarget_ = true;
+  mutable Handle<Canvas> canvas_;
+  mutable std::uint64_t canvasHierarchy_ = 0;  // engine hierarchy version canvas_ was found at
+  mutable std::uint64_t canvasEpoch_ = 0;      // canvas enable epoch canvas_ was found at
 };
 
 }  // namespace engine::ui

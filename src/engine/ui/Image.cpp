@@ -74,9 +74,27 @@ UiMesh Image::BuildMesh() const {
   return {};
 }
 
+const UiMesh& Image::CurrentMesh() const {
+  RectTransform* rt = rectTransform();
+  if (!rt) {
+    meshBuilt_ = false;
+    mesh_ = {};
+    return mesh_;
+  }
+  const MeshInputs inputs{rt->rect(),  EffectiveColor(), sprite_.get(),   type_,        fillMethod_,
+                          fillOrigin_, fillAmount_,     fillClockwise_,  fillCenter_,  preserveAspect_,
+                          rt->pivot(), pixelsPerUnit()};
+  if (!meshBuilt_ || !(inputs == meshInputs_)) {
+    mesh_ = BuildMesh();
+    meshInputs_ = inputs;
+    meshBuilt_ = true;
+  }
+  return mesh_;
+}
+
 void Image::AppendDrawCommands(std::vector<DrawCommand>& out, const GraphicDrawContext& context) const {
-  UiMesh mesh = BuildMesh();
-  AppendTriangles(out, context, sprite_ ? sprite_->texture : nullptr, std::move(mesh.vertices), mesh.indices);
+  const UiMesh& mesh = CurrentMesh();
+  AppendTriangles(out, context, sprite_ ? sprite_->texture : nullptr, mesh.vertices, mesh.indices);
 }
 
 }  // namespace engine::ui

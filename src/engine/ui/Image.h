@@ -64,6 +64,29 @@ class Image : public Graphic, public ILayoutElement {
  private:
   glm::vec2 NativeSize() const;
 
+  /// Everything the mesh is made from; the mesh is kept until one of these changes.
+  struct MeshInputs {
+    Rect rect;
+    Color color;
+    const Sprite* sprite = nullptr;  // sprites are immutable, so the pointer names the content
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    bool fillCenter = true;
+    bool preserveAspect = false;
+    glm::vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 1;
+    friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
+  };
+  /// The mesh BuildMesh would make now, rebuilt only when its inputs changed since the last call.
+  const UiMesh& CurrentMesh() const;
+
+  mutable UiMesh mesh_;
+  mutable MeshInputs meshInputs_;
+  mutable bool meshBuilt_ = false;
+
   std::shared_ptr<const Sprite> sprite_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;

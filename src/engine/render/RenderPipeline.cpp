@@ -27,10 +27,17 @@ struct Provider {
   RenderPipeline::PassProvider fn;
 };
 
+struct Preparer {
+  int id;
+  std::function<void()> fn;
+};
+
 struct PipelineState {
   int hookId = 0;
   std::shared_ptr<GraphicsDevice> device;
   std::vector<Provider> providers;
+  std::vector<Preparer> preparers;
+  bool keepWithoutDevice = false;
   int nextProvider = 1;
   DrawList last;
   glm::vec3 lightDirection = RenderPass{}.lightDirection;
@@ -121,6 +128,20 @@ void RenderPipeline::RemovePassProvider(int id) {
   p.erase(std::remove_if(p.begin(), p.end(), [id](const Provider& x) { return x.id == id; }), p.end());
 }
 
+int RenderPipeline::AddFramePreparer(std::function<void()> preparer) {
+  PipelineState& s = State();
+  const int id = s.nextProvider++;
+  s.preparers.push_back({id, std::move(preparer)});
+  return id;
+}
+
+void RenderPipeline::RemoveFramePreparer(int id) {
+  auto& p = State().preparers;
+  p.erase(std::remove_if(p.begin(), p.end(), [id](const Preparer& x) { return x.id == id; }), p.end());
+}
+
+void RenderPipeline::KeepFramesWithoutDevice(bool keep) { State().keepWithoutDevice = keep; }
+
 void RenderPipeline::SetLight(glm::vec3 direction, Color ambient) {
   State().lightDirection = direction;
   State().ambient = ambient;
@@ -150,9 +171,12 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
   std::map<std::uint32_t, int> groupSequence;  // by object slot: a group's sequence this pass
   int sequence = 0;
 
+  RenderOutput out;  // reused: its vectors keep their room from renderer to renderer
+  std::vector<const SortingGroup*> groups;
   for (Renderer* renderer : Renderer::ActiveRenderers()) {
     if (!camera.DrawsLayer(renderer->gameObject().layer())) continue;
-    RenderOutput out;
+    out.opaque.clear();
+    out.transparent.clear();
     renderer->BuildCommands(view, out);
     for (auto& o : out.opaque) opaque.push_back({o.queue, std::move(o.command)});
     if (out.transparent.empty()) continue;
@@ -162,7 +186,7 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
     }
     SortedItem item;
     // Sorting groups from the outermost down, then the renderer itself.
-    std::vector<const SortingGroup*> groups;
+    groups.clear();
     for (const Transform* t = &renderer->transform(); t; t = t->parent()) {
       if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) groups.push_back(g);
     }
@@ -182,7 +206,10 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
     sorted.push_back(std::move(item));
   }
 
-  std::stable_sort(opaque.begin(), opaque.end(), [](const OpaqueItem& a, const OpaqueItem& b) { return a.queue < b.queue; });
+  const auto byQueue = [](const OpaqueItem& a, const OpaqueItem& b) { return a.queue < b.queue; };
+  // Nearly every mesh is in the one geometry queue: an ordered list needs no sort.
+  if (!std::is_sorted(opaque.begin(), opaque.end(), byQueue)) std::stable_sort(opaque.begin(), opaque.end(), byQueue);
+  pass.commands.reserve(opaque.size() + sorted.size());
   for (auto& o : opaque) pass.commands.emplace_back(std::move(o.command));
 
   // Masks of one range share a stencil ref; each writes its shape before anything masked draws.
@@ -201,9 +228,10 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
     }
   }
 
-  std::stable_sort(sorted.begin(), sorted.end(), [](const SortedItem& a, const SortedItem& b) {
+  const auto byKey = [](const SortedItem& a, const SortedItem& b) {
     return std::lexicographical_compare(a.key.begin(), a.key.end(), b.key.begin(), b.key.end(), Before);
-  });
+  };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), byKey)) std::stable_sort(sorted.begin(), sorted.end(), byKey);
   for (SortedItem& item : sorted) {
     StencilMode mode = StencilMode::None;
     int ref = 0;
@@ -252,6 +280,18 @@ DrawList RenderPipeline::BuildFrame() {
 
 void RenderPipeline::RenderFrame() {
   PipelineState& s = State();
+  if (!s.preparers.empty()) {
+    // Copied: a preparer may add or remove preparers while it runs.
+    const std::vector<Preparer> preparers = s.preparers;
+    for (const Preparer& p : preparers) {
+      try {
+        if (p.fn) p.fn();
+      } catch (const std::exception& e) {
+        Log::Error("RenderPipeline: frame preparer " + std::to_string(p.id) + " failed: " + e.what());
+      }
+    }
+  }
+  if (!s.device && !s.keepWithoutDevice) return;  // nothing would draw it
   s.last = BuildFrame();
   if (!s.device) return;
   try {
@@ -269,6 +309,8 @@ void RenderPipeline::Reset() {
   PipelineState& s = State();
   s.device.reset();
   s.providers.clear();
+  s.preparers.clear();
+  s.keepWithoutDevice = false;
   s.last = DrawList{};
   s.lightDirection = RenderPass{}.lightDirection;
   s.ambient = RenderPass{}.ambient;

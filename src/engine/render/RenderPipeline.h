@@ -43,11 +43,21 @@ class RenderPipeline {
   /// Light of lit meshes: direction it shines along (world space) and ambient colour.
   static void SetLight(glm::vec3 direction, Color ambient);
 
+  /// Adds work the Render hook runs every frame before the frame is built, and also on frames it
+  /// does not build (interface layout, which taps and game code read). Returns an id.
+  static int AddFramePreparer(std::function<void()> preparer);
+  static void RemoveFramePreparer(int id);
+  /// Without a device no one draws the frame, so the Render hook only runs the preparers unless
+  /// asked to keep building frames (tests that inspect LastFrame, benchmarks of the full frame).
+  /// Default false; Reset clears it.
+  static void KeepFramesWithoutDevice(bool keep);
+
   /// Builds the frame as the Render hook does, without keeping or drawing it.
   static DrawList BuildFrame();
   /// One camera's pass.
   static RenderPass BuildCameraPass(const Camera& camera);
-  /// Builds the frame, keeps it as LastFrame and hands it to the device (the Render hook).
+  /// Runs the preparers, then builds the frame, keeps it as LastFrame and hands it to the device
+  /// (the Render hook); with no device and no KeepFramesWithoutDevice only the preparers run.
   static void RenderFrame();
   /// The frame most recently built by RenderFrame (empty before the first).
   static const DrawList& LastFrame();

@@ -19,6 +19,7 @@ namespace engine::ui {
 namespace {
 
 int gProviderId = 0;
+int gPreparerId = 0;
 
 glm::ivec4 Scissor(const Rect& clip) {
   const int x0 = static_cast<int>(std::floor(clip.xMin()));
@@ -34,11 +35,16 @@ void Install() {
   Input::Install();
   if (gProviderId != 0) RenderPipeline::RemovePassProvider(gProviderId);
   gProviderId = RenderPipeline::AddPassProvider([](DrawList& frame) { AppendCanvasPasses(frame); });
+  // Layout runs on frames that are not drawn too (headless): taps and game code read the rects.
+  if (gPreparerId != 0) RenderPipeline::RemoveFramePreparer(gPreparerId);
+  gPreparerId = RenderPipeline::AddFramePreparer([] { UpdateCanvases(); });
 }
 
 void Uninstall() {
   if (gProviderId != 0) RenderPipeline::RemovePassProvider(gProviderId);
   gProviderId = 0;
+  if (gPreparerId != 0) RenderPipeline::RemoveFramePreparer(gPreparerId);
+  gPreparerId = 0;
 }
 
 void UpdateCanvases() {

@@ -168,9 +168,67 @@ TEST_F(UiCanvas, CameraCanvasSitsInFrontOfItsCameraAndUsesItsMatrices) {
   EXPECT_EQ(ui::EventSystem::Raycast({360, 640}).gameObject.Get(), &box.gameObject());
 }
 
+// An image keeps its mesh between frames and a graphic remembers its canvas; every input of either
+// that changes must show in the next frame.
+TEST_F(UiCanvas, KeptMeshesAndCanvasesFollowEveryChange) {
+  GameObject& canvas = MakeCanvas("Canvas");
+  GameObject& other = MakeCanvas("Other");
+  other.GetComponent<ui::Canvas>()->SetReferencePixelsPerUnit(50);
+  RectTransform& rt = MakeImage("Icon", canvas.transform(), {0, 0}, {30, 30});
+  auto& image = *rt.GetComponent<ui::Image>();
+  const auto firstVertex = [] {
+    DrawList frame;
+    ui::AppendCanvasPasses(frame);
+    for (const auto& pass : frame.passes)
+      for (const auto& command : pass.commands)
+        if (const auto* t = std::get_if<TriangleCommand>(&command); t && !t->vertices.empty()) return t->vertices[0];
+    return Vertex2D{};
+  };
+  const Vertex2D before = firstVertex();
+  EXPECT_EQ(firstVertex().position, before.position) << "an unchanged image draws the same";
+  image.SetColor(Color(0, 1, 0, 1));
+  EXPECT_EQ(firstVertex().color, Color(0, 1, 0, 1)) << "a colour change must rebuild the mesh";
+  rt.SetSizeDelta({60, 30});
+  EXPECT_LT(firstVertex().position.x, before.position.x) << "a wider rect must rebuild the mesh";
+  EXPECT_EQ(image.canvas(), canvas.GetComponent<ui::Canvas>());
+  auto sprite = std::make_shared<Sprite>();
+  sprite->rect = {0, 0, 10, 10};
+  sprite->pixelsPerUnit = 100;
+  image.SetSprite(sprite);
+  const float ppuHere = image.pixelsPerUnit();
+  rt.SetParent(&other.transform(), false);
+  EXPECT_EQ(image.canvas(), other.GetComponent<ui::Canvas>()) << "a re-parented graphic must find its new canvas";
+  EXPECT_FLOAT_EQ(image.pixelsPerUnit(), ppuHere * 2) << "and take that canvas's reference pixels per unit";
+  other.GetComponent<ui::Canvas>()->SetEnabled(false);
+  EXPECT_EQ(image.canvas(), nullptr) << "a disabled canvas is no longer the graphic's canvas";
+  other.GetComponent<ui::Canvas>()->SetEnabled(true);
+  EXPECT_EQ(image.canvas(), other.GetComponent<ui::Canvas>());
+}
+
+// Without a device no one draws the frame: the draw list is skipped unless asked for, but the
+// interface still lays itself out, since taps and game code read its rects.
+TEST_F(UiCanvas, HeadlessFramesSkipTheDrawListButStillLayOut) {
+  RenderPipeline::Reset();
+  RenderPipeline::Install();
+  ui::Install();
+  GameObject& canvas = MakeCanvas("Hud");
+  MakeImage("Icon", canvas.transform(), {0, 0}, {10, 10});
+  Screen::SetSize(1080, 1920, 320);
+  Frames(1);
+  EXPECT_TRUE(RenderPipeline::LastFrame().passes.empty()) << "nothing draws it, so it is not built";
+  EXPECT_NEAR(static_cast<RectTransform&>(canvas.transform()).rect().width, 1080, 1e-2f)
+      << "the canvas must still be placed for the screen";
+  RenderPipeline::KeepFramesWithoutDevice(true);
+  Frames(1);
+  ASSERT_EQ(RenderPipeline::LastFrame().passes.size(), 1u);
+  ui::Uninstall();
+  RenderPipeline::Reset();
+}
+
 TEST_F(UiCanvas, InstallAddsTheCanvasPassesToTheRenderedFrame) {
   RenderPipeline::Reset();
   RenderPipeline::Install();
+  RenderPipeline::KeepFramesWithoutDevice(true);
   ui::Install();
   ui::Install();  // twice keeps one provider
   GameObject& canvas = MakeCanvas("Hud");

@@ -43,6 +43,7 @@ class ViewTest : public engine::testing::EngineTest {
     engine::Screen::Reset();
     engine::Input::Reset();
     engine::RenderPipeline::Install();
+    engine::RenderPipeline::KeepFramesWithoutDevice(true);  // the tests read the drawn texts
     engine::ui::Install();
     engine::Input::Install();
     engine::ui::LayoutRebuilder::Reset();

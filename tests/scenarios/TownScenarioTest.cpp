@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "engine/nav/NavMesh.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/GlyphIcons.h"
+#include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/time/CustomTime.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
@@ -400,6 +402,35 @@ TEST_F(FirstTownScenario, ItemCurrencyPerkAndServiceIconsAreColourIcons) {
     EXPECT_TRUE(engine::GlyphIcons::IsDefined(icon->name)) << icon->name;
   }
   EXPECT_NE(sprites.AttendeeSprite(), sprites.DarkAttendeeSprite());
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The walking mesh is made while the town loads, so the first townsperson sent out in play does not
+// stall that frame building it.
+TEST_F(FirstTownScenario, TheWalkingMeshIsBuiltBeforeTheTownIsShown) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }));
+  EXPECT_TRUE(engine::NavMesh::IsBuilt()) << "the loading view gave way before the walking mesh existed";
+}
+
+// A slot's built state is read from the shared town record, which must follow every write.
+TEST_F(FirstTownScenario, ASlotsBuiltStateFollowsTheSavedRecord) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }));
+  BuildingSlot* slot = TovrenLoader::Instance()->GetTovren()->GetBuildingSlotOfId(1);
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(slot->IsInstalled());
+  slot->SetIsInstalled(false);
+  EXPECT_FALSE(slot->IsInstalled());
+  EXPECT_FALSE(slot->GetTovrenBuildingSlotPlayerData()->IsInstalled());
+  slot->SetIsInstalled(true);
+  EXPECT_TRUE(slot->IsInstalled());
+  EXPECT_FALSE(slot->IsBuildingSlotEmpty());
 }
 
 }  // namespace

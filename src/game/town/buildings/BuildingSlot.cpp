@@ -52,23 +52,34 @@ void BuildingSlot::RefreshCityBuilding(const BuildingSlot& buildingSlot) {
   ApplyReservoirCapacity();
 }
 
+namespace {
+
+// The slot's record inside the shared town record; `town` keeps it alive for the caller.
+const TovrenBuildingSlotPlayerData* SharedSlotRecord(const Tovren* tovren, int slotId,
+                                                     std::shared_ptr<const TovrenPlayerData>& town) {
+  if (!tovren) return nullptr;
+  town = TovrenManager::ReadTovrenPlayerData(tovren->TovrenId());
+  return town ? town->GetSlotDataOf(slotId) : nullptr;
+}
+
+}  // namespace
+
 bool BuildingSlot::IsBuildingSlotEmpty() const {
-  const auto record = GetTovrenBuildingSlotPlayerData();
+  std::shared_ptr<const TovrenPlayerData> town;
+  const TovrenBuildingSlotPlayerData* record = SharedSlotRecord(myTovren.Get(), buildingSlotID, town);
   return !record || record->tovrenSlotBuildingTypeId == 0;
 }
 
 std::optional<TovrenBuildingSlotPlayerData> BuildingSlot::GetTovrenBuildingSlotPlayerData() const {
-  Tovren* tovren = myTovren.Get();
-  if (!tovren) return std::nullopt;
-  const auto record = TovrenManager::GetTovrenPlayerData(tovren->TovrenId());
-  if (!record) return std::nullopt;
-  const TovrenBuildingSlotPlayerData* slot = record->GetSlotDataOf(buildingSlotID);
+  std::shared_ptr<const TovrenPlayerData> town;
+  const TovrenBuildingSlotPlayerData* slot = SharedSlotRecord(myTovren.Get(), buildingSlotID, town);
   if (!slot) return std::nullopt;
   return *slot;
 }
 
 bool BuildingSlot::IsInstalled() const {
-  const auto record = GetTovrenBuildingSlotPlayerData();
+  std::shared_ptr<const TovrenPlayerData> town;
+  const TovrenBuildingSlotPlayerData* record = SharedSlotRecord(myTovren.Get(), buildingSlotID, town);
   return record && record->IsInstalled();
 }
 

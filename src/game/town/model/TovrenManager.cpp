@@ -1,11 +1,15 @@
 #include "game/town/model/TovrenManager.h"
 
+#include "engine/core/Find.h"
 #include "engine/core/Log.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/text/Format.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/PersistantVariable.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/services/UpperLayerServices.h"
+#include "game/town/agents/TownNavigation.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/BuildingIdInstallationRequirement.h"
@@ -36,6 +40,26 @@ std::string TovrenManager::GetTovrenPlayerDataKey(int tovrenId) {
 
 std::optional<TovrenPlayerData> TovrenManager::GetTovrenPlayerData(int tovrenId) {
   return PlayerPersistantData::GetTovrenPlayerData<TovrenPlayerData>(GetTovrenPlayerDataKey(tovrenId));
+}
+
+std::shared_ptr<const TovrenPlayerData> TovrenManager::ReadTovrenPlayerData(int tovrenId) {
+  struct Parsed {
+    std::string key;
+    std::optional<std::string> text;
+    std::shared_ptr<const TovrenPlayerData> record;
+  };
+  static Parsed* last = new Parsed();  // lives for the whole process
+  const std::string key = GetTovrenPlayerDataKey(tovrenId);
+  if (!PlayerPersistantData::IsTovrenKeyRegistered(key)) return nullptr;
+  std::optional<std::string> text = persistant_detail::ReadRecordText(key);
+  if (last->record && last->key == key && last->text == text) return last->record;
+  // The full read, which also sets a broken record aside (and says so) as every read does.
+  std::optional<TovrenPlayerData> record = GetTovrenPlayerData(tovrenId);
+  if (!record) return nullptr;
+  last->key = key;
+  last->text = std::move(text);
+  last->record = std::make_shared<const TovrenPlayerData>(std::move(*record));
+  return last->record;
 }
 
 void TovrenManager::SetTovrenPlayerData(const TovrenPlayerData& record) {
@@ -69,7 +93,12 @@ engine::Routine TovrenManager::LoadTovren() {
   }
   co_await engine::NextFrame{};
   if (TovrenLoader* loader = TovrenLoader::Instance())
-    if (Tovren* tovren = loader->GetTovren()) StartTownCamera(*tovren);
+    if (Tovren* tovren = loader->GetTovren()) {
+      StartTownCamera(*tovren);
+      // Built here, behind the loading view, rather than by the first townsperson sent out, which
+      // would stall that frame for tens of milliseconds.
+      if (engine::FindObjectOfType<engine::NavMeshSource>()) TownNavigation::EnsureBuilt();
+    }
   loadTovrenRoutine_ = {};
   // Every building's hourly amount, and so the earnings while away, depend on the banks standing in
   // the town; work the multiplier out first so a cold start pays as a return from a mini-game does.
@@ -89,7 +118,7 @@ std::shared_ptr<const BaseCityBuildingDataSO> TovrenManager::GetBaseCityBuilding
 }
 
 bool TovrenManager::IsBuildingInstalled(int buildingId) const {
-  const auto record = GetTovrenPlayerData(LoadedTovrenId());
+  const auto record = ReadTovrenPlayerData(LoadedTovrenId());
   if (!record) return false;
   for (const auto& slot : record->tovrenBuildingSlotPlayerDatas)
     if (slot.tovrenSlotBuildingId == buildingId) return true;
@@ -97,7 +126,7 @@ bool TovrenManager::IsBuildingInstalled(int buildingId) const {
 }
 
 bool TovrenManager::IsBuildingStructureInstalled(int structureId) const {
-  const auto record = GetTovrenPlayerData(LoadedTovrenId());
+  const auto record = ReadTovrenPlayerData(LoadedTovrenId());
   if (!record) return false;
   for (const auto& slot : record->tovrenBuildingSlotPlayerDatas)
     if (slot.tovrenSlotBuildingStructureTypeId == structureId) return true;

@@ -30,6 +30,9 @@ class TovrenManager : public SerializedManager<TovrenManager> {
   static std::string GetTovrenPlayerDataKey(int tovrenId);
   /// A fresh copy of the town's record, or none.
   static std::optional<TovrenPlayerData> GetTovrenPlayerData(int tovrenId);
+  /// The same record, shared and read-only: parsed again only when its stored text changed, for the
+  /// checks that run every frame (whether a slot is built). Null where GetTovrenPlayerData gives none.
+  static std::shared_ptr<const TovrenPlayerData> ReadTovrenPlayerData(int tovrenId);
   /// Writes the whole record under its key.
   static void SetTovrenPlayerData(const TovrenPlayerData& record);
 

@@ -45,6 +45,8 @@ int RunHeadless(const app::AppOptions& options) {
   std::printf("tovrenvale: headless run of %lld frames, %.1f s of game time, %zu objects, %zu saved keys in %s\n",
               static_cast<long long>(result.frames), result.scaledSeconds, engine::Engine::Instance().ObjectCount(),
               engine::Prefs::Keys().size(), engine::DataFolder::PrefsFile().string().c_str());
+  std::printf("tovrenvale: frame times median %.3f ms, 99th percentile %.3f ms, worst %.3f ms\n", result.medianFrameMs,
+              result.p99FrameMs, result.worstFrameMs);
   std::printf("tovrenvale: %s\n", game::DescribeTownForSummary().c_str());
   return 0;
 }

@@ -71,6 +71,7 @@
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "engine/text/Format.h"
+#include "engine/text/NumberFormat.h"
 #include "game/town/model/InventoryItemContainer.h"
 #include "game/town/model/InventoryManager.h"
 
@@ -252,9 +253,12 @@ std::string DescribeTownForSummary() {
         production && production->IsProducing() && production->TargetCurrency() == 1)
       perHour += production->CurrencyGenerationPerHour();
   });
+  // Coins as a plain number rounded to hundredths: the double sum of many incomes carries noise
+  // ("1260.0000000000002") that says nothing about the balance.
+  const BigNumber coins = data->GetCoinCurrency()->BigValue();
   return engine::Format("town {0}: {1} buildings, {2} coins per town hour, coins {3}", tovren->TovrenId(), standing,
-                        perHour, BigNumber::ScaleByPowerOfTen(data->GetCoinCurrency()->BigValue().mantissa,
-                                                               data->GetCoinCurrency()->BigValue().exponent));
+                        perHour,
+                        engine::FormatNumber(BigNumber::ScaleByPowerOfTen(coins.mantissa, coins.exponent), "0.##"));
 }
 
 const char* FirstSceneName() { return BuildInSceneName::LOADING_SCENE; }

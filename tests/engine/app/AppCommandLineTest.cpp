@@ -46,6 +46,8 @@ TEST_F(AppCommandLine, HeadlessRunPrintsOneSummaryLineAndSavesInTheDataDir) {
   RunResult r = RunApp("--headless --seconds 2 --data-dir '" + dir_.string() + "'");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("headless run of 120 frames, 2.0 s of game time"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("frame times median "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(" ms, 99th percentile "), std::string::npos) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir_ / "prefs.sqlite3")) << "the save lives in --data-dir";
 }
 

@@ -21,6 +21,11 @@ class HeadlessBackend {
     std::int64_t frames = 0;
     double unscaledSeconds = 0;
     double scaledSeconds = 0;
+    /// Wall-clock milliseconds the frames took to run: median, 99th percentile and worst, so that
+    /// a hitch shows without a profiler. Zero without frames.
+    double medianFrameMs = 0;
+    double p99FrameMs = 0;
+    double worstFrameMs = 0;
   };
 
   /// Runs frames until `seconds` of unscaled time have passed (unscaled, so a time scale of 0

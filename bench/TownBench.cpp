@@ -102,6 +102,7 @@ bool WarmUpPastFirstWalk(int extra) {
 }
 
 void TearDownTown() {
+  engine::RenderPipeline::KeepFramesWithoutDevice(false);
   engine::Engine::Reset();
   ResetProcess();
   engine::Prefs::Install(nullptr);
@@ -109,6 +110,7 @@ void TearDownTown() {
 
 void BM_TownFrameEverySlotBuilt(benchmark::State& state) {
   engine::ScopedFakeClock clock;
+  engine::RenderPipeline::KeepFramesWithoutDevice(true);  // a phone draws every frame
   engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
   if (!StartTown()) {
     state.SkipWithError("the town did not load");
@@ -125,7 +127,8 @@ void BM_TownFrameEverySlotBuilt(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
   TearDownTown();
 }
-BENCHMARK(BM_TownFrameEverySlotBuilt)->Unit(benchmark::kMicrosecond);
+// A fixed count, so that every run (and every build compared) covers the same 10 s of town life.
+BENCHMARK(BM_TownFrameEverySlotBuilt)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 /// The house data files by building id (the files under Buildings/Data whose type is a house).
 std::map<int, std::pair<std::string, nlohmann::json>> HouseDataFiles() {
@@ -171,6 +174,7 @@ bool LoadTownWithPopulation(int population) {
 // The same town with 100 townspeople out, in steady state (the snap and the walking mesh behind it).
 void BM_TownFrame100Townspeople(benchmark::State& state) {
   engine::ScopedFakeClock clock;
+  engine::RenderPipeline::KeepFramesWithoutDevice(true);  // a phone draws every frame
   engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
   if (!LoadTownWithPopulation(100) || !WarmUpPastFirstWalk(5 * 60)) {
     state.SkipWithError("the town with 100 townspeople did not come up");
@@ -183,7 +187,7 @@ void BM_TownFrame100Townspeople(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
   TearDownTown();
 }
-BENCHMARK(BM_TownFrame100Townspeople)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrame100Townspeople)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 /// Runs frames until the loading view has given way to the town (at most a minute).
 bool RunUntilInteractive() {
@@ -215,7 +219,8 @@ struct FrameWatch {
   }
 };
 
-// A frame of the starter town of a new game, headless (no device to draw on), once interactive.
+// A frame of the starter town of a new game, headless (no device to draw on, so no draw list), once
+// interactive.
 void BM_TownFrameStarterTownHeadless(benchmark::State& state) {
   engine::ScopedFakeClock clock;
   engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
@@ -236,6 +241,7 @@ BENCHMARK(BM_TownFrameStarterTownHeadless)->Unit(benchmark::kMicrosecond);
 // hand per iteration. The building itself happens between frames and is not counted.
 void BM_TownFirstWalk(benchmark::State& state) {
   engine::ScopedFakeClock clock;
+  engine::RenderPipeline::KeepFramesWithoutDevice(true);  // a phone draws every frame
   FrameWatch watch;
   for (auto _ : state) {
     engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
@@ -258,6 +264,7 @@ BENCHMARK(BM_TownFirstWalk)->Unit(benchmark::kMillisecond)->UseManualTime()->Ite
 // view gives way to the town, timed by hand per iteration.
 void BM_TownWorstFrameAfterLoad(benchmark::State& state) {
   engine::ScopedFakeClock clock;
+  engine::RenderPipeline::KeepFramesWithoutDevice(true);  // a phone draws every frame
   FrameWatch watch;
   for (auto _ : state) {
     engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));

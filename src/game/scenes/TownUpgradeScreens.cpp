@@ -380,6 +380,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   GameObject& playIcon = MakeRect("Icon", play.transform(), {-190, 0}, {80, 80});
   view.miniGameIcon = &playIcon.AddComponent<engine::ui::Image>();
   view.miniGameIcon->SetRaycastTarget(false);
+  // The land-deed office's game is the mine; the reservoir and the generator swap in their own icon.
+  view.miniGameIcon->SetSprite(engine::SpriteGenerator::Get(icons::kPickAxe));
   view.waterMiniGameIcon = engine::SpriteGenerator::Get(icons::kWater);
   view.electricityMiniGameIcon = engine::SpriteGenerator::Get(icons::kElectricity);
   view.miniGamePlayButtonView = &play;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GlyphIcons.h"
 #include "engine/text/ColorTags.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/economy/CoinCurrency.h"
@@ -255,6 +256,39 @@ TEST_F(UpgradeScreenTest, PerkRowsWriteNegativeGainsAsTheyAreAndTwoAttendeesPerS
   EXPECT_EQ(view_->attendeeTextView->viewText->text(), "6");
   EXPECT_EQ(view_->serveTimeTextView->viewText->text(), "5s");
   EXPECT_EQ(view_->currencyTextView->viewText->text(), "3");
+}
+
+TEST_F(UpgradeScreenTest, EveryPerkCostAndServiceRowShowsAColourIcon) {
+  Extra("Test/Upgrades/Kitchen",
+        {{"componentId", 9003},
+         {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 3}},
+                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
+         {"baseBuildingUpgradeLevelInfos",
+          json::array({Level(1, 100, json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
+                                                  {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", -1}}}))})}});
+  StartWithScreen();
+  ASSERT_NE(view_->miniGameIcon->sprite(), nullptr) << "the play button shows a picture before a building swaps it in";
+  EXPECT_TRUE(engine::GlyphIcons::IsDefined(view_->miniGameIcon->sprite()->name));
+  Place(106, 7);
+  Slot(7).SetIsInstalled(true);
+  view_->Show(Slot(7));
+  std::vector<UIImageTextView*> rows;
+  for (const auto& row : view_->upgradePerksUITextViews)
+    if (Active(row)) rows.push_back(row.Get());
+  for (const auto& row : view_->upgradeCostUITextViews)
+    if (Active(row)) rows.push_back(row.Get());
+  ASSERT_EQ(rows.size(), 4u) << "servers, attendees, serving time and the coin cost";
+  rows.push_back(view_->attendeeTextView.Get());
+  rows.push_back(view_->serveTimeTextView.Get());
+  rows.push_back(view_->currencyTextView.Get());
+  for (UIImageTextView* row : rows) {
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(row->gameObject().name());
+    const auto sprite = row->viewImage->sprite();
+    ASSERT_NE(sprite, nullptr) << "a row without an icon draws a blank square";
+    EXPECT_TRUE(engine::GlyphIcons::IsDefined(sprite->name)) << sprite->name;
+    EXPECT_EQ(row->viewImage->color(), engine::Color::White()) << "colour icons are drawn untinted";
+  }
 }
 
 TEST_F(UpgradeScreenTest, AHouseShowsItsHourlyCoinsInTheCommonPane) {

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCollector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
@@ -81,6 +82,67 @@ bool TakesTaps(const GameObject& go) {
   return false;
 }
 
+/// A text drawn on screen: where its glyphs are and when it is drawn.
+struct InkBox {
+  const Text* text = nullptr;
+  ScreenBox box;
+  int drawOrder = 0;
+};
+
+/// What the frame draws, for the coverage rule: every visible text's glyph box, and the drawing
+/// position of every graphic.
+struct Frame {
+  std::vector<InkBox> texts;
+  std::vector<std::pair<const Graphic*, int>> orders;
+  int OrderOf(const GameObject& go) const {
+    int order = -1;
+    for (const auto& [graphic, o] : orders)
+      if (&graphic->gameObject() == &go) order = std::max(order, o);
+    return order;
+  }
+};
+
+/// Letters or digits: something to read. A lone pictograph (a pointing hand) is a picture.
+bool HasWords(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+}
+
+ScreenBox GlyphBox(const Text& text, const RectTransform& rect) {
+  const Rect r = rect.rect();
+  const TextLayout& layout = text.layout();
+  const float w = layout.width, h = layout.height;
+  const int column = static_cast<int>(text.alignment()) % 3, row = static_cast<int>(text.alignment()) / 3;
+  const float x0 = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+  const float y0 = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+  const Camera* camera = RectTransformUtility::CanvasCameraOf(rect);
+  ScreenBox box{glm::vec2(1e30f), glm::vec2(-1e30f)};
+  for (const glm::vec2 corner : {glm::vec2(x0, y0), glm::vec2(x0 + w, y0 + h), glm::vec2(x0, y0 + h), glm::vec2(x0 + w, y0)}) {
+    const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint(glm::vec3(corner, 0)));
+    box.min = glm::min(box.min, s);
+    box.max = glm::max(box.max, s);
+  }
+  return box;
+}
+
+Frame CollectFrame() {
+  Frame frame;
+  for (const CanvasBatch& batch : CanvasCollector::Collect()) {
+    for (const CollectedGraphic& g : batch.graphics) {
+      frame.orders.emplace_back(g.graphic, g.drawOrder);
+      const auto* text = dynamic_cast<const Text*>(g.graphic);
+      if (!text || !g.visible || g.alpha * text->color().a < 0.05f || !HasWords(text->text())) continue;
+      const RectTransform* rect = text->rectTransform();
+      if (!rect) continue;
+      ScreenBox box = GlyphBox(*text, *rect);
+      if (g.clip) box = box.Intersect({{g.clip->x, g.clip->y}, {g.clip->xMax(), g.clip->yMax()}});
+      if (!box.Empty()) frame.texts.push_back({text, box, g.drawOrder});
+    }
+  }
+  return frame;
+}
+
 void CheckText(const Text& text, std::vector<LayoutIssue>& out) {
   if (!text.isActiveAndEnabled() || text.text().empty() || text.color().a < 0.01f) return;
   const RectTransform* rect = text.rectTransform();
@@ -99,7 +161,7 @@ void CheckText(const Text& text, std::vector<LayoutIssue>& out) {
                                                                    std::to_string(layout.fontSize) + ": " + why});
 }
 
-void CheckPressable(const RectTransform& rect, std::vector<LayoutIssue>& out) {
+void CheckPressable(const RectTransform& rect, const Frame& frame, std::vector<LayoutIssue>& out) {
   if (Transparent(rect)) return;
   const ScreenBox box = VisibleBox(rect);
   if (box.Empty()) return;
@@ -112,25 +174,52 @@ void CheckPressable(const RectTransform& rect, std::vector<LayoutIssue>& out) {
   }
   const ScreenBox onScreen = box.Intersect(screen);
   if (onScreen.Empty()) return;
+  // A backdrop that catches taps beside its panel lies under that panel by design.
+  const glm::vec2 covered = onScreen.max - onScreen.min;
+  if (covered.x * covered.y >= 0.9f * screen.max.x * screen.max.y) return;
   const glm::vec2 points[] = {onScreen.At(0.5f, 0.5f), onScreen.At(0.25f, 0.25f), onScreen.At(0.75f, 0.25f),
                               onScreen.At(0.25f, 0.75f), onScreen.At(0.75f, 0.75f)};
   for (const glm::vec2 point : points) {
     const RaycastResult hit = EventSystem::Raycast(point);
     const GameObject* hitObject = hit.gameObject.Get();
-    if (hitObject && (hitObject == &rect.gameObject() || hitObject->transform().IsChildOf(rect))) continue;
-    out.push_back({LayoutIssueKind::Covered, PathOf(rect),
-                   "a tap at " + ToString(std::round(point.x)) + "," + ToString(std::round(point.y)) + " px reaches " +
-                       (hitObject ? PathOf(hitObject->transform()) : std::string("nothing"))});
-    return;
+    const std::string at = ToString(std::round(point.x)) + "," + ToString(std::round(point.y)) + " px";
+    if (!hitObject || !(hitObject == &rect.gameObject() || hitObject->transform().IsChildOf(rect))) {
+      out.push_back({LayoutIssueKind::Covered, PathOf(rect),
+                     "a tap at " + at + " reaches " + (hitObject ? PathOf(hitObject->transform()) : std::string("nothing"))});
+      return;
+    }
+    // A text of something else drawn over it hides the button's face even when it takes no taps.
+    const int own = frame.OrderOf(rect.gameObject());
+    if (own < 0) continue;
+    for (const InkBox& ink : frame.texts) {
+      const Transform& t = ink.text->transform();
+      if (ink.drawOrder <= own || &t == &rect || t.IsChildOf(rect)) continue;
+      if (point.x < ink.box.min.x || point.x > ink.box.max.x || point.y < ink.box.min.y || point.y > ink.box.max.y) continue;
+      out.push_back({LayoutIssueKind::Covered, PathOf(rect),
+                     "at " + at + " the text \"" + ink.text->text() + "\" of " + PathOf(t) + " is drawn over it"});
+      return;
+    }
   }
 }
 
-void Walk(const Transform& t, std::vector<LayoutIssue>& out) {
+void Walk(const Transform& t, const Frame& frame, std::vector<LayoutIssue>& out) {
   const GameObject& go = t.gameObject();
   if (!go.activeInHierarchy()) return;
   if (const Text* text = go.GetComponent<Text>()) CheckText(*text, out);
-  if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go)) CheckPressable(*rect, out);
-  for (std::size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), out);
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go)) CheckPressable(*rect, frame, out);
+  for (std::size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), frame, out);
+}
+
+void CollectPressables(const Transform& t, std::vector<Rect>& out) {
+  const GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return;
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go) && !Transparent(*rect)) {
+    const ScreenBox screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    const ScreenBox box = VisibleBox(*rect).Intersect(screen);
+    const glm::vec2 size = box.max - box.min;
+    if (!box.Empty() && size.x * size.y < 0.9f * screen.max.x * screen.max.y) out.push_back(Rect::MinMax(box.min, box.max));
+  }
+  for (std::size_t i = 0; i < t.childCount(); ++i) CollectPressables(t.GetChild(i), out);
 }
 
 const char* KindName(LayoutIssueKind kind) {
@@ -146,8 +235,15 @@ const char* KindName(LayoutIssueKind kind) {
 
 std::vector<LayoutIssue> CheckLayout(const Transform& root) {
   std::vector<LayoutIssue> issues;
-  Walk(root, issues);
+  const Frame frame = CollectFrame();
+  Walk(root, frame, issues);
   return issues;
+}
+
+std::vector<Rect> PressableScreenRects(const Transform& root) {
+  std::vector<Rect> out;
+  CollectPressables(root, out);
+  return out;
 }
 
 std::string DescribeLayoutIssues(const std::vector<LayoutIssue>& issues) {

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/ui/Rect.h"
+
 namespace engine {
 class Transform;
 }
@@ -35,9 +37,16 @@ struct LayoutIssue {
 ///   above them, is not empty; an element scrolled out of its list is skipped). Reported when the
 ///   visible part leaves the screen, and when a tap at its centre or at any of four points halfway
 ///   to its corners reaches another element, the way the event system picks what a tap hits
-///   (elements outside `root`, drawn above it, count too).
+///   (elements outside `root`, drawn above it, count too), or lands on the glyphs of a text of
+///   another element drawn after it (decoration that takes no taps, such as a pointing hand,
+///   may lie over it; a text counts when it has letters or digits). An element that fills most of
+///   the screen (a backdrop that closes its popup) is only checked against the screen edge.
 /// Texts and elements under a canvas group with no alpha are not visible and are skipped.
 std::vector<LayoutIssue> CheckLayout(const Transform& root);
+/// Screen rectangles (pixels, the visible part) of the elements under `root` that the player can
+/// press, as CheckLayout finds them; elements that fill most of the screen are left out. For
+/// placing something (a hint's chat) where it hides none of them.
+std::vector<Rect> PressableScreenRects(const Transform& root);
 /// One line per issue ("covered: Canvas/Panel/Button: ..."), empty when there are none.
 std::string DescribeLayoutIssues(const std::vector<LayoutIssue>& issues);
 

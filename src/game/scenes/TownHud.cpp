@@ -335,11 +335,19 @@ IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas)
   MakeButton("Collect", p, {-290, -300}, {260, 130}, "Collect", 46, kAccentColor, Call(view, &IdleCurrencyCollectView::OnCollect));
   MakeButton("CollectDouble", p, {0, -300}, {260, 130}, "Ad x2", 46, Color(0.45f, 0.62f, 0.30f),
              Call(view, &IdleCurrencyCollectView::OnAdButton));
-  GameObject& gem = MakeButton("CollectTriple", p, {290, -300}, {260, 130}, "", 44, Color(0.30f, 0.62f, 0.72f),
+  // The gems' option: "x3" on the face, its price (a gem and "x30") on a light strip inside it.
+  GameObject& gem = MakeButton("CollectTriple", p, {290, -300}, {260, 130}, "", 44, Color(0.16f, 0.42f, 0.52f),
                                Call(view, &IdleCurrencyCollectView::OnGemButton));
-  if (engine::Transform* label = gem.transform().Find("Label"))
+  if (engine::Transform* label = gem.transform().Find("Label")) {
     label->gameObject().GetComponent<engine::ui::Text>()->SetText("x3");
-  view._gemCountText = &MakeText("GemPrice", gem.transform(), {0, -95}, {260, 60}, "x30", 34, kInkColor);
+    static_cast<RectTransform*>(label)->SetAnchoredPosition({0, 28});
+    static_cast<RectTransform*>(label)->SetSizeDelta({240, 60});
+  }
+  GameObject& price = MakeRect("Price", gem.transform(), {0, -32}, {200, 50});
+  AddImage(price, kWarmWhite, "Panel/Rounded/20", true).SetRaycastTarget(false);
+  AddImage(MakeRect("GemIcon", price.transform(), {-55, 0}, {42, 42}), Color::White(), icons::kGem, false)
+      .SetRaycastTarget(false);
+  view._gemCountText = &MakeText("GemPrice", price.transform(), {22, 0}, {110, 46}, "x30", 32, kInkColor);
   return view;
 }
 

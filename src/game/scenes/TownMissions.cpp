@@ -119,8 +119,17 @@ MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent
   row.completedIcon = &done;
 
   row.missionNameText = &MakeText("Name", t, {40, 70}, {560, 70}, "", 40, kInkColor, TextAnchor::MiddleLeft);
+  // Long titles shrink to one line instead of losing their end.
+  row.missionNameText.Get()->SetResizeTextForBestFit(true);
+  row.missionNameText.Get()->SetResizeTextMinSize(26);
+  row.missionNameText.Get()->SetResizeTextMaxSize(40);
   row._progressBar = &MakeProgressBar(t, {-30, 0});
   row._progressText = &MakeText("ProgressText", t, {250, 0}, {160, 50}, "", 34, kInkColor);
+  // Counts keep every digit: a long one shrinks.
+  row._progressText.Get()->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+  row._progressText.Get()->SetResizeTextForBestFit(true);
+  row._progressText.Get()->SetResizeTextMinSize(22);
+  row._progressText.Get()->SetResizeTextMaxSize(34);
 
   GameObject& reward = MakeRect("Reward", t, {-60, -70}, {300, 64});
   GameObject& rewardIcon = MakeRect("Icon", reward.transform(), {-118, 0}, {56, 56});
@@ -195,6 +204,9 @@ MissionBar& BuildMissionBar(engine::Transform& barObject) {
   iconImage.SetRaycastTarget(false);
   bar.missionIconImage = &iconImage;
   bar.missionNameText = &MakeText("Name", t, {-40, 18}, {560, 56}, "", 36, kWarmWhite, TextAnchor::MiddleLeft);
+  bar.missionNameText.Get()->SetResizeTextForBestFit(true);
+  bar.missionNameText.Get()->SetResizeTextMinSize(24);
+  bar.missionNameText.Get()->SetResizeTextMaxSize(36);
   bar.missionProgressText = &MakeText("Progress", t, {-40, -30}, {560, 44}, "", 30, kWarmWhite.WithAlpha(0.85f), TextAnchor::MiddleLeft);
   GameObject& sign = MakeRect("CompletedSign", t, {250, 0}, {70, 70}, false);
   AddImage(sign, Color::White(), icons::kTick, false).SetRaycastTarget(false);

@@ -139,7 +139,8 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   R(panel).SetAnchors({0.5f, 0}, {0.5f, 0});
   R(panel).SetAnchoredPosition({0, 350});
   // Above the heads-up mission bar; under the top bar; mid-screen when both would cover the target.
-  chat.placements = {{0.0f, 350.0f}, {1.0f, -400.0f}, {0.5f, 0.0f}};
+  // Over the read-only middle of a tall screen (an upgrade panel's track details) before the top.
+  chat.placements = {{0.0f, 350.0f}, {0.0f, 795.0f}, {1.0f, -400.0f}, {0.5f, 0.0f}};
   AddImage(panel, kPanelColor, "Panel/Rounded/40", false);
   auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
   group.SetBlocksRaycasts(false);

@@ -92,37 +92,47 @@ GameObject& MakeViewRoot(const std::string& name, engine::Transform* parent, glm
 }
 
 HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
-  GameObject& root = MakeViewRoot("HouseBuildingUI", parent, {330, 150});
+  // Compact: the houses of a street stand close on screen, and their views must not overlap there
+  // at the default zoom (each is lower than the step from one house to the next).
+  GameObject& root = MakeViewRoot("HouseBuildingUI", parent, {260, 110});
   engine::Transform& t = root.transform();
   auto& view = root.AddComponent<HouseBuildingUI>();
 
-  AddImage(MakeRect("Panel", t, {20, 55}, {290, 100}), kPanelColor, "Panel/Rounded/40", true);
-  // The hour's progress: a ring track with a radial fill over it.
-  AddImage(MakeRect("ProgressTrack", t, {-110, 55}, {110, 110}), kTrackColor, "Shape/Circle/128");
-  auto& fill = AddImage(MakeRect("ProgressFill", t, {-110, 55}, {110, 110}), kCoinColor, "Shape/Circle/128");
+  AddImage(MakeRect("Panel", t, {10, 40}, {240, 76}), kPanelColor, "Panel/Rounded/36", true);
+  // The hour's progress: a ring track with a radial fill over it; the coin is the income row's.
+  AddImage(MakeRect("ProgressTrack", t, {-92, 40}, {76, 76}), kTrackColor, "Shape/Circle/128");
+  auto& fill = AddImage(MakeRect("ProgressFill", t, {-92, 40}, {76, 76}), kCoinColor, "Shape/Circle/128");
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillAmount(0.0f);
-  AddImage(MakeRect("ProgressHub", t, {-110, 55}, {76, 76}), kWarmWhite, "Shape/Circle/128");
-  AddImage(MakeRect("ProgressCoin", t, {-110, 55}, {60, 60}), Color::White(), icons::kCoin);
+  AddImage(MakeRect("ProgressHub", t, {-92, 40}, {52, 52}), kWarmWhite, "Shape/Circle/128");
   view.houseCurrencyGenerationProgress = &fill;
 
-  GameObject& income = MakeRect("Income", t, {45, 55}, {230, 90});
+  auto& coin = AddImage(MakeRect("Coin", t, {-92, 40}, {40, 40}), Color::White(), icons::kCoin);
+  GameObject& income = MakeRect("Income", t, {45, 40}, {150, 70});
   auto& row = income.AddComponent<UIImageTextView>();
-  row.viewImage = &AddImage(MakeRect("Icon", income.transform(), {-80, 0}, {56, 56}), Color::White(), icons::kCoin);
-  row.viewText = &MakeText("Amount", income.transform(), {35, 0}, {170, 80}, "0.00", kBodyFont, kInkColor,
-                           TextAnchor::MiddleLeft);
-  MakeText("PerHour", income.transform(), {35, -34}, {170, 30}, "per hour", 26, kInkColor.WithAlpha(0.7f),
+  row.viewImage = &coin;
+  auto& amount = MakeText("Amount", income.transform(), {0, 10}, {150, 44}, "0.00", kSmallFont, kInkColor,
+                          TextAnchor::MiddleLeft);
+  amount.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+  amount.SetResizeTextForBestFit(true);
+  amount.SetResizeTextMinSize(22);
+  amount.SetResizeTextMaxSize(kSmallFont);
+  row.viewText = &amount;
+  MakeText("PerHour", income.transform(), {0, -20}, {150, 28}, "per hour", 22, kInkColor.WithAlpha(0.75f),
            TextAnchor::MiddleLeft);
   view.houseCurrencyGenerationImageTextView = &row;
   view._incomeObject = &income;
 
-  GameObject& multiplier = MakeRect("Multiplier", t, {45, 55}, {230, 90}, false);
-  view._multiplierText = &MakeText("Text", multiplier.transform(), {0, 0}, {230, 80}, "1.0X Income", kSmallFont,
-                                   kInkColor);
+  GameObject& multiplier = MakeRect("Multiplier", t, {45, 40}, {150, 70}, false);
+  auto& multiplierText = MakeText("Text", multiplier.transform(), {0, 0}, {150, 70}, "1.0X Income", 28, kInkColor);
+  multiplierText.SetResizeTextForBestFit(true);
+  multiplierText.SetResizeTextMinSize(20);
+  multiplierText.SetResizeTextMaxSize(28);
+  view._multiplierText = &multiplierText;
   view._multiplierTextObject = &multiplier;
 
   // The upgrade arrow on a green disc: a white square turned 45° whose lower tip is covered, and a shaft.
-  GameObject& arrow = MakeRect("UpgradeArrow", t, {150, 115}, {64, 64}, false);
+  GameObject& arrow = MakeRect("UpgradeArrow", t, {-50, 92}, {52, 52}, false);
   AddImage(arrow, kArrowColor, "Shape/Circle/128");
   GameObject& head = MakeRect("Head", arrow.transform(), {0, 6}, {26, 26});
   head.transform().SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
@@ -131,7 +141,7 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   AddImage(MakeRect("Shaft", arrow.transform(), {0, -10}, {12, 28}), kWarmWhite);
   view.arrowObject = &arrow;
 
-  GameObject& pop = MakeRect("CoinPop", t, {-110, 120}, {56, 56}, false);
+  GameObject& pop = MakeRect("CoinPop", t, {-92, 100}, {48, 48}, false);
   AddImage(pop, Color::White(), icons::kCoin);
   view.coinParticle = &pop.AddComponent<CoinPopEffect>();
   return view;
@@ -174,7 +184,10 @@ View& BuildPlainView(engine::Transform* parent, const std::string& name, const s
   auto& view = root.AddComponent<View>();
   AddImage(MakeRect("Panel", t, {0, 40}, {300, 80}), kPanelColor, "Panel/Rounded/36", true);
   AddImage(MakeRect("Badge", t, {-110, 40}, {64, 64}), Color::White(), icon);
-  MakeText("Title", t, {30, 40}, {220, 70}, title, kBodyFont, kInkColor);
+  auto& label = MakeText("Title", t, {30, 40}, {220, 70}, title, kBodyFont, kInkColor);
+  label.SetResizeTextForBestFit(true);
+  label.SetResizeTextMinSize(24);
+  label.SetResizeTextMaxSize(kBodyFont);
   return view;
 }
 

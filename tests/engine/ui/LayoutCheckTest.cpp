@@ -25,6 +25,7 @@ class UiLayoutCheck : public testing::UiTest {
     UiTest::TearDown();
   }
   std::shared_ptr<const FontMetrics> previous_;
+  GameObject* bar_ = nullptr;
   ui::Text& MakeLabel(const char* name, Transform& parent, glm::vec2 size, const char* text, int fontSize) {
     GameObject& go = GameObject::Create<RectTransform>(name, &parent);
     static_cast<RectTransform&>(go.transform()).SetSizeDelta(size);
@@ -98,6 +99,15 @@ TEST_F(UiLayoutCheck, ReportsAButtonThatAnElementDrawnAboveItCovers) {
   EXPECT_EQ(issues[0].kind, LayoutIssueKind::Covered);
   EXPECT_EQ(issues[0].path, "Hud/Play");
   EXPECT_NE(issues[0].detail.find("MissionBar/Bar"), std::string::npos) << issues[0].detail;
+
+  // A count drawn over the button hides its face even though it takes no taps.
+  bar_ = &front;
+  front.SetActive(false);
+  MakeLabel("Count", canvas.transform(), {200, 60}, "4/15", 40).rectTransform()->SetAnchoredPosition({60, -300});
+  const auto textOver = Check(canvas.transform());
+  ASSERT_EQ(textOver.size(), 1u) << ui::DescribeLayoutIssues(textOver);
+  EXPECT_EQ(textOver[0].kind, LayoutIssueKind::Covered);
+  EXPECT_NE(textOver[0].detail.find("4/15"), std::string::npos) << textOver[0].detail;
 
   // A button that cannot be pressed is not the player's to reach.
   play.gameObject().GetComponent<ui::Button>()->SetInteractable(false);

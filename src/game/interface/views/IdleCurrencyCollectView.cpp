@@ -25,15 +25,16 @@ namespace {
 constexpr int kCoins = 1, kGems = 2;
 
 /// The enumerator's own spelling; ids outside the enum read as their number.
+/// What the player was collecting, as the sentence reads it (never the item's code name).
 std::string ItemTypeName(int id) {
   switch (static_cast<InventoryItemType>(id)) {
-    case InventoryItemType::None: return "None";
-    case InventoryItemType::Land_Deeds: return "Land_Deeds";
-    case InventoryItemType::Water: return "Water";
-    case InventoryItemType::Electricity: return "Electricity";
-    case InventoryItemType::Coal: return "Coal";
+    case InventoryItemType::None: return "treasure";
+    case InventoryItemType::Land_Deeds: return "land deeds";
+    case InventoryItemType::Water: return "water";
+    case InventoryItemType::Electricity: return "electricity";
+    case InventoryItemType::Coal: return "coal";
   }
-  return std::to_string(id);
+  return "treasure";
 }
 
 Currency* CurrencyOf(int id) {
@@ -73,7 +74,7 @@ void IdleCurrencyCollectView::Show(Action action, bool isForceShow) {
   } else {
     const int itemId = inventory ? inventory->LastCollectedItemId() : 0;
     const int count = inventory ? inventory->LastCollectedItemCount() : 0;
-    SetText(_miniGameInfoText, engine::Format("You have made income while you were collecting {0}", ItemTypeName(itemId)));
+    SetText(_miniGameInfoText, engine::Format("You have made income while you were collecting {0}.", ItemTypeName(itemId)));
     if (auto* collected = _miniGameCollectedItemCount.Get()) collected->SetActive(count > 0);
     if (count > 0) {
       SetText(_inventoryCountText, std::to_string(count));

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/interface/views/UIUtilityEvents.h"
 #include "game/progression/tutorials/TutorialElementHandler.h"
@@ -72,19 +74,38 @@ void TutorialChatView::PlaceClearOfPointedAreas() {
   const std::vector<engine::ui::Rect> pointed = overlay ? overlay->PointedAreas() : std::vector<engine::ui::Rect>{};
   const int count = static_cast<int>(placements.size());
   const int first = std::clamp(preferred_, 0, count - 1);
+  // Buttons of the screens under the chat: a place that hides none of them is better.
+  std::vector<engine::ui::Rect> pressable;
+  const engine::ui::Canvas* own = panelObject->GetComponentInParent<engine::ui::Canvas>(true);
+  const engine::ui::Canvas* ownRoot = own ? &const_cast<engine::ui::Canvas*>(own)->rootCanvas() : nullptr;
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvases()) {
+    if (canvas == ownRoot) continue;
+    const auto rects = engine::ui::PressableScreenRects(canvas->transform());
+    pressable.insert(pressable.end(), rects.begin(), rects.end());
+  }
+  auto overlaps = [](const engine::ui::Rect& a, const engine::ui::Rect& r) {
+    return a.xMin() < r.xMax() && r.xMin() < a.xMax() && a.yMin() < r.yMax() && r.yMin() < a.yMax();
+  };
   auto covers = [&](int index) {
     const engine::ui::Rect r = PanelRectAt(index);
-    return std::any_of(pointed.begin(), pointed.end(), [&](const engine::ui::Rect& area) {
-      return area.xMin() < r.xMax() && r.xMin() < area.xMax() && area.yMin() < r.yMax() && r.yMin() < area.yMax();
-    });
+    return std::any_of(pointed.begin(), pointed.end(), [&](const engine::ui::Rect& area) { return overlaps(area, r); });
   };
+  auto hidden = [&](int index) {
+    const engine::ui::Rect r = PanelRectAt(index);
+    return static_cast<int>(std::count_if(pressable.begin(), pressable.end(), [&](const engine::ui::Rect& a) { return overlaps(a, r); }));
+  };
+  // Never over what the hint points at; among the rest the place hiding the fewest buttons, the
+  // preferred one on a tie.
   int chosen = first;
-  if (covers(first)) {
-    for (int i = 0; i < count; ++i)
-      if (i != first && !covers(i)) {
-        chosen = i;
-        break;
-      }
+  int best = -1;
+  for (int k = -1; k < count; ++k) {
+    const int i = k < 0 ? first : k;
+    if ((k >= 0 && i == first) || covers(i)) continue;
+    const int h = hidden(i);
+    if (best < 0 || h < best) {
+      best = h;
+      chosen = i;
+    }
   }
   if (chosen == current_) return;
   current_ = chosen;

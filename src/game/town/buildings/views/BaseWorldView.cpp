@@ -41,9 +41,19 @@ void BaseWorldView::FollowAnchor() {
     return;
   // The view is anchored at one point of its parent (anchorMin == anchorMax, set by its builder).
   const engine::ui::Rect parentRect = parent->rect();
+  const float scale = camera->orthographic() ? ZoomScaleFor(camera->orthographicSize()) : 1.0f;
+  if (parentRect.Contains(local)) {
+    // Keep the whole panel on the canvas, between the display's bands.
+    const glm::vec2 size = rect->rect().size() * scale;
+    const glm::vec2 below = size * rect->pivot();
+    const glm::vec2 above = size - below;
+    const float left = parentRect.xMin() + below.x, right = parentRect.xMax() - above.x;
+    const float bottom = parentRect.yMin() + clearBottom + below.y, top = parentRect.yMax() - clearTop - above.y;
+    if (left <= right) local.x = std::clamp(local.x, left, right);
+    if (bottom <= top) local.y = std::clamp(local.y, bottom, top);
+  }
   const glm::vec2 anchorReference = glm::vec2(parentRect.x, parentRect.y) + rect->anchorMin() * parentRect.size();
   if (rect->anchoredPosition() != local - anchorReference) rect->SetAnchoredPosition(local - anchorReference);
-  const float scale = camera->orthographic() ? ZoomScaleFor(camera->orthographicSize()) : 1.0f;
   if (rect->localScale() != glm::vec3(scale)) rect->SetLocalScale(glm::vec3(scale));
 }
 

@@ -32,8 +32,13 @@ class BaseWorldView : public engine::Component {
   /// Moves the panel to where the town camera sees its anchor now. Without a camera it stays.
   void FollowAnchor();
 
-  /// Added to the anchor before projecting, world units: lifts the panel above the roof. Default 9 up.
-  glm::vec3 anchorOffset{0.0f, 9.0f, 0.0f};
+  /// Added to the anchor before projecting, world units: lifts the panel above the roof. Default 7 up.
+  glm::vec3 anchorOffset{0.0f, 7.0f, 0.0f};
+  /// Bands of the canvas (canvas units) kept clear at its top and bottom: the heads-up display's
+  /// counters and its mission bar. A view whose building is on the screen is pushed inside the
+  /// canvas and out of these bands, so it is never cut by the edge nor drawn over the display.
+  float clearTop = 230.0f;
+  float clearBottom = 220.0f;
   /// Orthographic size at which the panel has scale 1; nearer zooms enlarge it, farther ones shrink it.
   static constexpr float kReferenceZoom = 55.0f;
   /// Limits of that zoom scale, so the panel stays readable over the town's whole zoom range.

@@ -239,9 +239,11 @@ SettingToggle& MakeSettingToggle(const std::string& label, engine::Transform& pa
   setting.onPosition = &Rect(onPlace);
   setting.offPosition = &Rect(offPlace);
   setting.image = &track;
-  setting.onSprite = engine::SpriteGenerator::Get("Bar/200x90");
-  setting.offSprite = engine::SpriteGenerator::Get("Panel/Outline/45");
-  track.SetColor(kAccentColor);
+  // Filled tracks both ways, orange on and grey off, so the light knob shows on either.
+  setting.onSprite = scene_ui::Tinted("Settings/ToggleOn", "Bar/200x90", kAccentColor);
+  setting.offSprite = scene_ui::Tinted("Settings/ToggleOff", "Bar/200x90", Color(0.55f, 0.53f, 0.50f));
+  track.SetColor(Color(1, 1, 1));
+  track.SetSprite(setting.onSprite);
   return setting;
 }
 

@@ -40,7 +40,9 @@ void InventoryTopbarComponents::Show(double value) {
   if (!text) return;
   if (inventoryItemId == kWaterId) {
     InventoryManager* inventory = InventoryManager::Instance();
-    text->SetText(engine::Format("{0}/{1}", WholeNumberText(value), inventory ? inventory->GetWaterCapacity() : 0));
+    const int capacity = inventory ? inventory->GetWaterCapacity() : 0;
+    // Before the town has a reservoir there is no capacity to show: "0/0" would read as full.
+    text->SetText(capacity > 0 ? engine::Format("{0}/{1}", WholeNumberText(value), capacity) : WholeNumberText(value));
   } else {
     text->SetText(WholeNumberText(value));
   }

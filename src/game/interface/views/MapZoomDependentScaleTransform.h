@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+#include "game/foundation/managers/MainSceneManager.h"
 
 namespace game {
 
@@ -29,7 +30,8 @@ class MapZoomDependentScaleTransform : public engine::Component {
   void OnZoomLevelChanged(float zoomLevel);
   glm::vec3 TargetScale() const { return targetScale_; }
 
-  /// The zoom event components subscribe to when enabled (null: none).
+  /// The zoom event components subscribe to when enabled (null: none). Default: the town's
+  /// `MainSceneManager::onMainSceneCameraZoomLevelChanged`.
   static void SetZoomLevelEvent(ZoomLevelEvent* zoomEvent) { zoomEvent_ = zoomEvent; }
 
  protected:
@@ -39,7 +41,8 @@ class MapZoomDependentScaleTransform : public engine::Component {
   void Update() override;
 
  private:
-  static inline ZoomLevelEvent* zoomEvent_ = nullptr;  // a static event: outlives every component
+  // The town camera's zoom, raised by its scene manager; a static event outlives every component.
+  static inline ZoomLevelEvent* zoomEvent_ = &MainSceneManager::onMainSceneCameraZoomLevelChanged;
   glm::vec3 targetScale_{1, 1, 1};
   ZoomLevelEvent* subscribedTo_ = nullptr;
   engine::Subscription subscription_;

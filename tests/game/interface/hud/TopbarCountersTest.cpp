@@ -79,6 +79,12 @@ TEST_F(HudTopbarCounters, WaterShowsAmountOverCapacityDuringAndAfterACount) {
   EXPECT_NE(CounterText("Water").find("/50"), std::string::npos) << CounterText("Water");
   Frames(45);
   EXPECT_EQ(CounterText("Water"), "30/50");
+
+  // Without a reservoir (no capacity) the counter shows the amount alone.
+  inventory.SetWaterCapacity(0);
+  inventory.SetItem(2, 0);
+  Frames(45);
+  EXPECT_EQ(CounterText("Water"), "0");
 }
 
 TEST_F(HudTopbarCounters, ADisabledCounterKeepsItsNumberAndCatchesUpAtOnceWhenEnabled) {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/managers/MainSceneManager.h"
 #include "game/interface/views/ButtonDependentTheme.h"
 #include "game/interface/views/InGameLoadingView.h"
 #include "game/interface/views/MainView.h"
@@ -127,18 +128,21 @@ TEST_F(ViewsSmallWidgets, ThemeFollowsTheButtonOnlyOnEnableAndOnTheRefreshSignal
   EXPECT_EQ(label.color(), engine::Color::White());
 }
 
-TEST_F(ViewsSmallWidgets, ZoomScaleReachesTheBlendAndClampsAboveOne) {
-  static MapZoomDependentScaleTransform::ZoomLevelEvent zoom;
-  MapZoomDependentScaleTransform::SetZoomLevelEvent(&zoom);
+TEST_F(ViewsSmallWidgets, ZoomScaleFollowsTheTownCamerasZoomEventAndClampsAboveOne) {
+  // The event the town's scene manager raises when its camera zooms, with nothing wired by hand.
   auto& marker = engine::GameObject::Create("Marker").AddComponent<MapZoomDependentScaleTransform>();
   marker.scaleRange = {1, 2};
-  zoom.Raise(0.5f);
+  MainSceneManager::RaiseMainSceneCameraZoomLevelChanged(0.5f);
   Frames(120);
   EXPECT_NEAR(marker.transform().localScale().x, 1.5f, 1e-3f);
-  zoom.Raise(3.0f);
+  MainSceneManager::RaiseMainSceneCameraZoomLevelChanged(3.0f);
   Frames(120);
   EXPECT_NEAR(marker.transform().localScale().y, 2.0f, 1e-3f);
-  MapZoomDependentScaleTransform::SetZoomLevelEvent(nullptr);
+  marker.gameObject().SetActive(false);
+  MainSceneManager::RaiseMainSceneCameraZoomLevelChanged(0.0f);
+  marker.gameObject().SetActive(true);
+  Frames(120);
+  EXPECT_NEAR(marker.transform().localScale().x, 2.0f, 1e-3f) << "a disabled marker does not hear the zoom";
 }
 
 TEST_F(ViewsSmallWidgets, RowsShowTheirIconAndText) {

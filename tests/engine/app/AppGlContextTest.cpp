@@ -100,8 +100,9 @@ class AppGlContexts : public ::testing::Test {
   void SetUp() override {
     if (!std::getenv("TOVREN_APP")) GTEST_SKIP() << "TOVREN_APP is not set (run through ctest)";
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the Makefile runs the tests under xvfb-run";
-    dir_ = std::filesystem::temp_directory_path() / ("tovren-gl-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // parameterised names hold a slash
+    dir_ = std::filesystem::temp_directory_path() / ("tovren-gl-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -136,10 +137,24 @@ class AppGlContexts : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(AppGlContexts, TheTownDrawsTheSameOnOpenGlEsAsOnTheCoreProfile) {
-  // Both runs at once: each takes its seconds in real frames. The town is up after the loading
-  // scene, well before the end.
-  const std::string flags = "--seconds 6";
+struct SceneCase {
+  const char* name;
+  /// Where the run goes and for how long: the town is up after the loading scene, a mini-game
+  /// after the town; each well before the end.
+  const char* flags;
+};
+
+class AppGlContextsOnEachScene : public AppGlContexts, public ::testing::WithParamInterface<SceneCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, AppGlContextsOnEachScene,
+                         ::testing::Values(SceneCase{"Town", "--seconds 6"}, SceneCase{"Mine", "--scene Mine --seconds 9"},
+                                           SceneCase{"DrillGame", "--scene DrillGame --seconds 9"},
+                                           SceneCase{"WaterRootGame", "--scene WaterRootGame --seconds 9"}),
+                         [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+TEST_P(AppGlContextsOnEachScene, DrawsTheSameOnOpenGlEsAsOnTheCoreProfile) {
+  // Both runs at once: each takes its seconds in real frames.
+  const std::string flags = GetParam().flags;
   AppRun core = Start("core", flags);
   AppRun es = Start("es", flags);
   Finish(core);
@@ -178,7 +193,7 @@ TEST_F(AppGlContexts, TheTownDrawsTheSameOnOpenGlEsAsOnTheCoreProfile) {
   }
   std::sort(colours.begin(), colours.end());
   colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-  EXPECT_GT(colours.size(), 50u) << "the town is a picture, not a flat screen";
+  EXPECT_GT(colours.size(), 50u) << "the scene is a picture, not a flat screen";
   EXPECT_EQ(over, 0) << over << " pixels differ by more than " << kTolerance << " (worst " << worst
                      << "), the first at (" << firstX << ", " << firstY << " from the top); see " << dir_;
 }

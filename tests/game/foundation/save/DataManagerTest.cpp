@@ -71,6 +71,26 @@ TEST_F(DataManagerTest, FirstRunWritesStampsAndDefaultProgressAndSecondRunKeepsT
   EXPECT_EQ(second.FirstSessionStartDateTime(), engine::DateTime(2026, 12, 30, 9, 15, 0));
 }
 
+TEST_F(DataManagerTest, ADamagedProgressRecordKeepsTheStampsAndListsEveryTownSaved) {
+  EndRun(StartRun());
+  // A player with two towns, the first of them loaded, whose progress record is then damaged.
+  engine::Prefs::SetString("TovrenPData_1", R"({"tovrenId":1,"tovrenBuildingSlotPlayerDatas":[]})");
+  engine::Prefs::SetString("TovrenPData_3", R"({"tovrenId":3,"tovrenBuildingSlotPlayerDatas":[]})");
+  engine::Prefs::SetString("TovrenPData_3.corrupt", "{");
+  engine::Prefs::SetString("TovrenPData_x", "{}");
+  engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovr)");
+  engine::Prefs::Save();
+  clock_->Advance(engine::TimeSpan::FromHours(5));
+
+  DataManager& dm = StartRun();
+  EXPECT_FALSE(dm.isFirstSession) << "a damaged record is not a first session";
+  EXPECT_EQ(engine::Prefs::GetString("FirstSessioStartTimePrefsData"), "12/30/2026 09:15:00");
+  EXPECT_EQ(engine::Prefs::GetString("InstallTimePrefsData"), "1798622100");
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1,3]})");
+  EXPECT_TRUE(PlayerPersistantData::IsTovrenKeyRegistered("TovrenPData_3")) << "the second town is found again";
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData.corrupt"), R"({"currentTovrenId":1,"currentSavedTovr)");
+}
+
 TEST_F(DataManagerTest, CurrenciesAreMappedByIdAndNamed) {
   DataManager& dm = StartRun();
   ASSERT_NE(dm.GetCurrency(1), nullptr);

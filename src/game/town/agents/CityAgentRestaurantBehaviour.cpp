@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -27,6 +28,20 @@ namespace {
 
 using engine::Handle;
 using engine::Routine;
+
+/// Runs `release` when the visit's routine ends, also when the visit is cut short (the townsperson
+/// switched off or gone): what the visit holds then goes back to the restaurant.
+template <class F>
+class OnVisitEnd {
+ public:
+  explicit OnVisitEnd(F release) : release_(std::move(release)) {}
+  OnVisitEnd(const OnVisitEnd&) = delete;
+  OnVisitEnd& operator=(const OnVisitEnd&) = delete;
+  ~OnVisitEnd() { release_(); }
+
+ private:
+  F release_;
+};
 
 /// The restaurant's reach point, or its own transform when it has none.
 const engine::Transform& ReachPointOf(const RestaurantCommercialBuilding& restaurant) {
@@ -81,6 +96,11 @@ Routine CityAgentRestaurantBehaviour::WaitForServingSpotBehvaiour(HumanAIAgent& 
   Handle<RestaurantCommercialBuilding> restaurant(&targetRestaurant);
   CommonWaitingSpace* spot = targetRestaurant.GetEmptyRestaurantWaitingSpace();
   if (!spot) co_return;
+  // Spots are children of the restaurant, so `spot` is valid while `restaurant` resolves.
+  const Handle<engine::GameObject> who(&agent.gameObject());
+  OnVisitEnd giveSpotBack([&restaurant, &spot, who] {
+    if (restaurant && spot && who.Get() && spot->WaitingObject() == who.Get()) spot->StopWaiting();
+  });
   float waitingTime = 0;
   RestaurantServingTable* table = nullptr;
   const float patience = agentPatienceTimeInWaitingQueue;
@@ -170,6 +190,14 @@ Routine CityAgentRestaurantBehaviour::ServingSpotFoundBehvaiour(HumanAIAgent& ag
   Handle<RestaurantTableServingSpace> seat(restaurantServingTable.GetEmptyServableSpace());
   if (!seat) co_return;
   seat->StartOccupation(&agent);
+  const Handle<HumanAIAgent> customer(&agent);
+  OnVisitEnd giveSeatBack([&restaurant, &seat, customer] {
+    RestaurantTableServingSpace* held = seat.Get();
+    if (!held || !customer.Get() || held->ServingObject() != customer.Get()) return;
+    held->StopServing();
+    held->StopOccupation();
+    if (restaurant) restaurant->UpdateTableCountText();
+  });
   targetRestaurant.UpdateTableCountText();
   co_await WalkTo(agent, seat->ServingSpacePosition());
   if (!restaurant || !seat) co_return;

@@ -173,6 +173,8 @@ void RestaurantCommercialBuilding::ParseData() {
         if (perk) AddToUpgradePerkType(*perk, index);
     }
   }
+  // Speed perks may be negative; a serving never takes less than no time (nor NaN).
+  if (!(restaurantTableServeTime > 0)) restaurantTableServeTime = 0;
 }
 
 void RestaurantCommercialBuilding::AddToUpgradePerkType(const BaseBuildingUpgradePerk& upgradePerk, int upgradeIndex) {

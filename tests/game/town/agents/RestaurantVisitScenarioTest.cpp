@@ -293,5 +293,26 @@ TEST_F(RestaurantQueueScenario, FullSeatsMakeALineWhoseMembersGiveUp) {
   EXPECT_EQ(Restaurant().GetRestaurantServingTable(), nullptr) << "the seats stay taken by the slow eaters";
 }
 
+TEST_F(RestaurantQueueScenario, AVisitCutShortGivesItsSeatAndItsQueueSpotBack) {
+  StartTownLife();
+  Place(106, 7);
+  auto seatsTaken = [] {
+    int n = 0;
+    for (const auto& table : Restaurant().restaurantServingTables)
+      for (const auto& seat : table->RestaurantTableServingSpaces()) n += seat->IsOccupied() ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(RunUntil([&] { return seatsTaken() == 4 && Count(SpotsWaiting()) >= 1; }, 20))
+      << "the four seats fill and a line forms";
+  // Switch everyone off mid-visit, as a town that sends its people home at once would.
+  for (const auto& agent : CityAgentsManager::Instance()->cityAgentsPool[0].generatedCityAgents)
+    if (auto* person = dynamic_cast<HumanAIAgent*>(agent.Get()); person && person->gameObject().activeSelf())
+      person->gameObject().SetActive(false);
+  EXPECT_EQ(seatsTaken(), 0) << "a stopped visit gives its seat back";
+  EXPECT_EQ(Count(SeatsServing()), 0);
+  EXPECT_EQ(Count(SpotsWaiting()), 0) << "a stopped visit gives its queue spot back";
+  EXPECT_NE(Restaurant().GetRestaurantServingTable(), nullptr) << "a newcomer finds a free seat";
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -273,6 +273,16 @@ TEST_F(RestaurantCommercialBuildingTest, ServeTimeZeroPaysOneFrameLater) {
   EXPECT_EQ(popUp.progressRewardUIImageTextView->viewText->text(), "+12");
 }
 
+TEST_F(RestaurantCommercialBuildingTest, ASummedServeTimeBelowZeroIsHeldAtZero) {
+  // Speed perks that take more time than the defaults give: 1.5 − 4 would be a negative serving.
+  RestaurantCommercialBuilding& r = Make({json::array({Seats(2), Servers(1), ServeTime(1.5), ServeTime(-4)})});
+  EXPECT_FLOAT_EQ(r.RestaurantTableServeTime(), 0.0f);
+  RestaurantCommercialBuilding& exact = Make({json::array({Seats(2), Servers(1), ServeTime(1.5), ServeTime(-1.5)})});
+  EXPECT_FLOAT_EQ(exact.RestaurantTableServeTime(), 0.0f);
+  RestaurantCommercialBuilding& positive = Make({json::array({Seats(2), Servers(1), ServeTime(1.5), ServeTime(-0.5)})});
+  EXPECT_FLOAT_EQ(positive.RestaurantTableServeTime(), 1.0f);
+}
+
 TEST_F(RestaurantCommercialBuildingTest, FreeSeatTextFollowsOccupation) {
   RestaurantCommercialBuilding& r = MakeStandard();
   auto seats = AllSeats(r);

@@ -29,6 +29,8 @@ constexpr int kLargestSuffixIndex = BigNumber::kSuffixCount - 1;
 // away, so a real tenth is never hidden.
 constexpr double kWholeRelativeTolerance = 1e-6;
 constexpr double kWholeAbsoluteCap = 0.01;
+// Values below half a tenth show as zero in "N1".
+constexpr double kDisplayPrecision = 0.05;
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kSpaces = " \t\r\n\f\v";
@@ -186,6 +188,9 @@ bool FormatWithinGroup(double scaled, bool whole, int index, bool carry, std::st
 }  // namespace
 
 std::string BigNumber::ToString() const {
+  // A residue that the tenths would round to nothing (an exact spend through floats leaves one)
+  // reads as a plain zero, without a sign or a suffix.
+  if (std::fabs(ScaleByPowerOfTen(mantissa, exponent)) < kDisplayPrecision) return "0";
   int index = 0;
   double scaled = 0.0;
   if (exponent >= 0) {

@@ -157,7 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"JustBelowTheCarryKeepsItsGroup", BigNumber(999.94, 3), "999.9K"},
         DisplayCase{"NoSuffixPastTheLastToCarryInto", BigNumber(999.96, 228), "1,000.0TTTT"},
         DisplayCase{"ExactHalfTenthRoundsAwayFromZero", BigNumber(1.25, 3), "1.3K"},
-        DisplayCase{"JustBelowAHalfTenthRoundsDown", BigNumber(std::nextafter(1.25, 0.0), 3), "1.2K"}),
+        DisplayCase{"JustBelowAHalfTenthRoundsDown", BigNumber(std::nextafter(1.25, 0.0), 3), "1.2K"},
+        DisplayCase{"ResidueOfAnExactSpendIsZero", BigNumber(0.3, 0) - BigNumber(0.1, 0) - BigNumber(0.2, 0), "0"},
+        DisplayCase{"NegativeResidueIsZero", BigNumber(0.1, 0) + BigNumber(0.2, 0) - BigNumber(0.3, 0), "0"},
+        DisplayCase{"ResidueLeftInTheThousandsIsZero", Raw(-0.00004, 3), "0"},
+        DisplayCase{"ResidueOfAFloatSpendIsZero", BigNumber(1, 3) - BigNumber(999.99994f, 0), "0"},
+        DisplayCase{"HalfATenthStillShows", BigNumber(5, -2), "0.1"},
+        DisplayCase{"NegativeHalfATenthStillShows", BigNumber(-5, -2), "-0.1"}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
 
 // The display inside a group rounds the tenth itself; it must print exactly what the general number
@@ -190,8 +196,8 @@ TEST(BigNumberDisplay, WithinGroupDigitsMatchTheNumberFormatter) {
     const double scaled = BigNumber::ScaleByPowerOfTen(number.mantissa, number.exponent) + 0.0;
     const double tolerance = std::min(std::fabs(scaled) * 1e-6, 0.01);
     const bool whole = std::fabs(scaled - std::nearbyint(scaled)) <= tolerance;
-    ASSERT_EQ(number.ToString(), engine::FormatNumber(scaled, whole ? "N0" : "N1"))
-        << "value " << testing::PrintToString(scaled);
+    const std::string expected = std::fabs(scaled) < 0.05 ? "0" : engine::FormatNumber(scaled, whole ? "N0" : "N1");
+    ASSERT_EQ(number.ToString(), expected) << "value " << testing::PrintToString(scaled);
   }
 }
 

@@ -5,14 +5,17 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/town/camera/CameraMovementConfig.h"
 
@@ -152,6 +155,31 @@ void SmoothCameraMovementInPlane::HandleDoubleClick(glm::vec2 screenPosition) {
     AnimateToPositionWithZoom(target, IsZoomedIn() ? config_->maxZoom : config_->minZoom, kDoubleTapAnimationSeconds);
   }
   lastClickTime_ = now;
+}
+
+// ---- developer aids
+
+void SmoothCameraMovementInPlane::Tst_InsidePosition(const engine::Transform& target) const {
+  const bool inside = IsInsidePosition(target.position(), &defaultPlaneTransforms_);
+  engine::Log::Info("SmoothCameraMovementInPlane: '" + std::string(target.name()) + "' is " +
+                    (inside ? "inside" : "outside") + " the default polygon");
+}
+
+engine::GameObject* SmoothCameraMovementInPlane::Tst_GetInsidePosition(const engine::Transform& target) const {
+  const glm::vec3 from = target.position();
+  const glm::vec3 to = FindNearestPositionOnPlane(from, &defaultPlaneTransforms_).position;
+  engine::GameObject& go = engine::GameObject::Create("DebugLine");
+  auto& line = go.AddComponent<engine::LineRenderer>();
+  line.SetUseWorldSpace(true);
+  line.SetPositions({from, to});
+  line.SetWidth(0.2f, 0.2f);
+  line.SetStartColor(engine::Color(1, 0, 0));
+  line.SetEndColor(engine::Color(1, 0, 0));
+  const engine::Handle<engine::GameObject> handle(&go);
+  CoroutineRunner::Instance().Wait(kDebugLineSeconds, [handle] {
+    if (engine::GameObject* shown = handle.Get()) engine::Object::Destroy(*shown);
+  });
+  return &go;
 }
 
 // ---- queries

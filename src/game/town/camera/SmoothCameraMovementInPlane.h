@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -74,6 +75,14 @@ class SmoothCameraMovementInPlane : public engine::Component {
   bool IsZoomedIn() const;
   /// Base speed scaled between the two zoom multipliers by the current zoom.
   float GetDynamicMovementSpeed() const { return currentMovementSpeed_; }
+
+  // ---- developer aids (no caller in the game)
+  /// Writes to the developer log whether `target` stands inside the default polygon.
+  void Tst_InsidePosition(const engine::Transform& target) const;
+  /// Draws a red line, shown for kDebugLineSeconds, from `target` to its nearest allowed
+  /// position on the default polygon; returns the line's object (gone after that time).
+  engine::GameObject* Tst_GetInsidePosition(const engine::Transform& target) const;
+  static constexpr float kDebugLineSeconds = 5.0f;
 
   bool IsInteractable() const { return isInteractable_; }
   const CameraMovementConfig* Config() const { return config_.get(); }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvents.h"
+#include "engine/render/LineRenderer.h"
 #include "tests/game/town/camera/TownCameraTestFixture.h"
 
 namespace game {
@@ -325,6 +326,96 @@ TEST_F(TownCameraMovement, WithoutATuningTheCameraHoldsItsStartViewAndIgnoresTou
   const glm::vec3 start = RigPosition();
   Drag({360, 900}, {600, 400}, 5, 20, true);
   EXPECT_EQ(RigPosition(), start);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class TownCameraQueries : public testing::TownCameraTest {
+ protected:
+  /// Puts the camera at `zoom` at once (an animation of no length) and lets the smoothing settle.
+  void ZoomTo(float zoom) {
+    Movement().AnimateToPositionWithZoom(RigPosition(), zoom, 0.0f);
+    Frames(2);
+  }
+};
+
+TEST_F(TownCameraQueries, ZoomedInIsBelowTheMiddleOfTheRangeAndTheDynamicSpeedFollowsTheZoom) {
+  BuildTown(true, 8.0f);
+  // The Android tuning: zoom 5..70 (middle 37.5), speed 5 × (0.4 + (0.8 − 0.4) × level).
+  struct Row {
+    float zoom;
+    bool zoomedIn;
+    float speed;
+  };
+  for (const Row& row : {Row{5.0f, true, 2.0f}, Row{37.0f, true, 2.0f + 2.0f * 32.0f / 65.0f}, Row{37.5f, false, 3.0f},
+                         Row{70.0f, false, 4.0f}}) {
+    SCOPED_TRACE(row.zoom);
+    ZoomTo(row.zoom);
+    ASSERT_NEAR(Camera().orthographicSize(), row.zoom, 1e-3f);
+    EXPECT_EQ(Movement().IsZoomedIn(), row.zoomedIn);
+    EXPECT_NEAR(Movement().GetDynamicMovementSpeed(), row.speed, 1e-3f);
+  }
+}
+
+TEST_F(TownCameraQueries, ADoubleTapOnTheTownTogglesBetweenTheClosestAndTheWidestZoom) {
+  BuildTown(true, 8.0f);
+  const glm::vec2 onTown{360, 900};
+  auto tap = [&] {
+    Input::SimulateTouchDown(onTown, 1);
+    Frames(1);
+    Movement().HandleDoubleClick();
+    Input::SimulateTouchUp(onTown, 1);
+    Frames(1);
+  };
+  tap();
+  Frames(60);
+  EXPECT_NEAR(Movement().TargetZoom(), 8.0f, 1e-4f) << "a single tap changes nothing";
+  tap();
+  Frames(12);  // two taps 2 frames apart: within the 0.3 s window
+  tap();
+  Frames(60);
+  EXPECT_NEAR(Movement().TargetZoom(), config_->maxZoom, 1e-4f) << "zoomed in: a double tap zooms out to the widest";
+  tap();
+  Frames(2);
+  tap();
+  Frames(60);
+  EXPECT_NEAR(Movement().TargetZoom(), config_->minZoom, 1e-4f) << "zoomed out: a double tap zooms in to the closest";
+}
+
+TEST_F(TownCameraQueries, TheDeveloperAidsTellAndShowWhereAPointStandsAgainstTheDefaultPolygon) {
+  BuildTown(true, 8.0f);
+  engine::GameObject& inside = engine::GameObject::Create("Inside");
+  inside.transform().SetPosition(RigPosition());
+  engine::GameObject& far = engine::GameObject::Create("FarAway");
+  far.transform().SetPosition(RigPosition() + glm::vec3(500, 0, 0));
+  const engine::LogLevel level = engine::Log::MinLevel();
+  engine::Log::SetMinLevel(engine::LogLevel::Info);  // the aid writes an information line
+  engine::LogCapture log;
+  Movement().Tst_InsidePosition(inside.transform());
+  Movement().Tst_InsidePosition(far.transform());
+  engine::Log::SetMinLevel(level);
+  EXPECT_TRUE(log.Contains("'Inside' is inside the default polygon"));
+  EXPECT_TRUE(log.Contains("'FarAway' is outside the default polygon"));
+
+  engine::GameObject* line = Movement().Tst_GetInsidePosition(far.transform());
+  ASSERT_NE(line, nullptr);
+  const engine::Handle<engine::GameObject> shown(line);
+  auto* renderer = line->GetComponent<engine::LineRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_EQ(renderer->positionCount(), 2);
+  EXPECT_EQ(renderer->GetPosition(0), far.transform().position());
+  EXPECT_EQ(renderer->GetPosition(1), Movement().FindNearestPositionOnPlane(far.transform().position(),
+                                                                            &setup_->planeTransforms)
+                                          .position);
+  EXPECT_EQ(renderer->startColor(), engine::Color(1, 0, 0));
+  Frames(static_cast<int>(SmoothCameraMovementInPlane::kDebugLineSeconds * 60) - 10);
+  EXPECT_TRUE(shown.IsAlive()) << "the line stays up for its time";
+  Frames(20);
+  EXPECT_FALSE(shown.IsAlive()) << "and then goes";
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ void MineBaseCell::PlayCellBreakAnimation(bool isLast) {
       if (MineCellParticleAnimation* p = vfx->GetMinecellParticleAnimation(MyBlockType(), transform())) {
         p->StartAnimation(target ? target->transform().position() : transform().position());
         engine::Handle<engine::GameObject> effect(&p->gameObject());
-        CoroutineRunner::Instance().CoroutineStart(RecycleLater(effect));
+        CoroutineRunner::Instance().CoroutineStart(RecycleLater(effect), p->PlaybackOwner());
       }
     }
     isMined = CurrentBlockCount() <= 0;

@@ -38,8 +38,9 @@ void MiningAnimatorAnimation::PlayMiningToolAnimation(MineAction endAction, Mine
   engine::Animator* animator = _animator.Get();
   if (animator && animator->controller()) animator->Play(_animationName);
   CoroutineRunner& runner = CoroutineRunner::Instance();
+  const engine::OwnerRef playing = playback_.Begin();
   runner.Wait(_animationTime, std::move(endAction));
-  runner.Wait(GetAnimatorClipLength(animator, _animationName), std::move(endAnimationAction));
+  runner.Wait(GetAnimatorClipLength(animator, _animationName), std::move(endAnimationAction), playing);
 }
 
 void MiningAnimatorAnimation::PlayDestroyAnimation(MineAction endAnimationAction) {
@@ -47,7 +48,7 @@ void MiningAnimatorAnimation::PlayDestroyAnimation(MineAction endAnimationAction
   engine::Animator* animator = _animator.Get();
   if (animator && animator->controller()) animator->Play(_destroyAnimationName);
   CoroutineRunner::Instance().Wait(GetAnimatorClipLength(animator, _destroyAnimationName),
-                                   std::move(endAnimationAction));
+                                   std::move(endAnimationAction), playback_.Begin());
 }
 
 void MiningAnimatorAnimation::PlayIdleAnimation() {
@@ -201,6 +202,7 @@ engine::Routine MineToolSmokeAnimation::Walk() {
 // ---------------------------------------------------------------- particles
 
 void MineCellParticleAnimation::StartAnimation(glm::vec3 colliderPosition) {
+  playback_.Begin();
   if (engine::Transform* point = _colliderPoint.Get()) point->SetPosition(colliderPosition - glm::vec3(0, 0.5f, 0));
   if (engine::ParticleSystem* ps = _particleSystem.Get()) {
     ps->gameObject().SetActive(true);
@@ -253,7 +255,23 @@ void PlusNumberEffect::PlayAnimation(int text) {
     engine::UiTweens::Fade(*t, 0.0f, 0.85f).SetEase(engine::Ease::InQuint);
   }
   engine::Tweens::Move(transform(), transform().position() + glm::vec3(0, 2, 0), 1.0f).SetEase(engine::Ease::OutCubic);
-  engine::Tweens::Scale(transform(), glm::vec3(1.5f, 1.5f, 1.0f), 0.85f).SetEase(scaleCurveX);
+  // Width and height grow by their own curves.
+  engine::Handle<engine::Transform> self(&transform());
+  auto axis = [self](int i) {
+    return [self, i](float v) {
+      if (engine::Transform* t = self.Get()) {
+        glm::vec3 s = t->localScale();
+        s[i] = v;
+        t->SetLocalScale(s);
+      }
+    };
+  };
+  engine::Tweens::To<float>([self] { return self.Get() ? self->localScale().x : 1.0f; }, axis(0), 1.5f, 0.85f)
+      .SetTarget(&transform())
+      .SetEase(scaleCurveX);
+  engine::Tweens::To<float>([self] { return self.Get() ? self->localScale().y : 1.0f; }, axis(1), 1.5f, 0.85f)
+      .SetTarget(&transform())
+      .SetEase(scaleCurveY);
 }
 
 // ---------------------------------------------------------------- mine cart

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/assets/Gradient.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Owner.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,6 +25,24 @@ namespace game {
 class MineBaseCell;
 
 using MineAction = std::function<void()>;
+
+/// One playing of a pooled effect. The recycle timers of that playing are bound to it, and it
+/// ends when the copy goes back to the pool (is switched off), so a timer that comes late (after
+/// a reset recycled everything) never touches the idle copy nor the copy's next playing.
+class EffectPlayback {
+ public:
+  /// Starts a new playing (ending the last) and returns the owner to bind its timers to.
+  engine::OwnerRef Begin() {
+    token_ = std::make_shared<char>(0);
+    return Owner();
+  }
+  void End() { token_.reset(); }
+  /// The current playing's owner; it reads gone when no playing runs.
+  engine::OwnerRef Owner() const { return engine::OwnerRef::FromToken(std::weak_ptr<const void>(token_)); }
+
+ private:
+  std::shared_ptr<char> token_;
+};
 
 /// Base of a tool or chest effect; every hook is empty here.
 class MiningBaseAnimation : public engine::Component {
@@ -53,8 +73,12 @@ class MiningAnimatorAnimation : public MiningBaseAnimation {
   /// Shakes the shaft's area parent for 0.35 s.
   void ShakeArea();
 
+ protected:
+  void OnDisable() override { playback_.End(); }
+
  private:
   engine::Routine DoShake();
+  EffectPlayback playback_;
 };
 
 /// The drill travelling down its cells (at most 7), breaking them one after another.
@@ -105,6 +129,14 @@ class MineCellParticleAnimation : public engine::Component {
 
   /// Lands the pieces half a unit below `colliderPosition` and plays them.
   void StartAnimation(glm::vec3 colliderPosition);
+  /// The owner of the playing started last, for its recycle timer.
+  engine::OwnerRef PlaybackOwner() const { return playback_.Owner(); }
+
+ protected:
+  void OnDisable() override { playback_.End(); }
+
+ private:
+  EffectPlayback playback_;
 };
 
 /// The shaft's slide in on entry and out on exit.

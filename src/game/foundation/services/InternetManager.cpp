@@ -31,6 +31,8 @@ void InternetManager::OnManagerAwake() {
 }
 
 void InternetManager::Start() {
+  // Without a network no answer can come: the failure is known at once.
+  if (!IsReachableToNetwork()) OnLoadingDone();
   CheckNetConnection([this](bool /*connected*/) { OnLoadingDone(); });
 }
 

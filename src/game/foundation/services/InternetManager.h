@@ -14,7 +14,8 @@ struct InternetSettingsDataSO;
 /// A check is a HEAD request to `netCheckURL`: connected only when the final status is 200;
 /// 204, any other status, a connection error or the time-out count as not connected. No check
 /// is an error and none is shown to the player. The start-up check runs on the first frame
-/// after creation and reports loading done when it ends, whatever it found.
+/// after creation and reports loading done when it ends, whatever it found (so a loader waits
+/// at most `requestTimeout`), or at once when the platform reports no network.
 class InternetManager : public Manager<InternetManager> {
  public:
   /// Whether the platform reports a carrier-data or local-area link.

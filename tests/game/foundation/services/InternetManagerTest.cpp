@@ -96,6 +96,27 @@ TEST_F(InternetManagerTest, NoNetworkAtAllReportsNotConnectedAndStartUpGoesOn) {
   EXPECT_FALSE(*result);
 }
 
+TEST_F(InternetManagerTest, StartUpWaitsForTheAnswerAtMostTheTimeOutAndNotAtAllOffline) {
+  HttpTestServer server(200, HttpTestServer::Mode::Silent);
+  ASSERT_TRUE(server.Ok());
+  engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  const auto start = std::chrono::steady_clock::now();
+  MakeManager(server.Url(), 0.5f);
+  Frames(3);
+  EXPECT_FALSE(Loaded()) << "with a network the loader waits for the answer";
+  ASSERT_TRUE(RunUntil([&] { return Loaded(); }, &server)) << "the time-out ends the wait";
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(waited, 0.45);
+  EXPECT_LT(waited, 3.0) << "the wait is bounded by requestTimeout";
+
+  engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+  engine::Object::Destroy(loader_->gameObject());
+  Frames(1);
+  MakeManager(server.Url(), 0.5f);
+  Frames(1);
+  EXPECT_TRUE(Loaded()) << "offline the start-up goes on at once";
+}
+
 TEST_F(InternetManagerTest, RestoreCallbackOnAReachableNetworkRunsAtOnceWithoutARequest) {
   HttpTestServer server(200);
   InternetManager& manager = MakeManager(server.Url());

@@ -1,4 +1,5 @@
 // The town's heads-up display built in code: top bar, menu buttons and the town's popups.
+#include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
 #include "game/scenes/TownHud.h"
 
 #include <functional>
@@ -304,6 +305,25 @@ DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
                Call(view, row.set));
     y -= 140;
   }
+
+  // The hose's pipe speed step: every level's increment at once, for tuning the water-root game.
+  // The shared asset is the one the hose reads, so the change reaches the next run.
+  constexpr const char* kPipeSpeedConfigPath = "MiniGame/Upgrades/PipeSpeedConfig";
+  MakeText("PipeStepLabel", panel->transform(), {-300, y}, {300, 90}, "Pipe step", 36, kInkColor, TextAnchor::MiddleLeft);
+  GameObject& stepObject = MakeRect("PipeStepField", panel->transform(), {60, y}, {380, 100});
+  AddImage(stepObject, Color(1, 1, 1), "Panel/Rounded/20");
+  auto& stepText = MakeText("Text", stepObject.transform(), {0, 0}, {350, 90}, "", 40, kInkColor);
+  auto& stepField = stepObject.AddComponent<engine::ui::InputField>();
+  stepField.SetTextComponent(&stepText);
+  stepField.SetContentType(engine::ui::ContentType::DecimalNumber);
+  stepField.SetCharacterLimit(10);
+  auto& stepSetter = stepObject.AddComponent<ComponentUpgradeValueSetView>();
+  stepSetter.upgradeValueIncreaseInputField = &stepField;
+  stepSetter.tempComponent = BaseComponentConfig_SO::Load(kPipeSpeedConfigPath);
+  GameObject& stepButton = MakeButton("PipeStepSet", panel->transform(), {340, y}, {160, 100}, "Set", 40, kAccentColor,
+                                      Call(stepSetter, &ComponentUpgradeValueSetView::OnValueChanged_UpgradeIncrease));
+  stepSetter.upgradeButton = stepButton.GetComponent<engine::ui::Button>();
+  stepSetter.Init(stepSetter.tempComponent);
   return view;
 }
 

@@ -15,6 +15,7 @@
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/BuildingUpgradeViewOpener.h"
 #include "game/interface/views/DevelopmentOptionsView.h"
+#include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"
 #include "game/interface/views/IdleCurrencyCollectViewOpener.h"
 #include "game/interface/views/RateUsView.h"
@@ -221,6 +222,26 @@ TEST_F(ViewsTownPopups, DeveloperPanelSetsCoinsItemsAndTheTownTimeScale) {
   dev.InitView();
   EXPECT_EQ(dev.coinsInputField.Get()->text(), "0");
   EXPECT_EQ(dev.waterInputField.Get()->text(), "12");
+}
+
+TEST_F(ViewsTownPopups, DeveloperPanelHostsThePipeStepSetterOnTheHosesSpeedComponent) {
+  StartWithHud();
+  auto& dev = *Ui().GetView<DevelopmentOptionsView>();
+  dev.Show();
+  Frames(40);
+  auto* setter = dev.gameObject().GetComponentInChildren<ComponentUpgradeValueSetView>(true);
+  ASSERT_NE(setter, nullptr) << "the developer options carry the pipe step setter";
+  ASSERT_NE(setter->tempComponent, nullptr) << "bound to the hose's speed component";
+  EXPECT_EQ(setter->tempComponent, BaseComponentConfig_SO::Load("MiniGame/Upgrades/PipeSpeedConfig"))
+      << "the very asset the hose reads";
+  engine::ui::InputField* field = setter->upgradeValueIncreaseInputField.Get();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text(), engine::ToString(setter->GetUpgradeIncreaseValue())) << "shows the current step";
+  ASSERT_NE(setter->upgradeButton.Get(), nullptr);
+  field->SetTextWithoutNotify("oops");
+  setter->OnValueChanged_UpgradeIncrease();
+  EXPECT_TRUE(Prompt().IsActive());
+  EXPECT_EQ(Prompt().userMsgText.Get()->text(), "Enter Valid Value !");
 }
 
 TEST_F(ViewsTownPopups, RatingStoresTheFlagBeforeThanksAndItSurvivesARestart) {

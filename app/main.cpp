@@ -10,10 +10,12 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/audio/SdlMixerAudioDevice.h"
 #include "engine/backend/sdl/platform/SdlBrowserUrlOpener.h"
+#include "engine/backend/sdl/platform/SdlClipboard.h"
 #include "engine/backend/sdl/platform/SdlDisplayPolicy.h"
 #include "engine/backend/sdl/platform/SdlHapticsDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/core/Engine.h"
@@ -66,6 +68,7 @@ int RunWindow(const app::AppOptions& options) {
   engine::AudioSystem::Install(engine::SdlMixerAudioDevice::Open());
   engine::Haptics::Install(engine::SdlHapticsDevice::Open());
   engine::Browser::Install(std::make_unique<engine::SdlBrowserUrlOpener>());
+  engine::Clipboard::Install(engine::SdlClipboardWrite);
   engine::Device::InstallDisplayPolicy(std::make_unique<engine::SdlDisplayPolicy>());
   auto r = engine::sdl::SdlBackend::Run(s);
   engine::AudioSystem::Shutdown();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "game/foundation/util/Utility.h"
 
 namespace game {
 
@@ -201,6 +202,27 @@ CompareLevelResult ExtensionClass::CompareLevel(const Level& level, const Level&
   if (key(compareLevel) < key(level)) return CompareLevelResult::Grater;
   if (key(level) < key(compareLevel)) return CompareLevelResult::Lesser;
   return CompareLevelResult::Equal;
+}
+
+glm::vec3 ExtensionClass::Clamp(glm::vec3 value, glm::vec3 min, glm::vec3 max) {
+  glm::vec3 out;
+  for (int i = 0; i < 3; ++i) out[i] = value[i] < min[i] ? min[i] : (value[i] > max[i] ? max[i] : value[i]);
+  return out;
+}
+
+std::string ExtensionClass::GetEventTitle(std::string_view notificationIntentData) {
+  std::string out;
+  out.reserve(notificationIntentData.size());
+  for (const char c : notificationIntentData) {
+    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '.' || c == ' ';
+    if (kept) out += c;
+  }
+  return out;
+}
+
+float ExtensionClass::GetAnimationLength(const engine::Animator* animator, std::string_view clipName) {
+  return Utility::GetAnimatorClipLength(animator, clipName);
 }
 
 }  // namespace game

@@ -10,9 +10,14 @@
 #include <unordered_map>
 #include <utility>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/time/TimeSpan.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace game {
 
@@ -201,6 +206,15 @@ class ExtensionClass {
   /// `Grater` when `compareLevel` comes before `level`, `Lesser` when after, `Equal` otherwise; the order key
   /// world × 1,000,000 + area × 1,000 + level is computed in 64 bits, so worlds from 2148 on no longer wrap.
   static CompareLevelResult CompareLevel(const Level& level, const Level& compareLevel);
+
+  /// Per component: `min` below it, `max` above it, else the value.
+  static glm::vec3 Clamp(glm::vec3 value, glm::vec3 min, glm::vec3 max);
+  /// The text without any run of characters outside ASCII letters, digits, '_', '.' and blank.
+  static std::string GetEventTitle(std::string_view notificationIntentData);
+  /// Bytes of the text's UTF-8 encoding (the text is held as UTF-8).
+  static int GetUTF8ByteSize(std::string_view text) { return static_cast<int>(text.size()); }
+  /// The same as Utility::GetAnimatorClipLength.
+  static float GetAnimationLength(const engine::Animator* animator, std::string_view clipName);
 };
 
 }  // namespace game

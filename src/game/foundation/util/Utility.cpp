@@ -2,13 +2,21 @@
 #include "game/foundation/util/Utility.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/time/Clocks.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -90,6 +98,16 @@ engine::TweenHandle LocalMoveStep(engine::Transform& t, glm::vec3 end, float sec
 }
 engine::TweenHandle ScaleStep(engine::Transform& t, glm::vec3 end, float seconds) {
   return engine::Tweens::Scale(t, end, seconds);
+}
+// The anchored position of an interface element (x and y of `end`); called with RectTransforms only.
+engine::TweenHandle AnchorStep(engine::Transform& t, glm::vec3 end, float seconds) {
+  const engine::Handle<engine::ui::RectTransform> rect(static_cast<engine::ui::RectTransform*>(&t));
+  return engine::Tweens::To<glm::vec2>([rect] { return rect.Get() ? rect->anchoredPosition() : glm::vec2(0); },
+                                       [rect](glm::vec2 v) {
+                                         if (engine::ui::RectTransform* r = rect.Get()) r->SetAnchoredPosition(v);
+                                       },
+                                       glm::vec2(end), seconds)
+      .SetTarget(&t);
 }
 
 engine::SequenceHandle Overshoot(engine::Transform& t, MakeStep step, glm::vec3 start, glm::vec3 target,
@@ -274,6 +292,101 @@ engine::Routine Utility::WaitForSomeNormalTime(float waitTime, std::function<voi
   if (action) action();
 }
 
+// ---- texts
+
+std::vector<std::string> Utility::GetRows(std::string_view json) {
+  std::string text;
+  text.reserve(json.size());
+  for (char c : json)
+    if (c != '[' && c != ']') text += c;
+  std::vector<std::string> rows;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = text.find("},{", from);
+    if (at == std::string::npos) break;
+    rows.push_back(text.substr(from, at - from));
+    from = at + 3;
+  }
+  rows.push_back(text.substr(from));
+  if (rows.size() == 1) return rows;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) rows[i].insert(rows[i].begin(), '{');
+    if (i + 1 < rows.size()) rows[i] += '}';
+  }
+  return rows;
+}
+
+std::int32_t Utility::ConvertToInt(std::string_view text) {
+  if (text.empty()) return 0;
+  std::int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const char* first = text.data();
+  if (text.size() > 1 && *first == '+') ++first;
+  const auto result = std::from_chars(first, end, value);
+  if (result.ec != std::errc() || result.ptr != end) {
+    engine::Log::Error("Utility.ConvertToInt: \"" + std::string(text) + "\" is not a whole number in range; 0");
+    return 0;
+  }
+  return value;
+}
+
+std::string Utility::Remove(std::string_view inputString, std::string_view stringToRemove) {
+  std::string out(inputString);
+  if (stringToRemove.empty()) return out;
+  for (std::size_t at = out.find(stringToRemove); at != std::string::npos; at = out.find(stringToRemove, at))
+    out.erase(at, stringToRemove.size());
+  return out;
+}
+
+void Utility::CopyToClipboard(std::string_view text) { engine::Clipboard::SetText(std::string(text)); }
+
+float Utility::GetAnimatorClipLength(const engine::Animator* animator, std::string_view animationName) {
+  if (!animator || !animator->controller()) return 0.0f;
+  for (const auto& state : animator->controller()->states)
+    if (state.clip == animationName || (state.clip.empty() && state.name == animationName)) return state.length;
+  return 0.0f;
+}
+
+// ---- scroll views
+
+glm::vec2 Utility::GetTargetPositionScrollToRect(const engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition) {
+  engine::ui::RectTransform* content = scrollRect.content();
+  engine::ui::RectTransform* viewport = scrollRect.viewport();
+  if (!content || !viewport) return glm::vec2(0);
+  const glm::vec3 p = content->InverseTransformPoint(viewTransformPosition);
+  const float hf = scrollRect.horizontal() ? 1.0f : 0.0f;
+  const float vf = scrollRect.vertical() ? 1.0f : 0.0f;
+  const float s = scrollRect.horizontal() ? -1.0f : 1.0f;
+  const glm::vec2 view = viewport->rect().size();
+  const glm::vec2 full = content->rect().size();
+  float x = -(p.x + s * hf * view.x / 2);
+  float y = -(p.y + s * vf * view.y / 2);
+  const float r = hf * (full.x - view.x) + vf * (full.y - view.y);
+  const float low = scrollRect.horizontal() ? -r : 0.0f;
+  const float high = scrollRect.horizontal() ? 0.0f : r;
+  auto clamp = [low, high](float v) { return v < low ? low : (v > high ? high : v); };
+  return {hf * clamp(x), vf * clamp(y)};
+}
+
+void Utility::ScrollToRect(engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition, bool playAnim,
+                           float animationTime) {
+  engine::ui::RectTransform* content = scrollRect.content();
+  if (!content) return;
+  const glm::vec2 target = GetTargetPositionScrollToRect(scrollRect, viewTransformPosition);
+  if (!playAnim) {
+    content->SetAnchoredPosition(target);
+    return;
+  }
+  const engine::Handle<engine::ui::RectTransform> rect(content);
+  engine::Tweens::To<glm::vec2>([rect] { return rect.Get() ? rect->anchoredPosition() : glm::vec2(0); },
+                                [rect](glm::vec2 v) {
+                                  if (engine::ui::RectTransform* r = rect.Get()) r->SetAnchoredPosition(v);
+                                },
+                                target, animationTime)
+      .SetTarget(content)
+      .SetEase(engine::Ease::OutQuad);
+}
+
 // ---- tween builders
 
 engine::SequenceHandle Utility::DoMoveWithOvershoot(engine::Transform& transform, glm::vec3 targetPosition,
@@ -315,6 +428,34 @@ engine::SequenceHandle Utility::DoScaleWithReverseOvershoot(engine::Transform& t
                                                             float overshootTime) {
   return ReverseOvershoot(transform, ScaleStep, transform.localScale(), targetScale, animationTime, overshootValue,
                           overshootTime, "DoScaleWithReverseOvershoot");
+}
+
+engine::SequenceHandle Utility::DoAnchorPosWithOvershoot(engine::ui::RectTransform& rect, glm::vec2 targetPosition,
+                                                         float animationTime, float overshootValue,
+                                                         float overshootTime) {
+  return Overshoot(rect, AnchorStep, glm::vec3(rect.anchoredPosition(), 0), glm::vec3(targetPosition, 0), animationTime,
+                   overshootValue, overshootTime, "DoAnchorPosWithOvershoot");
+}
+
+engine::SequenceHandle Utility::DoAnchorPosWithReverseOvershoot(engine::ui::RectTransform& rect,
+                                                                glm::vec2 targetPosition, float animationTime,
+                                                                float overshootValue, float overshootTime) {
+  return ReverseOvershoot(rect, AnchorStep, glm::vec3(rect.anchoredPosition(), 0), glm::vec3(targetPosition, 0),
+                          animationTime, overshootValue, overshootTime, "DoAnchorPosWithReverseOvershoot");
+}
+
+engine::SequenceHandle Utility::DoNumberAnimation(engine::ui::Text& text, int startNumber, int endNumber,
+                                                  float animationTime, std::string setFormat) {
+  const engine::Handle<engine::ui::Text> label(&text);
+  auto current = std::make_shared<int>(startNumber);
+  engine::SequenceHandle sequence = engine::Tweens::Sequence();
+  sequence.Append(engine::Tweens::To<int>([current] { return *current; },
+                                          [current, label, format = std::move(setFormat)](int v) {
+                                            *current = v;
+                                            if (engine::ui::Text* t = label.Get()) t->SetText(engine::Format(format, v));
+                                          },
+                                          endNumber, animationTime));
+  return sequence;
 }
 
 engine::SequenceHandle Utility::DoMoveWithBothOvershoot(engine::Transform& transform, glm::vec3 targetPosition,

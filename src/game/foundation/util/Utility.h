@@ -26,6 +26,15 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
+namespace engine {
+class Animator;
+namespace ui {
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
 namespace game {
 
 enum class DeviceType : std::int32_t { Editor_Device = 0, Android_Device = 1, IOS_Device = 2 };
@@ -174,10 +183,45 @@ class Utility {
   static engine::SequenceHandle DoScaleWithReverseOvershoot(engine::Transform& transform, glm::vec3 targetScale,
                                                             float animationTime, float overshootValue,
                                                             float overshootTime = -1);
+  /// Anchored position of an interface element (x and y of the target), as DoMoveWithOvershoot.
+  static engine::SequenceHandle DoAnchorPosWithOvershoot(engine::ui::RectTransform& rect, glm::vec2 targetPosition,
+                                                         float animationTime, float overshootValue,
+                                                         float overshootTime = -1);
+  /// Anchored position, as DoMoveWithReverseOvershoot.
+  static engine::SequenceHandle DoAnchorPosWithReverseOvershoot(engine::ui::RectTransform& rect, glm::vec2 targetPosition,
+                                                                float animationTime, float overshootValue,
+                                                                float overshootTime = -1);
+  /// One integer tween from `startNumber` to `endNumber` over `animationTime`; each step writes
+  /// `setFormat` ("{0}" is the number) into `text`. The sequence is bound to the text's object.
+  static engine::SequenceHandle DoNumberAnimation(engine::ui::Text& text, int startNumber, int endNumber,
+                                                  float animationTime, std::string setFormat = "{0}");
   /// World position: away over o, beyond the target over T − 2o, then to the target over o.
   static engine::SequenceHandle DoMoveWithBothOvershoot(engine::Transform& transform, glm::vec3 targetPosition,
                                                         float animationTime, float overshootValue,
                                                         float overshootTime = -1);
+
+  // ---- texts
+  /// The rows of a JSON array of objects as texts: brackets removed, split at "},{", each piece
+  /// given back its braces. A text without "},{" comes back as one piece.
+  static std::vector<std::string> GetRows(std::string_view json);
+  /// The text as a decimal 32-bit whole number; an empty text gives 0. A text that is not one
+  /// (or is out of range) logs a line naming it and gives 0.
+  static std::int32_t ConvertToInt(std::string_view text);
+  /// `inputString` without any occurrence of `stringToRemove` (an empty one removes nothing).
+  static std::string Remove(std::string_view inputString, std::string_view stringToRemove);
+  /// Puts the text on the system clipboard (the platform's; headless keeps it in memory).
+  static void CopyToClipboard(std::string_view text);
+  /// Seconds of the first clip in the animator's controller, in the controller's order, whose
+  /// name is `animationName`; 0 when there is none (or no animator or controller).
+  static float GetAnimatorClipLength(const engine::Animator* animator, std::string_view animationName);
+
+  // ---- scroll views
+  /// The anchored position of the scroll view's content that brings the world point
+  /// `viewTransformPosition` to the viewport's middle, kept inside the content's scroll range.
+  static glm::vec2 GetTargetPositionScrollToRect(const engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition);
+  /// Moves the content there: over `animationTime` with an out-quad ease when `playAnim`, else at once.
+  static void ScrollToRect(engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition, bool playAnim,
+                           float animationTime);
 
   // ---- lists ("none" is the element type's empty value: T{}, transparent black for colours)
   /// An element at an index drawn from [0, count); none without a draw when the list is empty.

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/foundation/managers/CoroutineRunner.h"
+#include "game/foundation/util/Utility.h"
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MineBaseCell.h"
 
@@ -40,14 +41,14 @@ void MiningAnimatorAnimation::PlayMiningToolAnimation(MineAction endAction, Mine
   CoroutineRunner& runner = CoroutineRunner::Instance();
   const engine::OwnerRef playing = playback_.Begin();
   runner.Wait(_animationTime, std::move(endAction));
-  runner.Wait(GetAnimatorClipLength(animator, _animationName), std::move(endAnimationAction), playing);
+  runner.Wait(Utility::GetAnimatorClipLength(animator, _animationName), std::move(endAnimationAction), playing);
 }
 
 void MiningAnimatorAnimation::PlayDestroyAnimation(MineAction endAnimationAction) {
   if (_destroyAnimationName.empty()) return;
   engine::Animator* animator = _animator.Get();
   if (animator && animator->controller()) animator->Play(_destroyAnimationName);
-  CoroutineRunner::Instance().Wait(GetAnimatorClipLength(animator, _destroyAnimationName),
+  CoroutineRunner::Instance().Wait(Utility::GetAnimatorClipLength(animator, _destroyAnimationName),
                                    std::move(endAnimationAction), playback_.Begin());
 }
 
@@ -55,13 +56,6 @@ void MiningAnimatorAnimation::PlayIdleAnimation() {
   if (_idleAnimationName.empty()) return;
   engine::Animator* animator = _animator.Get();
   if (animator && animator->controller()) animator->Play(_idleAnimationName);
-}
-
-float MiningAnimatorAnimation::GetAnimatorClipLength(const engine::Animator* animator, const std::string& name) {
-  if (!animator || !animator->controller()) return 0.0f;
-  for (const auto& state : animator->controller()->states)
-    if (state.clip == name || (state.clip.empty() && state.name == name)) return state.length;
-  return 0.0f;
 }
 
 void MiningAnimatorAnimation::ShakeArea() { StartRoutine(DoShake()); }

@@ -68,8 +68,6 @@ class MiningAnimatorAnimation : public MiningBaseAnimation {
   void PlayMiningToolAnimation(MineAction endAction, MineAction endAnimationAction) override;
   void PlayDestroyAnimation(MineAction endAnimationAction) override;
   void PlayIdleAnimation() override;
-  /// Length of the state named `animationName`; 0 when the animator has none.
-  static float GetAnimatorClipLength(const engine::Animator* animator, const std::string& animationName);
   /// Shakes the shaft's area parent for 0.35 s.
   void ShakeArea();
 

@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/ColliderPointer.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Prefs.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
   engine::RenderPipeline::Install();
   engine::ui::Install();
   engine::Input::Install();
+  engine::ColliderPointer::Install();
 
   // Repeatable runs also draw the same random numbers (mine boards, water-root paths).
   if (options->fixedStep) game::Random::InitState(1);

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics3d/ColliderPointer.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
@@ -49,6 +50,7 @@ class GameTest : public ::testing::Test {
     engine::RenderPipeline::Install();
     engine::ui::Install();
     engine::Input::Install();
+    engine::ColliderPointer::Install();
     RegisterTestSettings();
     RegisterGameScenes();
     engine::SceneManager::Instance().LoadFirstScene(FirstSceneName());

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/time/CustomTime.h"
-#include "game/foundation/time/DurationText.h"
+#include "game/foundation/util/Utility.h"
 #include "game/foundation/time/TimeManager.h"
 
 namespace game {
@@ -66,7 +66,7 @@ void SystemTimer::OnRealtimeTick(engine::DateTime /*time*/) {
   if (_timerEndDateTime > now) {
     isRunning = true;
     const engine::TimeSpan remaining = _timerEndDateTime - now;
-    keep->text.Raise(DurationText::ParseTimeSpan(remaining, 2));
+    keep->text.Raise(Utility::ParseTimeSpan(remaining, 2));
     if (alive.expired()) return;
     keep->seconds.Raise(remaining.TotalSeconds());
     if (alive.expired()) return;
@@ -82,7 +82,7 @@ engine::TimeSpan SystemTimer::GetRemainingTimeSpan() const { return _timerEndDat
 double SystemTimer::GetRemainingTimeInSeconds() const { return GetRemainingTimeSpan().TotalSeconds(); }
 
 std::string SystemTimer::GetRemainingTimeInString(int formatValues) const {
-  return DurationText::ParseTimeSpan(std::max(GetRemainingTimeSpan(), engine::TimeSpan::Zero()), formatValues);
+  return Utility::ParseTimeSpan(std::max(GetRemainingTimeSpan(), engine::TimeSpan::Zero()), formatValues);
 }
 
 float SystemTimer::GetTimerProgress() const {

@@ -115,7 +115,7 @@ class SystemTimer : public engine::Trackable {
   engine::TimeSpan GetRemainingTimeSpan() const;
   /// The same in seconds.
   double GetRemainingTimeInSeconds() const;
-  /// Remaining text with `formatValues` units (see DurationText::ParseTimeSpan); once past the
+  /// Remaining text with `formatValues` units (see Utility::ParseTimeSpan); once past the
   /// end it reads as zero left rather than counting the overdue time.
   std::string GetRemainingTimeInString(int formatValues) const;
   /// -1 unless the start is before game-clock now; otherwise rises in whole-second steps from 0

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/physics3d/ColliderPointer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/event/ListenerList.h"
@@ -64,16 +65,17 @@ class MineMiniGameButton : public engine::Component {
   void GoToMiniGame();
 };
 
-/// A press and release on the object's collider within 0.1 s, not over the interface.
-class ColliderClickEvent : public engine::Component {
+/// A press and release on the object's collider within 0.1 s, not over the interface. Needs a
+/// collider on the same object; the engine's collider pointer pass (ColliderPointer) calls it.
+class ColliderClickEvent : public engine::Component, public engine::IColliderPointerHandler {
  public:
   engine::ListenerList<> clickEvent;
   bool isClick = false;
 
   /// The pointer went down on the collider.
-  void OnColliderPointerDown();
+  void OnColliderPointerDown() override;
   /// The pointer came up.
-  void OnColliderPointerUp();
+  void OnColliderPointerUp() override;
 };
 
 /// A notification mark with rays and a tick.

@@ -37,6 +37,7 @@ TEST(UtilityTimeText, ParseTimeSpanPicksItsFormatByUnitCount) {
       {"2: negative one hour shows minutes", TimeSpan(-1, 0, -5), 2, "00m 05s"},
       {"1: always hours, minutes, seconds", TimeSpan(3, 4, 5, 6), 1, "04h 05m 06s"},
       {"3: the longest span", TimeSpan::MaxValue(), 3, "10675199d 02h 48m"},
+      {"2: fractions are cut, not rounded", TimeSpan::FromSeconds(59.9), 2, "00m 59s"},
   };
   for (const SpanCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -134,20 +134,20 @@ TEST_F(MineCurrencyTest, AShortPauseShortensTheCountdownAndALongOneCreditsWholeU
   auto& pick = Pick(600, 5);
   pick.Init();
   ASSERT_TRUE(pick.IsCounting());
-  const int left = pick.RemainingSeconds();
+  // The countdown's first step runs at once: 599 of the unit's 600 s are left to tick.
+  EXPECT_EQ(pick.RemainingSeconds(), 599);
   engine::Engine::Instance().SetApplicationPaused(true);
   clock_->Advance(engine::TimeSpan::FromSeconds(100));
   engine::Engine::Instance().SetApplicationPaused(false);
   EXPECT_FLOAT_EQ(pick.Value(), 5) << "100 s away is less than the unit left";
-  EXPECT_EQ(pick.RemainingSeconds(), left - 100 - 1);
-  const int t0 = pick.RemainingSeconds();
+  EXPECT_EQ(pick.RemainingSeconds(), 498) << "600 − 100 s, less the restarted countdown's first tick";
   engine::Engine::Instance().SetApplicationPaused(true);
   clock_->Advance(engine::TimeSpan::FromSeconds(1450));
   engine::Engine::Instance().SetApplicationPaused(false);
-  // k = (1450 − t0) / 600 units past the running one, plus the running one.
-  const int k = (1450 - t0) / 600;
-  EXPECT_FLOAT_EQ(pick.Value(), 5.0f + k + 1);
-  EXPECT_EQ(pick.RemainingSeconds() + 1, t0 + 600 * k + 600 - 1450);
+  // 1450 s away: the running unit and one more whole unit (600 s) arrive, and the time left over
+  // counts into the next unit.
+  EXPECT_FLOAT_EQ(pick.Value(), 7);
+  EXPECT_EQ(pick.RemainingSeconds(), 247);
 }
 
 TEST_F(MineCurrencyTest, ASpendLargerThanTheCounterChangesNothing) {

@@ -199,7 +199,9 @@ TEST_F(MineItemsTest, ThePremiumChestOpensForThirtyGemsAndRefusesWithFewer) {
   EXPECT_TRUE(MineDataManager::PickAxe()->Value() > picks || MineDataManager::Drill()->Value() > drills ||
               Coins() > coins)
       << "the draw was granted";
-  EXPECT_GE(Gems(), 10) << "30 of the 40 gems were taken";
+  // Deterministic with the fixture's seed: 30 of the 40 gems pay the chest and its draw gives 5
+  // gems back; a changed seed or table needs review. A chest that charged nothing would leave 45.
+  EXPECT_FLOAT_EQ(Gems(), 15) << "30 of the 40 gems were taken, 5 came from the draw";
 }
 
 TEST_F(MineItemsTest, ACoinPileTapPaysItsCoins) {

@@ -109,19 +109,22 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStarts() {
-  // Starts may enable more components; those start in this same pass.
+  // Starts may enable more components; those start in this same pass. One walk starts what is due
+  // and keeps, in order, the entries still waiting (disabled before their first frame), so each
+  // waiting entry is resolved once a frame rather than twice.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i].Get();
-    if (!c || c->started_ || !c->live_) continue;
-    c->started_ = true;
-    c->Start();
+    if (!c || c->started_) continue;
+    if (c->live_) {
+      c->started_ = true;
+      c->Start();
+      continue;
+    }
+    if (kept != i) pendingStart_[kept] = pendingStart_[i];
+    ++kept;
   }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](const Handle<Component>& h) {
-                                       Component* c = h.Get();
-                                       return !c || c->started_;
-                                     }),
-                      pendingStart_.end());
+  pendingStart_.resize(kept);
 }
 
 template <class Fn>

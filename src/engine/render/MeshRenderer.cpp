@@ -14,7 +14,9 @@ std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
 }
 
 void MeshRenderer::BuildCommands(const RenderView& /*view*/, RenderOutput& out) const {
-  std::shared_ptr<const Mesh> drawn = mesh();
+  // The same choice as mesh(), by reference: no count changes for a mesh that is only looked at.
+  const MeshFilter* filter = GetComponent<MeshFilter>();
+  const std::shared_ptr<const Mesh>& drawn = filter && filter->sharedMesh() ? filter->sharedMesh() : mesh_;
   if (!drawn || drawn->indices.empty()) return;
   const glm::mat4 model = transform().localToWorldMatrix();
   for (const auto& material : sharedMaterials()) {

@@ -161,11 +161,8 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
   pass.ambient = State().ambient;
 
   const RenderView view = ViewOf(camera);
-  struct OpaqueItem {
-    int queue;
-    MeshCommand command;
-  };
-  std::vector<OpaqueItem> opaque;
+  // Opaque meshes go straight into the pass, in renderer order, with their queues beside them.
+  std::vector<int> opaqueQueues;
   std::vector<SortedItem> sorted;
   std::vector<std::pair<const SpriteMask*, std::vector<DrawCommand>>> masks;
   std::map<std::uint32_t, int> groupSequence;  // by object slot: a group's sequence this pass
@@ -178,7 +175,10 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
     out.opaque.clear();
     out.transparent.clear();
     renderer->BuildCommands(view, out);
-    for (auto& o : out.opaque) opaque.push_back({o.queue, std::move(o.command)});
+    for (auto& o : out.opaque) {
+      opaqueQueues.push_back(o.queue);
+      pass.commands.emplace_back(std::move(o.command));
+    }
     if (out.transparent.empty()) continue;
     if (const auto* mask = dynamic_cast<const SpriteMask*>(renderer)) {
       masks.emplace_back(mask, std::move(out.transparent));
@@ -206,11 +206,18 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
     sorted.push_back(std::move(item));
   }
 
-  const auto byQueue = [](const OpaqueItem& a, const OpaqueItem& b) { return a.queue < b.queue; };
-  // Nearly every mesh is in the one geometry queue: an ordered list needs no sort.
-  if (!std::is_sorted(opaque.begin(), opaque.end(), byQueue)) std::stable_sort(opaque.begin(), opaque.end(), byQueue);
-  pass.commands.reserve(opaque.size() + sorted.size());
-  for (auto& o : opaque) pass.commands.emplace_back(std::move(o.command));
+  // Nearly every mesh is in the one geometry queue: an ordered list needs no sort. Otherwise a
+  // stable sort of their positions by queue, then the commands moved into that order.
+  if (!std::is_sorted(opaqueQueues.begin(), opaqueQueues.end())) {
+    std::vector<std::size_t> order(opaqueQueues.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&opaqueQueues](std::size_t a, std::size_t b) { return opaqueQueues[a] < opaqueQueues[b]; });
+    std::vector<DrawCommand> ordered;
+    ordered.reserve(order.size());
+    for (std::size_t i : order) ordered.push_back(std::move(pass.commands[i]));
+    for (std::size_t i = 0; i < ordered.size(); ++i) pass.commands[i] = std::move(ordered[i]);
+  }
 
   // Masks of one range share a stencil ref; each writes its shape before anything masked draws.
   std::vector<MaskGroup> maskGroups;

@@ -42,9 +42,12 @@ void BaseWorldView::FollowAnchor() {
   // The view is anchored at one point of its parent (anchorMin == anchorMax, set by its builder).
   const engine::ui::Rect parentRect = parent->rect();
   const float scale = camera->orthographic() ? ZoomScaleFor(camera->orthographicSize()) : 1.0f;
-  if (parentRect.Contains(local)) {
-    // Keep the whole panel on the canvas, between the display's bands.
-    const glm::vec2 size = rect->rect().size() * scale;
+  const glm::vec2 size = rect->rect().size() * scale;
+  // A building on the screen, or so near its edge that its panel would show, keeps the whole
+  // panel on the canvas, between the display's bands; one farther away takes its panel with it.
+  const engine::ui::Rect reach(parentRect.x - size.x, parentRect.y - size.y, parentRect.width + 2 * size.x,
+                               parentRect.height + 2 * size.y);
+  if (reach.Contains(local)) {
     const glm::vec2 below = size * rect->pivot();
     const glm::vec2 above = size - below;
     const float left = parentRect.xMin() + below.x, right = parentRect.xMax() - above.x;

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/LineRenderer.h"
+#include "game/scenes/TownCamera.h"
 #include "tests/game/town/camera/TownCameraTestFixture.h"
 
 namespace game {
@@ -345,14 +346,16 @@ class TownCameraQueries : public testing::TownCameraTest {
 
 TEST_F(TownCameraQueries, ZoomedInIsBelowTheMiddleOfTheRangeAndTheDynamicSpeedFollowsTheZoom) {
   BuildTown(true, 8.0f);
-  // The Android tuning: zoom 5..70 (middle 37.5), speed 5 × (0.4 + (0.8 − 0.4) × level).
+  // The Android tuning: zoom 5..90 (middle 47.5), speed 5 × (0.4 + (0.8 − 0.4) × level).
   struct Row {
     float zoom;
     bool zoomedIn;
     float speed;
   };
-  for (const Row& row : {Row{5.0f, true, 2.0f}, Row{37.0f, true, 2.0f + 2.0f * 32.0f / 65.0f}, Row{37.5f, false, 3.0f},
-                         Row{70.0f, false, 4.0f}}) {
+  ASSERT_FLOAT_EQ(config_->minZoom, 5.0f);
+  ASSERT_FLOAT_EQ(config_->maxZoom, 90.0f);
+  for (const Row& row : {Row{5.0f, true, 2.0f}, Row{47.0f, true, 2.0f + 2.0f * 42.0f / 85.0f}, Row{47.5f, false, 3.0f},
+                         Row{90.0f, false, 4.0f}}) {
     SCOPED_TRACE(row.zoom);
     ZoomTo(row.zoom);
     ASSERT_NEAR(Camera().orthographicSize(), row.zoom, 1e-3f);
@@ -416,6 +419,65 @@ TEST_F(TownCameraQueries, TheDeveloperAidsTellAndShowWhereAPointStandsAgainstThe
   EXPECT_TRUE(shown.IsAlive()) << "the line stays up for its time";
   Frames(20);
   EXPECT_FALSE(shown.IsAlive()) << "and then goes";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class TownCameraWheel : public testing::TownCameraTest {};
+
+TEST_F(TownCameraWheel, AQuickRunOfWheelStepsTowardZoomInEndsZoomedInAtEveryStep) {
+  // 27 notches of 40 px at zoom speed 4 take 43.2 off the zoom: from 60 the run stays above the
+  // closest zoom, so no over-zoom springs back at the end.
+  BuildTown(true, 60.0f);
+  engine::WheelEvent wheel;
+  wheel.position = {360, 900};
+  wheel.delta = {0, 1};
+  std::vector<float> targets{Movement().TargetZoom()};
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int step = 0; step < 6; ++step) {
+      Input::Feed(wheel);
+      if (step % 2 == 0) Input::Feed(wheel);  // two notches in one frame now and then
+      Frames(1);
+      targets.push_back(Movement().TargetZoom());
+    }
+    for (int f = 0; f < 10; ++f) {  // a short pause inside the pinch's hold time
+      Frames(1);
+      targets.push_back(Movement().TargetZoom());
+    }
+  }
+  Frames(120);
+  targets.push_back(Movement().TargetZoom());
+  for (std::size_t i = 1; i < targets.size(); ++i)
+    EXPECT_LE(targets[i], targets[i - 1] + 1e-4f) << "step " << i << " zoomed out";
+  EXPECT_NEAR(targets.back(), 60.0f - 27 * Input::kPinchPixelsPerNotch * 0.01f * config_->zoomSpeed, 1e-3f)
+      << "every notch counts once, toward zoom-in";
+  EXPECT_NEAR(Camera().orthographicSize(), targets.back(), 1e-2f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(TownCameraWheel, TheWidestZoomShowsEverySlotOfTheTown) {
+  BuildTown(true, 30.0f);
+  // The slots' plots (10 × 10 units, buildings up to 10 high) lie in x −35..39, z −39..19.
+  const glm::vec3 centre(2.0f, 0.0f, -10.0f);
+  Movement().AnimateToPositionWithZoom(TownCameraLayout::RigPositionFor(centre), config_->maxZoom, 0.0f);
+  Frames(2);
+  ASSERT_NEAR(Camera().orthographicSize(), config_->maxZoom, 1e-3f);
+  for (float x : {-35.0f, 39.0f})
+    for (float z : {-39.0f, 19.0f})
+      for (float y : {0.0f, 10.0f}) {
+        const glm::vec3 v = Camera().WorldToViewportPoint({x, y, z});
+        EXPECT_TRUE(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1)
+            << "(" << x << ", " << y << ", " << z << ") is off screen at the widest zoom: viewport " << v.x << ", " << v.y;
+      }
 }
 
 }  // namespace

@@ -14,6 +14,12 @@
 
 #include "engine/platform/Prefs.h"
 #include "game/foundation/economy/CoinCurrency.h"
+#include "game/foundation/managers/GameManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
+#include "game/interface/views/minigame/JoyStickView.h"
+#include "game/interface/views/minigame/MiniGameMainPlayView.h"
+#include "game/minigames/waterroot/NotEnoughCapacityView.h"
+#include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
@@ -32,6 +38,7 @@
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/model/TovrenManager.h"
+#include "tests/game/progression/tutorials/WaterRunPlayer.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -51,11 +58,13 @@ constexpr bool kSlowBuild = false;
 
 /// The longest frame the engine counts in full (its delta cap): production runs on frame time.
 constexpr double kCoarseDt = 1.0 / 3.0;
-constexpr int kHouse = 1, kRestaurant = 2;  // building types of the data
+constexpr int kHouse = 1, kRestaurant = 2, kReservoirId = 11, kWater = 2;  // building types of the data
 
 /// What the simulation saw, in minutes since the first start (-1: never).
 struct Timeline {
   double firstHouse = -1, firstUpgrade = -1, restaurant = -1, complete = -1;
+  double firstWaterVisit = -1;
+  std::vector<double> waterVisitPlayMinutes;  // play per visit before the tank was full or runs ended
   double longestGapHour1 = 0, longestGapHour2 = 0;  // minutes without an affordable step
   float gemsAtHour1 = 0;
   int actions = 0, claims = 0;
@@ -78,6 +87,7 @@ class PaceScenario : public GameTest {
   }
   void TearDown() override {
     GameTest::TearDown();
+    RootMiniGameManager::onRootMiniGameOver.Clear();
     Tutorial::IsRunning = false;
     NonIntrusiveTutorial::IsRunning = false;
     MissionManager::ReleaseMissionDataForTesting();
@@ -236,13 +246,77 @@ class PaceScenario : public GameTest {
     return done;
   }
 
+  static bool MiniGameReady() {
+    return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
+           !SceneLoader::Instance()->IsTransitionRunning() && BaseMiniGameManager::Instance();
+  }
+  template <class V>
+  static V* MiniView() {
+    auto* ui = MiniGameplaySceneUIManager::Instance();
+    return ui ? ui->GetView<V>() : nullptr;
+  }
+  /// A visit to the hose game while the reservoir has room: runs steered at the nearest drop until
+  /// the tank is full or `maxRuns` runs are over, then home. Returns whether it played.
+  bool VisitWaterGame(int maxRuns) {
+    InventoryManager* inventory = InventoryManager::Instance();
+    if (!inventory || inventory->GetWaterCapacity() <= 0 || inventory->GetRemainingWaterCapacity() <= 0) return false;
+    if (!TovrenManager::Instance()->IsBuildingInstalled(kReservoirId)) return false;
+    const double start = Minute();
+    const int water0 = Item(kWater);
+    GameManager::Instance()->PlayMiniGame(MiniGameType::WATER_ROOT_MINI_GAME);
+    if (!RunFor(MiniGameReady, 40)) return false;
+    auto* game = BaseMiniGameManager::Instance()->Convert<RootMiniGameManager>();
+    auto* joystick = MiniView<JoyStickView>();
+    if (!game || !joystick || !joystick->FloatingJoystickControl()) return false;
+    WaterRunPlayer player(*game, *joystick->FloatingJoystickControl());
+    int overs = 0;
+    auto sub = RootMiniGameManager::onRootMiniGameOver.Add([&overs] { ++overs; });
+    double played = 0;
+    for (int run = 0; run < maxRuns && InventoryManager::Instance()->GetRemainingWaterCapacity() > 0; ++run) {
+      auto* play = MiniView<MiniGameMainPlayView>();
+      if (!play) break;
+      RunFor([&] { return play->IsActive(); }, 5);
+      play->OnButtonClick_Play();
+      const double runStart = Minute();
+      RunFor([&] {
+        if (auto* full = MiniView<NotEnoughCapacityView>(); full && full->IsActive() && !full->IsAnimationInProgress()) full->OnContinueClick();
+        player.Steer();
+        return overs > run;
+      }, 90);
+      player.Release();
+      played += Minute() - runStart;
+    }
+    RootMiniGameManager::onRootMiniGameOver.Remove(sub);
+    if (auto* play = MiniView<MiniGameMainPlayView>()) play->OnButtonClick_GoBack();
+    RunFor(TownReady, 40);
+    timeline_.earnedItems[kWater] += std::max(0, Item(kWater) - water0);
+    if (timeline_.firstWaterVisit < 0) timeline_.firstWaterVisit = start;
+    timeline_.waterVisitPlayMinutes.push_back(played);
+    Note("water visit: " + std::to_string(overs) + " runs, " + std::to_string(static_cast<int>(played * 60)) + " s of play");
+    return true;
+  }
+  /// Frames at 30 a second with the clock in step, until `done` or `seconds`.
+  template <class Pred>
+  bool RunFor(Pred done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+      if (done()) return true;
+      Step(1, 1.0 / 30.0);
+    }
+    return done();
+  }
+
   /// Plays the first session for `minutes`, then checks in four times a day for `days`.
   void Play(double sessionMinutes, int days) {
     Start();
     if (HasFatalFailure()) return;
-    double lastStep = 0;
+    double lastStep = 0, lastVisit = -100;
     while (Minute() < sessionMinutes) {
       if (TakeEverything() > 0) lastStep = Minute();
+      // Nothing to buy: off to the hose game when the reservoir has room, at most every few minutes.
+      if (Minute() - lastStep >= 1 && Minute() - lastVisit >= 5) {
+        lastVisit = Minute();
+        if (VisitWaterGame(6)) lastStep = Minute();
+      }
       const double gap = Minute() - lastStep;
       if (Minute() <= 60) timeline_.longestGapHour1 = std::max(timeline_.longestGapHour1, gap);
       else if (Minute() <= 120) timeline_.longestGapHour2 = std::max(timeline_.longestGapHour2, std::min(gap, Minute() - 60));
@@ -255,6 +329,8 @@ class PaceScenario : public GameTest {
       ComeBackAfter(6 * 3600.0);
       if (HasFatalFailure()) return;
       TakeEverything();
+      VisitWaterGame(6);
+      TakeEverything();
       Step(180, kCoarseDt);
       TakeEverything();
       Note("check-in " + std::to_string(checkIn + 1));
@@ -265,9 +341,11 @@ class PaceScenario : public GameTest {
     for (const auto& line : timeline_.lines) std::printf("%s\n", line.c_str());
     std::printf(
         "pace: first house %.1f min, first upgrade %.1f min, restaurant %.1f min, town complete %.1f min (%.1f days); "
+        "first water visit %.1f min; "
         "longest wait %.1f min in hour 1, %.1f min in hour 2; gems at hour 1 %.0f; steps %d, claims %d; items earned "
         "deeds %d water %d electricity %d coal %d\n",
         timeline_.firstHouse, timeline_.firstUpgrade, timeline_.restaurant, timeline_.complete, timeline_.complete / 1440.0,
+        timeline_.firstWaterVisit,
         timeline_.longestGapHour1, timeline_.longestGapHour2, timeline_.gemsAtHour1, timeline_.actions, timeline_.claims,
         timeline_.earnedItems.count(1) ? timeline_.earnedItems.at(1) : 0, timeline_.earnedItems.count(2) ? timeline_.earnedItems.at(2) : 0,
         timeline_.earnedItems.count(3) ? timeline_.earnedItems.at(3) : 0, timeline_.earnedItems.count(4) ? timeline_.earnedItems.at(4) : 0);

@@ -17,6 +17,8 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/time/FakeClockSource.h"
 #include "engine/ui/UiSystem.h"
+#include "game/foundation/managers/SceneLoader.h"
+#include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 #include "game/foundation/util/Random.h"
@@ -72,6 +74,17 @@ class GameTest : public ::testing::Test {
       engine::Engine::Instance().Frame(dt);
     }
     return done();
+  }
+
+  /// The town scene is loaded with its managers and no scene swap runs.
+  static bool TownReady() {
+    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
+           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+  }
+  /// The mini-game scene is loaded with its managers and no scene swap runs.
+  static bool MiniGameReady() {
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
+           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
   }
 
   engine::ScopedFakeClock clock_{engine::DateTime(2026, 12, 30, 9, 0, 0, engine::DateTimeKind::Utc),

@@ -46,14 +46,6 @@ class RewardsScenario : public MissionTownTest {
   static float Gems() { return DataManager::Instance()->GetCurrency(2)->Value(); }
   static int Item(int id) { return InventoryManager::Instance()->GetInventoryItemAmount(id); }
   static IdleCurrencyCollectView& Dialog() { return *View<IdleCurrencyCollectView>(); }
-  static bool TownReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
-  static bool MiniGameReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
   template <class V>
   static V* MiniView() {
     auto* ui = MiniGameplaySceneUIManager::Instance();

@@ -76,10 +76,6 @@ void WriteMidGameSave() {
 
 class ScreenLayout : public GameTest {
  protected:
-  static bool TownReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
   void StartMidGameTown() {
     WriteMidGameSave();
     StartGame();

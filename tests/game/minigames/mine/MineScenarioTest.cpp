@@ -30,10 +30,6 @@ namespace {
 
 class MineScenario : public GameTest {
  protected:
-  static bool TownReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
   static bool MineReady() {
     return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
            MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&

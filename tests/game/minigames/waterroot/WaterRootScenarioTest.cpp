@@ -21,6 +21,7 @@
 #include "game/minigames/waterroot/Water.h"
 #include "game/minigames/waterroot/WaterHoseObject.h"
 #include "game/town/model/InventoryManager.h"
+#include "tests/game/progression/tutorials/WaterRunPlayer.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -35,34 +36,9 @@ class WaterRootScenario : public GameTest {
     engine::Physics2D::ResetSettings();
     RootMiniGameManager::onRootMiniGameOver.Clear();
   }
-  static bool TownReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
-  static bool MiniGameReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
   template <class V>
   static V* View() {
     return MiniGameplaySceneUIManager::Instance()->GetView<V>();
-  }
-  /// The nearest drop still to take that is not above the hose's head.
-  static Water* NextDrop(glm::vec2 head) {
-    Water* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (const auto& handle : LevelManager::Instance()->waterObjects) {
-      Water* water = handle.Get();
-      if (!water || !water->gameObject().activeInHierarchy() || !water->collectionCollider->enabled()) continue;
-      const glm::vec3 at = water->transform().position();
-      if (at.y > head.y + 0.1f) continue;
-      const float distance = glm::length(glm::vec2(at.x, at.y) - head);
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = water;
-      }
-    }
-    return best;
   }
 };
 
@@ -109,7 +85,7 @@ TEST_F(WaterRootScenario, ARunFromTheTownCollectsWaterWithinTheCapacityAndTheWat
         WaterHoseObject* hose = manager->WaterHoseObject();
         if (!manager->IsPlaying() || hose->dead) return false;
         const glm::vec3 p = hose->transform().position();
-        if (Water* target = NextDrop({p.x, p.y})) {
+        if (Water* target = WaterRunPlayer::NextDrop({p.x, p.y})) {
           const glm::vec3 at = target->transform().position();
           if (!held) {
             stick->onTapDown();

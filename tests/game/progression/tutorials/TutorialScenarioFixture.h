@@ -104,14 +104,6 @@ class TutorialScenario : public GameTest {
     }
     return taps;
   }
-  static bool TownReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
-  static bool MiniGameReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }
   /// Taps the button of the highlighter shown now.
   void TapShownHighlighter() {
     TutorialHighlighterData* shown = ShownHighlighter();

@@ -34,7 +34,6 @@ class WaterRunPlayer {
     held_ = false;
   }
 
- private:
   /// The nearest drop still to take that is not above the hose's head.
   static Water* NextDrop(glm::vec2 head) {
     Water* best = nullptr;
@@ -53,6 +52,7 @@ class WaterRunPlayer {
     return best;
   }
 
+ private:
   RootMiniGameManager& game_;
   FloatingJoystick& stick_;
   bool held_ = false;

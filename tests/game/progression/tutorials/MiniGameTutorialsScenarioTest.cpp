@@ -27,17 +27,8 @@ namespace {
 constexpr const char* kTownTutorialsDone =
     R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})";
 
-class MiniGameTutorialsScenario : public TutorialScenario {
+class MiniGameTutorialsScenario : public MiniGameTutorialScenario {
  protected:
-  void TearDown() override {
-    TutorialScenario::TearDown();
-    engine::Physics2D::ResetSettings();
-    RootMiniGameManager::onRootMiniGameOver.Clear();
-  }
-  template <class V>
-  static V* View() {
-    return MiniGameplaySceneUIManager::Instance()->GetView<V>();
-  }
   static TutorialChatView& Chat() { return *Overlay()->tutorialChatView.Get(); }
   static bool ChatShows(const std::string& text) { return Chat().IsActive() && Chat().ChatText() == text; }
 };

@@ -22,18 +22,8 @@
 namespace game::testing {
 namespace {
 
-class NewPlayerScenario : public TutorialScenario {
+class NewPlayerScenario : public MiniGameTutorialScenario {
  protected:
-  void TearDown() override {
-    TutorialScenario::TearDown();
-    engine::Physics2D::ResetSettings();
-    RootMiniGameManager::onRootMiniGameOver.Clear();
-  }
-  template <class V>
-  static V* View() {
-    MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
-    return ui ? ui->GetView<V>() : nullptr;
-  }
   static bool Done(TutorialType kind) { return StateOf(kind) == TutorialState::Completed; }
   static bool JoystickHintUp() {
     return Overlay() && Overlay()->IsIndicationAnimationPlaying(TutorialIndicationAnimationType::JoyStick_Hand_Animation);

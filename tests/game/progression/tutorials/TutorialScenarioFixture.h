@@ -27,6 +27,9 @@
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
+#include "engine/physics2d/Physics2D.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
+#include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -125,6 +128,23 @@ class TutorialScenario : public GameTest {
     MainSceneUIManager* ui = MainSceneUIManager::Instance();
     MissionClaimView* claim = ui ? ui->GetView<MissionClaimView>() : nullptr;
     return claim && claim->IsActive() && claim->CanHide();
+  }
+};
+
+/// A tutorial scenario that visits the mini-game scene: it resets the 2D world's settings and the
+/// water-root game's static event after each test.
+class MiniGameTutorialScenario : public TutorialScenario {
+ protected:
+  void TearDown() override {
+    TutorialScenario::TearDown();
+    engine::Physics2D::ResetSettings();
+    RootMiniGameManager::onRootMiniGameOver.Clear();
+  }
+  /// A view of the mini-game scene's interface, or null while that scene is not loaded.
+  template <class V>
+  static V* View() {
+    MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
+    return ui ? ui->GetView<V>() : nullptr;
   }
 };
 

@@ -96,6 +96,16 @@ class UpgradeScreenTest : public TownTest {
   }
   /// Adds an asset registered after the town's own, so it can add to or replace them.
   void Extra(const std::string& path, json data) { extraAssets_.emplace_back(path, std::move(data)); }
+  /// A kitchen track of 3 servers and 5 s of serving, whose one level adds a server and takes a second off.
+  void ExtraKitchenTrack() {
+    Extra("Test/Upgrades/Kitchen",
+          {{"componentId", 9003},
+           {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 3}},
+                                                      {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
+           {"baseBuildingUpgradeLevelInfos",
+            json::array({Level(1, 100, json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
+                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", -1}}}))})}});
+  }
   /// Turns the bank of slot 4 into an electricity generator whose single level burns coal.
   void WithGenerator() {
     Extra("Test/Upgrades/Boiler", {{"componentId", 9010},
@@ -234,13 +244,7 @@ TEST_F(UpgradeScreenTest, NextWrapsToTheFirstTrackAndTilesLeftFromABiggerBuildin
 }
 
 TEST_F(UpgradeScreenTest, PerkRowsWriteNegativeGainsAsTheyAreAndTwoAttendeesPerServer) {
-  Extra("Test/Upgrades/Kitchen",
-        {{"componentId", 9003},
-         {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 3}},
-                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
-         {"baseBuildingUpgradeLevelInfos",
-          json::array({Level(1, 100, json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
-                                                  {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", -1}}}))})}});
+  ExtraKitchenTrack();
   StartWithScreen();
   Place(106, 7);
   Slot(7).SetIsInstalled(true);
@@ -259,13 +263,7 @@ TEST_F(UpgradeScreenTest, PerkRowsWriteNegativeGainsAsTheyAreAndTwoAttendeesPerS
 }
 
 TEST_F(UpgradeScreenTest, EveryPerkCostAndServiceRowShowsAColourIcon) {
-  Extra("Test/Upgrades/Kitchen",
-        {{"componentId", 9003},
-         {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 3}},
-                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
-         {"baseBuildingUpgradeLevelInfos",
-          json::array({Level(1, 100, json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
-                                                  {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", -1}}}))})}});
+  ExtraKitchenTrack();
   StartWithScreen();
   ASSERT_NE(view_->miniGameIcon->sprite(), nullptr) << "the play button shows a picture before a building swaps it in";
   EXPECT_TRUE(engine::GlyphIcons::IsDefined(view_->miniGameIcon->sprite()->name));

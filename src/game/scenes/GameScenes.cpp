@@ -28,6 +28,7 @@
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/services/ZelkarSDKManager.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/minigames/common/MiniGameTutorialServices.h"
 #include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/DeveloperOverlay.h"
 #include "game/scenes/LoadingSceneUi.h"
@@ -276,6 +277,7 @@ void RegisterGameScenes() {
   RegisterMineMiniGame();
   InstallTownScreenRouting();
   InstallTownInterfaceServices();
+  InstallMiniGameTutorialServices();
   auto& sm = engine::SceneManager::Instance();
   sm.Register(BuildInSceneName::LOADING_SCENE, BuildLoadingScene);
   sm.Register(BuildInSceneName::MAIN_SCENE, BuildMainScene);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/event/Event.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/Manager.h"
@@ -20,6 +21,12 @@ class CameraFollower;
 /// runs at a time. It activates the game's own managers one at a time, then reports ready.
 class BaseMiniGameManager : public SerializedManager<BaseMiniGameManager> {
  public:
+  /// A run has ended.
+  using RootMiniGameVoidEvent = engine::Event<>;
+  /// Raised by the water-root game (`RootMiniGameManager::onRootMiniGameOver`) at every end of a
+  /// run. It is declared on the base so that the tutorials, which sit below the mini-games, hear
+  /// it without reaching up to the game itself. Static: listeners unsubscribe themselves.
+  static inline RootMiniGameVoidEvent onRootMiniGameOver;
   /// Loaders of the mini-game's own managers, in activation order (set in the content).
   std::vector<engine::Handle<ManagerInstanceLoader>> miniGameManagers;
   /// Template paths of the game's views (set in the content). Once the managers are loaded, each

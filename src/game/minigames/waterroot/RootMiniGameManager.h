@@ -27,11 +27,9 @@ class RootMiniGameManager : public BaseMiniGameManager, public CameraDeathShotHo
  public:
   /// (the hose's current water): every frame it drains and after each pickup.
   using WaterHoseHealthEvents = engine::Event<float>;
-  /// A run has ended.
-  using RootMiniGameVoidEvent = engine::Event<>;
-  /// Static: they outlive the scene, so listeners unsubscribe themselves.
+  /// Static: it outlives the scene, so listeners unsubscribe themselves. The run's end,
+  /// `onRootMiniGameOver`, is the base's (BaseMiniGameManager), where the tutorials hear it.
   static inline WaterHoseHealthEvents onWaterHoseHealthChanged;
-  static inline RootMiniGameVoidEvent onRootMiniGameOver;
 
   /// Seconds of game time between a run's set-up and its start of play.
   static constexpr float kStartDelaySeconds = 0.2f;

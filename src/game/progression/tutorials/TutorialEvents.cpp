@@ -5,12 +5,9 @@
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
-#include "game/minigames/mine/MinePopups.h"
-#include "game/minigames/waterroot/RootGameView.h"
 #include "game/progression/missions/MissionBar.h"
 #include "game/progression/missions/MissionView.h"
-#include "game/minigames/waterroot/RootMiniGameManager.h"
-#include "game/minigames/waterroot/WaterHoseObject.h"
+#include "game/progression/tutorials/TutorialMiniGameServices.h"
 #include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
 
@@ -80,8 +77,7 @@ void TutorialEvents::DisableUpgradeViewInMiniGameMainPlayView() {
 }
 
 void TutorialEvents::DisablePauseButtonInMiniGameMainPlayView() {
-  auto* view = MiniGameView<RootGameView>();
-  if (engine::ui::Button* pause = view ? view->PauseButton() : nullptr) pause->gameObject().SetActive(false);
+  TutorialMiniGameServices::Get()->DisableRootGamePauseButton();
 }
 
 void TutorialEvents::GoBackToMainScene() {
@@ -89,30 +85,11 @@ void TutorialEvents::GoBackToMainScene() {
 }
 
 void TutorialEvents::SetupWaterHoseAtInitialPosition() {
-  BaseMiniGameManager* current = BaseMiniGameManager::Instance();
-  RootMiniGameManager* game = current ? current->Convert<RootMiniGameManager>() : nullptr;
-  if (!game) return;
-  WaterHoseObject* hose = game->WaterHoseObject();
-  engine::Transform* start = game->PipeStartposition();
-  if (!hose) return;
-  if (start) hose->transform().SetPosition(start->position());
-  hose->gameObject().SetActive(true);
+  TutorialMiniGameServices::Get()->SetupWaterHoseAtInitialPosition();
 }
 
-namespace {
-/// The mine's chest popup while it is up in the scene, or null.
-MineOpenChestPopUP* ShownChestPopup() {
-  MineOpenChestPopUP* popup = MiniGameView<MineOpenChestPopUP>();
-  return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
-}
-}  // namespace
+void TutorialEvents::SetFreeClaimForChest() { TutorialMiniGameServices::Get()->SetFreeClaimForChest(); }
 
-void TutorialEvents::SetFreeClaimForChest() {
-  if (MineOpenChestPopUP* popup = ShownChestPopup()) popup->SetFreeChest();
-}
-
-void TutorialEvents::FreeClaimChestButtonClick() {
-  if (MineOpenChestPopUP* popup = ShownChestPopup()) popup->OnFreeButton();
-}
+void TutorialEvents::FreeClaimChestButtonClick() { TutorialMiniGameServices::Get()->FreeClaimChestButtonClick(); }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 namespace game {
 
 /// Each hook does nothing when its screen or target is missing. Town screens come from the town's
-/// view registry, mini-game screens from the mini-game scene's.
+/// view registry, mini-game screens from the mini-game scene's; the hooks that reach into one
+/// game (the water-root game's pause button and hose, the mine's chest) go through
+/// TutorialMiniGameServices, which the mini-games install.
 class TutorialEvents : public engine::Component {
  public:
   /// The upgrade screen's upgrade button.

@@ -12,7 +12,6 @@
 #include "game/interface/views/minigame/FloatingJoystick.h"
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
-#include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/progression/missions/BaseMissionSO.h"
 #include "game/progression/missions/MissionUIItem.h"
 #include "game/progression/missions/MissionView.h"
@@ -310,7 +309,7 @@ void RootMiniGameJoystickTutotialStep::EndStep() {
 }
 
 void RootMiniGameLoopTutotialStep::OnStartStep1() {
-  gameOver_ = RootMiniGameManager::onRootMiniGameOver.Add(this, [this] { RootMiniGameOver(); });
+  gameOver_ = BaseMiniGameManager::onRootMiniGameOver.Add(this, [this] { RootMiniGameOver(); });
   if (watch_) StopRoutine(watch_);
   watch_ = StartRoutine(Watch());
 }
@@ -354,7 +353,7 @@ void RootMiniGameLoopTutotialStep::HideRetryTutorialView() {
 
 void RootMiniGameLoopTutotialStep::EndStep() {
   if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->DeregisterOnHighlighterActions();
-  RootMiniGameManager::onRootMiniGameOver.Remove(gameOver_);
+  BaseMiniGameManager::onRootMiniGameOver.Remove(gameOver_);
   gameOver_ = {};
   if (watch_) StopRoutine(watch_);
   watch_ = {};

@@ -60,9 +60,9 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   return ref;
 }
 
-std::size_t GameObject::ChildCount() const { return transform_->childCount(); }
-GameObject& GameObject::ChildAt(std::size_t index) const { return transform_->GetChild(index).gameObject(); }
-GameObject* GameObject::Parent() const {
+std::size_t GameObject::childCount() const { return transform_->childCount(); }
+GameObject& GameObject::GetChild(std::size_t index) const { return transform_->GetChild(index).gameObject(); }
+GameObject* GameObject::parent() const {
   Transform* p = transform_->parent();
   return p ? &p->gameObject() : nullptr;
 }

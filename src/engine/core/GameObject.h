@@ -79,9 +79,9 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   /// Children through the Transform, for code that only has the object.
-  std::size_t ChildCount() const;
-  GameObject& ChildAt(std::size_t index) const;
-  GameObject* Parent() const;
+  std::size_t childCount() const;
+  GameObject& GetChild(std::size_t index) const;
+  GameObject* parent() const;
 
   /// First active object with this name in any loaded scene, or nullptr.
   static GameObject* Find(std::string_view name);
@@ -171,8 +171,8 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* t = GetComponent<T>()) return t;
-  for (std::size_t i = 0, n = ChildCount(); i < n; ++i) {
-    if (T* t = ChildAt(i).template GetComponentInChildren<T>(includeInactive)) return t;
+  for (std::size_t i = 0, n = childCount(); i < n; ++i) {
+    if (T* t = GetChild(i).template GetComponentInChildren<T>(includeInactive)) return t;
   }
   return nullptr;
 }
@@ -182,8 +182,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy_) return out;
   for (T* t : GetComponents<T>()) out.push_back(t);
-  for (std::size_t i = 0, n = ChildCount(); i < n; ++i) {
-    auto more = ChildAt(i).template GetComponentsInChildren<T>(includeInactive);
+  for (std::size_t i = 0, n = childCount(); i < n; ++i) {
+    auto more = GetChild(i).template GetComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), more.begin(), more.end());
   }
   return out;
@@ -195,7 +195,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   while (go) {
     if (includeInactive || go->activeInHierarchy_)
       if (T* t = go->GetComponent<T>()) return t;
-    go = go->Parent();
+    go = go->parent();
   }
   return nullptr;
 }

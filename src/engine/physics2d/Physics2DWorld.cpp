@@ -370,7 +370,7 @@ namespace {
 
 /// The nearest Rigidbody2D in the world on the collider's object or its parents.
 Rigidbody2D* CarrierOf(const Collider2D& c) {
-  for (GameObject* go = &c.gameObject(); go; go = go->Parent()) {
+  for (GameObject* go = &c.gameObject(); go; go = go->parent()) {
     for (Rigidbody2D* rb : go->GetComponents<Rigidbody2D>())
       if (rb->IsInWorld()) return rb;
   }

@@ -26,7 +26,7 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 /// A collider already asked to go (or on an object whose subtree is going) no longer answers taps.
 bool IsLeaving(const Collider& collider) {
   if (collider.IsDestroyPending()) return true;
-  for (const GameObject* go = &collider.gameObject(); go; go = go->Parent())
+  for (const GameObject* go = &collider.gameObject(); go; go = go->parent())
     if (go->IsDestroyPending()) return true;
   return false;
 }

@@ -76,14 +76,14 @@ void Canvas::SetReferencePixelsPerUnit(float ppu) {
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 bool Canvas::isRootCanvas() const {
-  for (const GameObject* go = gameObject().Parent(); go; go = go->Parent())
+  for (const GameObject* go = gameObject().parent(); go; go = go->parent())
     if (EnabledOn(*go)) return false;
   return true;
 }
 
 Canvas& Canvas::rootCanvas() {
   Canvas* root = this;
-  for (const GameObject* go = gameObject().Parent(); go; go = go->Parent())
+  for (const GameObject* go = gameObject().parent(); go; go = go->parent())
     if (Canvas* c = EnabledOn(*go)) root = c;
   return *root;
 }

@@ -11,7 +11,7 @@ void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f)
 
 CanvasGroup::State CanvasGroup::StateAt(const GameObject& object) {
   State s;
-  for (const GameObject* go = &object; go; go = go->Parent()) {
+  for (const GameObject* go = &object; go; go = go->parent()) {
     bool stop = false;
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
       if (!g->isActiveAndEnabled()) continue;

@@ -1,4 +1,7 @@
 // Pointer and selection handlers: interfaces a component implements to hear interface events.
+// Holds: IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IPointerEnterHandler,
+// IPointerExitHandler, IInitializePotentialDragHandler, IBeginDragHandler, IDragHandler,
+// IEndDragHandler, IScrollHandler, ISelectHandler, IDeselectHandler.
 #pragma once
 
 #include "engine/ui/PointerEventData.h"

@@ -33,8 +33,8 @@ Systems& S() {
 }
 
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
-  for (GameObject* x = a; x; x = x->Parent())
-    for (GameObject* y = b; y; y = y->Parent())
+  for (GameObject* x = a; x; x = x->parent())
+    for (GameObject* y = b; y; y = y->parent())
       if (x == y) return x;
   return nullptr;
 }
@@ -292,7 +292,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
   Handle<GameObject> commonHandle(common);
   if (old) {
     std::vector<Handle<GameObject>> leaving;
-    for (GameObject* t = old; t && t != common; t = t->Parent()) leaving.emplace_back(t);
+    for (GameObject* t = old; t && t != common; t = t->parent()) leaving.emplace_back(t);
     for (const auto& h : leaving) {
       data.hovered.erase(std::remove(data.hovered.begin(), data.hovered.end(), h), data.hovered.end());
       ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&data](IPointerExitHandler& x) { x.OnPointerExit(data); });
@@ -300,7 +300,7 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
   }
   data.pointerEnter = target;
   std::vector<Handle<GameObject>> entering;
-  for (GameObject* t = target.Get(); t && t != commonHandle.Get(); t = t->Parent()) entering.emplace_back(t);
+  for (GameObject* t = target.Get(); t && t != commonHandle.Get(); t = t->parent()) entering.emplace_back(t);
   for (const auto& h : entering) {
     data.hovered.push_back(h);
     ExecuteEvents::Execute<IPointerEnterHandler>(h.Get(), [&data](IPointerEnterHandler& x) { x.OnPointerEnter(data); });

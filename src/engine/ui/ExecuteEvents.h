@@ -24,7 +24,7 @@ class ExecuteEvents {
   /// The first of `start` and its parents that can handle H, or null.
   template <class H>
   static GameObject* GetEventHandler(GameObject* start) {
-    for (GameObject* go = start; go; go = go->Parent())
+    for (GameObject* go = start; go; go = go->parent())
       if (CanHandle<H>(*go)) return go;
     return nullptr;
   }

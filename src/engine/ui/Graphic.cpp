@@ -25,7 +25,7 @@ Canvas* Graphic::canvas() const {
   const std::uint64_t epoch = Canvas::enableEpoch();
   if (hierarchy == canvasHierarchy_ && epoch == canvasEpoch_) return canvas_.Get();
   Canvas* found = nullptr;
-  for (const GameObject* go = &gameObject(); go && !found; go = go->Parent()) found = Canvas::EnabledOn(*go);
+  for (const GameObject* go = &gameObject(); go && !found; go = go->parent()) found = Canvas::EnabledOn(*go);
   canvas_ = Handle<Canvas>(found);
   canvasHierarchy_ = hierarchy;
   canvasEpoch_ = epoch;

@@ -159,15 +159,15 @@ TEST_P(BuildingTemplatesTest, RootCarriesItsKindComponentsAndLooks) {
   ASSERT_NE(main, nullptr) << "MainBuilding unset";
   ASSERT_NE(construction, nullptr) << "ConstructionBuilding unset";
   EXPECT_NE(main, construction);
-  EXPECT_EQ(main->Parent(), &root);
-  EXPECT_EQ(construction->Parent(), &root);
+  EXPECT_EQ(main->parent(), &root);
+  EXPECT_EQ(construction->parent(), &root);
   EXPECT_FALSE(main->GetComponentsInChildren<engine::MeshRenderer>(true).empty()) << "the finished look draws nothing";
   EXPECT_FALSE(construction->GetComponentsInChildren<engine::MeshRenderer>(true).empty())
       << "the construction look draws nothing";
 
   engine::Transform* reach = building->BuildingReachNavMeshPoint();
   ASSERT_NE(reach, nullptr) << "buildingReachNavMeshPoint unset";
-  EXPECT_EQ(&reach->gameObject().Parent()->transform(), &root.transform());
+  EXPECT_EQ(&reach->gameObject().parent()->transform(), &root.transform());
   const glm::vec3 p = reach->localPosition();
   EXPECT_FLOAT_EQ(p.y, 0) << "the reach point stands on the ground";
   EXPECT_LT(p.z, 0) << "the reach point is in front of the building (towards −z)";

@@ -1,5 +1,7 @@
 // The mine's tool buttons and small interface helpers: the town's entry button, collider taps,
 // the notification mark.
+// Holds: BaseMiningToolButton, MineMiniGameButton, ColliderClickEvent,
+// ExclamationMarkAnimationView.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
 // The material of a cell: dirt, stone or rock, and how many tool hits it still takes.
+// Holds: BaseMineCellBlocker, Dirt, Stone, Rock.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 // The mine's tool counters: the timed pick-axe refill base and the guarded-spend tool kinds.
+// Holds: CurrencyTimeBase, CurrencyTimeBasePickAxe, CurrencyDrill, CurrencyBomb, MinePlayerFloor.
 #pragma once
 
 #include <cstdint>

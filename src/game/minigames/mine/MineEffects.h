@@ -1,5 +1,8 @@
 // The mine's effect components: tool and chest one-shots, the drill walk and its smoke, cell
 // particles, the shaft's slide, floating plus numbers and the mine-cart decoration.
+// Holds: EffectPlayback, MiningBaseAnimation, MiningAnimatorAnimation,
+// MiningToolCoroutineAnimation, MineToolSmokeAnimation, MineCellParticleAnimation,
+// MineInOutAnimation, PlusNumberEffect, MineAnimation.
 #pragma once
 
 #include <functional>

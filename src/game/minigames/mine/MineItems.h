@@ -1,4 +1,6 @@
 // What a mine cell can hide: land deeds and tool refills, coin piles, explosives and chests.
+// Holds: BaseItem, MineBaseItem, MineSimpleItem, MineCoinPileItem, MineExplosiveItem,
+// MineSimpleChestItem, MineChestItem, MineCollectableItem.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,8 @@
 // The mine's popups: the tool shortage offer, the tool shop and the premium-chest popup, and the
 // shop's offers.
+// Holds: MineItemPurchaseData, MineItemShopData, MineToolNotEnoiughView, MineItemShopView,
+// SingleItemPurchaseView, MineOpenChestPopUP, MineToolAdSaveDataConfig, MineToolShopConfig,
+// MineToolAdData, BaseRewardADConfig, MineToolAdConfig, MineToolShopManager.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // The five upgradable component kinds and their settings records.
+// Holds: ExcavatorSettings, RopeSettings, VacuumSettings, PipeSpeedSetting, PipeWaterSetting,
+// ExcavatorConfig_SO, RopeConfig_SO, VacuumConfig_SO, PipeSpeedConfig_SO, PipeWaterConfig_SO.
 #pragma once
 
 #include <glm/vec3.hpp>

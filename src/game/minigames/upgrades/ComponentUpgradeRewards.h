@@ -1,4 +1,6 @@
 // The five reward kinds: each raises one setting of its component by an increment.
+// Holds: PipeSpeedUpgradeReward, PipeWaterUpgradeReward, ExcavatorUpgradeReward,
+// VacuumUpgradeReward, RopeUpgradeReward.
 #pragma once
 
 #include "game/minigames/upgrades/UpgradeReward.h"

@@ -13,8 +13,8 @@ namespace game {
 void WaterLevelUtility::SetWaterSprites() {
   for (Water* water : gameObject().GetComponentsInChildren<Water>(true)) {
     engine::GameObject& drop = water->gameObject();
-    if (drop.ChildCount() == 0) continue;
-    auto* target = drop.ChildAt(0).GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (drop.childCount() == 0) continue;
+    auto* target = drop.GetChild(0).GetComponentInChildren<engine::SpriteRenderer>(true);
     if (!target) continue;
     auto* source = water->waterSprite.Get();
     target->SetSprite(source ? source->sprite() : nullptr);

@@ -1,4 +1,6 @@
 // Hint tutorials: short, unsaved guides that a town screen starts when the player runs short.
+// Holds: NonIntrusiveTutorial, NonIntrusiveTutorialStep, SimpleTapNITutorialStep,
+// BuildBuildingMissingResourceGoNITutorialStep, WaitForPanelToOpenNITutorialStep.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,6 @@
 // What decides that a hint tutorial's shortage is present.
+// Holds: BaseNonIntrusiveTutorialTrigger, OutOfResourceUpgradeViewNITrigger,
+// OutOfResourceInstallViewNITrigger, OutOfCoalResourceCollectNITrigger.
 #pragma once
 
 #include "engine/core/Component.h"

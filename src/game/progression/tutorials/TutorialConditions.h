@@ -1,4 +1,7 @@
 // The condition kinds tutorials and steps ask: slot, upgrade and mini-game questions.
+// Holds: AnyBuildingUpgradePendingTutorialCondition, BuildingUpgradeBuyableTutorialCondition,
+// BuildingUpgradePendingTutorialCondition, EmptyBuildingSlotTutorialCondition,
+// InstallableBuildingSlotTutorialCondition, MiniGameTypeTutorialCondition.
 #pragma once
 
 #include "game/foundation/managers/GameTypes.h"

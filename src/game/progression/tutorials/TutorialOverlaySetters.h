@@ -1,5 +1,7 @@
 // Small scene components wired to tutorial steps: place a highlighter, show the hand or an
 // indication animation, relay a highlighter's touches.
+// Holds: HighlighterSizeController, TutorialHandSetter, TutorialIndicationAnimationSetter,
+// TutorialDragIndicationAnimation, HighlighterTouchRelay.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -1,4 +1,12 @@
 // The step kinds of forced tutorials.
+// Holds: PerformActionTutorialStep, MarkTutorialComleteStep, ShowBuildingSlotTutorialStep,
+// TapAnywhereTutotialStep, TapDownTutotialStep, TapOnBuildingSlotTutorialStep,
+// TapOnBuildingTaskTutorialStep, TapOnBuildingUpgradeTutorialStep,
+// TapOnBuildingProgressFreeButtonTutorialStep, ShowBuildingInstallRequirementTutorialStep,
+// TapGoBuildingInstallRequirementTutorialStep, RootMiniGameJoystickTutotialStep,
+// RootMiniGameLoopTutotialStep, WaitForLevelToCompleteTutorialStep,
+// WaitForTaskCompletionTutorialStep, WaitForPopupOpenStep, WaitForPopupCloseStep,
+// WaterCollectAfterMissionsTutorialStep, ForceEndTutorialStep.
 #pragma once
 
 #include <memory>

@@ -179,7 +179,7 @@ class TownInstallPreview : public testing::TownTest {
   }
   static engine::GameObject* Preview(BuildingSlot& slot) {
     engine::Transform* parent = slot.BuildingParent();
-    return parent && parent->gameObject().ChildCount() > 0 ? &parent->gameObject().ChildAt(0) : nullptr;
+    return parent && parent->gameObject().childCount() > 0 ? &parent->gameObject().GetChild(0) : nullptr;
   }
 
   MaterialPtr stone_ = std::make_shared<engine::Material>("Stone");
@@ -201,8 +201,8 @@ TEST_F(TownInstallPreview, APreviewStandsInTheEmptySlotUntilTheResetTakesItAway)
   EXPECT_FALSE(empty->activeSelf());
   EXPECT_TRUE(bankSlot.BuildingParent()->gameObject().activeSelf());
   engine::GameObject* body = nullptr;
-  for (std::size_t i = 0; i < preview->ChildCount(); ++i)
-    if (preview->ChildAt(i).name() == "Body") body = &preview->ChildAt(i);
+  for (std::size_t i = 0; i < preview->childCount(); ++i)
+    if (preview->GetChild(i).name() == "Body") body = &preview->GetChild(i);
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(Of(*body), Materials{currentMat_}) << "a preview wears the current-upgrade highlight";
 

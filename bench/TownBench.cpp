@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -198,19 +200,42 @@ bool RunUntilInteractive() {
   return false;
 }
 
-/// Longest frame and the frame in which the first townsperson went out, over `frames` frames.
+/// CPU time of the calling thread: a frame's own work, without the time the shared machine's
+/// scheduler gave to others (a wait on another thread does not count here either).
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Longest frame (wall time, and main-thread CPU time) and the frame in which the first townsperson
+/// went out, over `frames` frames.
 struct FrameWatch {
   double worst = 0;
+  double worstCpu = 0;
   double firstWalk = 0;
   bool walked = false;
+  /// Frames start 1/60 s apart in wall time, as on a display, rather than back to back: work the
+  /// game hands to other threads then gets the time it has on a phone.
+  bool paced = false;
+  /// Stops this many frames after the first walk (negative: runs all frames).
+  int framesAfterWalk = -1;
   void Run(int frames) {
     walked = TownspeopleOut() > 0;
-    for (int i = 0; i < frames; ++i) {
+    auto next = std::chrono::steady_clock::now();
+    int left = framesAfterWalk;
+    for (int i = 0; i < frames && (!walked || framesAfterWalk < 0 || left-- > 0); ++i) {
+      if (paced) {
+        std::this_thread::sleep_until(next);
+        next += std::chrono::microseconds(16667);
+      }
       const bool wasOut = walked;
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuSeconds();
       engine::Engine::Instance().Frame(kDt);
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       worst = std::max(worst, seconds);
+      worstCpu = std::max(worstCpu, ThreadCpuSeconds() - cpuStart);
       if (!wasOut && TownspeopleOut() > 0) {
         walked = true;
         firstWalk = seconds;
@@ -237,8 +262,10 @@ void BM_TownFrameStarterTownHeadless(benchmark::State& state) {
 BENCHMARK(BM_TownFrameStarterTownHeadless)->Unit(benchmark::kMicrosecond);
 
 // The first walk of a new game: the starter town, interactive, gets every slot built (a supermarket
-// among them, so its houses start sending people out); the worst frame of the next 40 s, timed by
-// hand per iteration. The building itself happens between frames and is not counted.
+// among them, so its houses start sending people out); the worst frame from then until 2 s after the
+// first townsperson went out (at most 40 s), timed by hand per iteration, with frames paced at 60 Hz
+// as a display paces them (the walking mesh is rebuilt on a worker meanwhile). The building itself
+// happens between frames and is not counted.
 void BM_TownFirstWalk(benchmark::State& state) {
   engine::ScopedFakeClock clock;
   engine::RenderPipeline::KeepFramesWithoutDevice(true);  // a phone draws every frame
@@ -251,11 +278,15 @@ void BM_TownFirstWalk(benchmark::State& state) {
     }
     BuildEverySlot();
     watch = FrameWatch{};
+    watch.paced = true;
+    watch.framesAfterWalk = 2 * 60;
     watch.Run(40 * 60);
     if (!watch.walked) state.SkipWithError("nobody went out");
     state.SetIterationTime(watch.worst);
   }
   state.counters["firstWalkFrame_ms"] = watch.firstWalk * 1e3;
+  state.counters["worstFrameCpu_ms"] = watch.worstCpu * 1e3;
+
   TearDownTown();
 }
 BENCHMARK(BM_TownFirstWalk)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -277,6 +308,7 @@ void BM_TownWorstFrameAfterLoad(benchmark::State& state) {
     state.SetIterationTime(watch.worst);
   }
   state.counters["townspeople"] = TownspeopleOut();
+  state.counters["worstFrameCpu_ms"] = watch.worstCpu * 1e3;
   TearDownTown();
 }
 BENCHMARK(BM_TownWorstFrameAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

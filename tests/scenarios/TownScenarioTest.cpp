@@ -2,8 +2,10 @@
 // upgrades and the earnings while away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Find.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/GlyphIcons.h"
@@ -13,6 +15,7 @@
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/town/model/BuildingUpgradePerkType.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
+#include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/model/IdleEarningsManager.h"
 #include "tests/scenarios/TownFixture.h"
 
@@ -416,6 +419,40 @@ TEST_F(FirstTownScenario, TheWalkingMeshIsBuiltBeforeTheTownIsShown) {
   StartGame();
   ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }));
   EXPECT_TRUE(engine::NavMesh::IsBuilt()) << "the loading view gave way before the walking mesh existed";
+  EXPECT_FALSE(engine::NavMesh::IsBuildPending()) << "the first townsperson sent out would build it again";
+}
+
+// Placing a building with solid parts in play rebuilds the mesh off the main thread from the end of
+// that frame on; the next townsperson sent out takes it over instead of building it in its frame.
+TEST_F(FirstTownScenario, APlacedSupermarketsMeshIsBuiltInTheBackgroundBeforeTheNextWalk) {
+  StartGame();
+  ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }));
+  TovrenManager* manager = TovrenManager::Instance();
+  auto market = manager->GetBaseCityBuildingDataSOOfBuildingId(8);
+  ASSERT_NE(market, nullptr);
+  BuildingSlot* slot = nullptr;
+  for (const auto& handle : TovrenLoader::Instance()->GetTovren()->CityBuildingSlots())
+    if (BuildingSlot* s = handle.Get(); s && s->IsBuildingSlotEmpty() &&
+                                         std::count(s->buildableIDs.begin(), s->buildableIDs.end(), 8) > 0)
+      slot = s;
+  ASSERT_NE(slot, nullptr) << "a slot of the first town takes the supermarket";
+  const auto before = engine::NavMesh::version();
+  manager->InstallBuildingInTheSlot(*market, *slot);
+  slot->SetIsInstalled(true);
+  slot->RefreshCityBuilding(*slot);
+  EXPECT_EQ(engine::NavMesh::version(), before) << "nothing is built in the frame of the change";
+  engine::Engine::Instance().Frame(1.0 / 60.0);
+  EXPECT_TRUE(engine::NavMesh::IsBuildingInBackground()) << "the town was read at the end of the frame";
+  EXPECT_EQ(engine::NavMesh::version(), before);
+
+  auto someoneOut = [] {
+    for (auto* house : engine::FindObjectsOfType<CityAgentGeneratorComponent>())
+      if (!house->ActiveHumanAgents().empty()) return true;
+    return false;
+  };
+  ASSERT_TRUE(RunUntil(someoneOut, 60)) << "nobody went out";
+  EXPECT_FALSE(engine::NavMesh::IsBuildPending()) << "the walk took the background build over";
+  EXPECT_EQ(engine::NavMesh::version(), before + 1) << "once, with the supermarket in it";
 }
 
 // A slot's built state is read from the shared town record, which must follow every write.

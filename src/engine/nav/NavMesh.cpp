@@ -2,10 +2,14 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
@@ -52,6 +56,46 @@ struct DetailDeleter {
   void operator()(rcPolyMeshDetail* m) const { rcFreePolyMeshDetail(m); }
 };
 
+struct Geometry {
+  std::vector<float> vertices;  // x, y, z
+  std::vector<int> triangles;
+  int sources = 0;
+  std::vector<std::vector<glm::vec3>> obstacles;  // world corners of each obstacle box
+};
+
+/// What one build produced. Log lines are kept here rather than written at once, so a build on a
+/// worker thread leaves the log to the main thread, which writes them when it takes the result.
+struct BuildResult {
+  bool ok = false;
+  // The query refers to the mesh, so it is declared after it and dies first.
+  std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query;
+  NavBuildSettings settings;
+  int polygonCount = 0;
+  float diagonal = 0.0f;
+  int sources = 0;
+  std::size_t obstacles = 0;
+  std::vector<std::pair<rcLogCategory, std::string>> log;
+
+  bool Fail(const std::string& why) {
+    log.emplace_back(RC_LOG_ERROR, "NavMesh::Build failed: " + why + "; the previous mesh is kept");
+    return false;
+  }
+};
+
+/// A build running on a worker thread over geometry gathered on the main thread; it touches no
+/// engine object, only its own copy of the geometry and its result.
+struct BackgroundBuild {
+  std::thread thread;
+  std::atomic<bool> done{false};
+  BuildResult result;
+
+  void Join() {
+    if (thread.joinable()) thread.join();
+  }
+  ~BackgroundBuild() { Join(); }
+};
+
 struct NavState {
   // The query refers to the mesh, so it is declared after it and dies first.
   std::unique_ptr<dtNavMesh, NavMeshDeleter> mesh;
@@ -61,6 +105,14 @@ struct NavState {
   std::uint64_t version = 0;
   int polygonCount = 0;
   float diagonal = 0.0f;  // of the mesh's x/z bounds
+
+  // Background builds: a request gathers at the end of its frame; the running build (at most one
+  // whose result is wanted) and the outdated ones still running, which are joined once done.
+  bool requested = false;
+  NavBuildSettings requestedSettings;
+  int hook = 0;
+  std::unique_ptr<BackgroundBuild> running;
+  std::vector<std::unique_ptr<BackgroundBuild>> retired;
 };
 
 NavState& State() {
@@ -68,17 +120,19 @@ NavState& State() {
   return state;
 }
 
-/// Forwards Recast's warnings and errors to our log.
+/// Keeps Recast's warnings and errors for our log.
 class RecastLog : public rcContext {
  public:
-  RecastLog() : rcContext(true) { enableTimer(false); }
+  explicit RecastLog(BuildResult& out) : rcContext(true), out_(out) { enableTimer(false); }
 
  protected:
   void doLog(const rcLogCategory category, const char* msg, const int len) override {
-    const std::string line = "NavMesh::Build: " + std::string(msg, static_cast<std::size_t>(std::max(len, 0)));
-    if (category == RC_LOG_ERROR) Log::Error(line);
-    else if (category == RC_LOG_WARNING) Log::Warning(line);
+    if (category != RC_LOG_ERROR && category != RC_LOG_WARNING) return;
+    out_.log.emplace_back(category, "NavMesh::Build: " + std::string(msg, static_cast<std::size_t>(std::max(len, 0))));
   }
+
+ private:
+  BuildResult& out_;
 };
 
 bool Fail(const std::string& why) {
@@ -93,13 +147,7 @@ bool ValidSettings(const NavBuildSettings& s) {
          s.maxSlope >= 0.0f && s.maxSlope <= 90.0f && std::isfinite(s.minRegionArea) && s.minRegionArea >= 0.0f;
 }
 
-struct Geometry {
-  std::vector<float> vertices;  // x, y, z
-  std::vector<int> triangles;
-  int sources = 0;
-  std::vector<std::vector<glm::vec3>> obstacles;  // world corners of each obstacle box
-};
-
+/// Reads the sources and obstacles off the scene; main thread only.
 Geometry Gather() {
   Geometry g;
   for (GameObject* go : Engine::Instance().AllObjects()) {
@@ -116,10 +164,13 @@ Geometry Gather() {
   return g;
 }
 
-bool BuildNow(const NavBuildSettings& s) {
-  Geometry geo = Gather();
+/// Builds a mesh from gathered geometry into `out`. Touches nothing shared, so it may run on any thread.
+bool Compute(const Geometry& geo, const NavBuildSettings& s, BuildResult& out) {
+  out.settings = s;
+  out.sources = geo.sources;
+  out.obstacles = geo.obstacles.size();
+  auto Fail = [&out](const std::string& why) { return out.Fail(why); };
   if (geo.sources == 0 || geo.triangles.empty()) return Fail("no enabled NavMeshSource with geometry");
-
   glm::vec3 bmin(INFINITY), bmax(-INFINITY);
   for (std::size_t i = 0; i < geo.vertices.size(); i += 3) {
     const glm::vec3 v(geo.vertices[i], geo.vertices[i + 1], geo.vertices[i + 2]);
@@ -157,7 +208,7 @@ bool BuildNow(const NavBuildSettings& s) {
   cfg.width = std::max(cfg.width, 1);
   cfg.height = std::max(cfg.height, 1);
 
-  RecastLog ctx;
+  RecastLog ctx(out);
   std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
   if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return Fail("out of memory for the height field");
@@ -252,18 +303,120 @@ bool BuildNow(const NavBuildSettings& s) {
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
   if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes))) return Fail("preparing queries");
 
+  out.query = std::move(query);
+  out.mesh = std::move(mesh);
+  out.polygonCount = poly->npolys;
+  out.diagonal = std::hypot(poly->bmax[0] - poly->bmin[0], poly->bmax[2] - poly->bmin[2]);
+  out.ok = true;
+  return true;
+}
+
+/// Writes a build's log and, when it succeeded, makes its mesh the current one; main thread only.
+bool Install(BuildResult& r) {
+  for (const auto& [category, line] : r.log) {
+    if (category == RC_LOG_ERROR) Log::Error(line);
+    else Log::Warning(line);
+  }
+  r.log.clear();
+  if (!r.ok) return false;
   NavState& st = State();
-  st.query = std::move(query);
-  st.mesh = std::move(mesh);
+  st.query = std::move(r.query);
+  st.mesh = std::move(r.mesh);
   st.filter.setIncludeFlags(kWalkableFlag);
   st.filter.setExcludeFlags(0);
-  st.settings = s;
-  st.polygonCount = poly->npolys;
-  st.diagonal = std::hypot(poly->bmax[0] - poly->bmin[0], poly->bmax[2] - poly->bmin[2]);
+  st.settings = r.settings;
+  st.polygonCount = r.polygonCount;
+  st.diagonal = r.diagonal;
   ++st.version;
-  Log::Info("NavMesh built: " + std::to_string(poly->npolys) + " polygons from " + std::to_string(geo.sources) +
-            " sources and " + std::to_string(geo.obstacles.size()) + " obstacles");
+  Log::Info("NavMesh built: " + std::to_string(r.polygonCount) + " polygons from " + std::to_string(r.sources) +
+            " sources and " + std::to_string(r.obstacles) + " obstacles");
   return true;
+}
+
+bool BuildNow(const NavBuildSettings& s) {
+  BuildResult result;
+  try {
+    Compute(Gather(), s, result);
+  } catch (const std::exception& e) {
+    result.ok = false;
+    result.Fail(e.what());
+  }
+  return Install(result);
+}
+
+/// Joins the outdated background builds that have finished; `all` waits for the rest too.
+void ReapRetired(bool all) {
+  auto& retired = State().retired;
+  retired.erase(std::remove_if(retired.begin(), retired.end(),
+                               [all](const std::unique_ptr<BackgroundBuild>& b) {
+                                 if (!all && !b->done.load(std::memory_order_acquire)) return false;
+                                 b->Join();
+                                 return true;
+                               }),
+                retired.end());
+}
+
+void DropRequest() {
+  NavState& st = State();
+  st.requested = false;
+  if (st.hook) Engine::Instance().RemoveHook(st.hook);
+  st.hook = 0;
+}
+
+/// Gathers the sources now and starts building on a worker thread; an earlier build still
+/// running is outdated by this one and left to finish on its own.
+void StartBackgroundBuild() {
+  NavState& st = State();
+  const NavBuildSettings s = st.requestedSettings;
+  DropRequest();
+  if (st.running) st.retired.push_back(std::move(st.running));
+  auto build = std::make_unique<BackgroundBuild>();
+  BackgroundBuild* b = build.get();
+  st.running = std::move(build);
+  Geometry geo;
+  try {
+    geo = Gather();
+  } catch (const std::exception& e) {
+    b->result.Fail(e.what());
+    b->done.store(true, std::memory_order_release);
+    return;
+  }
+  if (geo.sources == 0 || geo.triangles.empty()) {  // fails at once; no thread for that
+    Compute(geo, s, b->result);
+    b->done.store(true, std::memory_order_release);
+    return;
+  }
+  auto work = [b, s, geo = std::move(geo)]() {
+    try {
+      Compute(geo, s, b->result);
+    } catch (const std::exception& e) {
+      b->result.ok = false;
+      b->result.Fail(e.what());
+    }
+    b->done.store(true, std::memory_order_release);
+  };
+  try {
+    b->thread = std::thread(std::move(work));
+  } catch (const std::system_error&) {
+    // No thread to be had: build here instead (the geometry went with the failed start).
+    BuildResult& r = b->result;
+    r = BuildResult{};
+    try {
+      Compute(Gather(), s, r);
+    } catch (const std::exception& e) {
+      r.ok = false;
+      r.Fail(e.what());
+    }
+    b->done.store(true, std::memory_order_release);
+  }
+}
+
+/// Ends any background build, dropping its result.
+void CancelBackgroundBuilds() {
+  NavState& st = State();
+  DropRequest();
+  if (st.running) st.retired.push_back(std::move(st.running));
+  ReapRetired(true);
 }
 
 /// Nearest polygon and point within `radius` (straight-line) of `p`; 0 when none.
@@ -317,6 +470,7 @@ float NavMeshPath::Length() const {
 
 bool NavMesh::Build(const NavBuildSettings& settings) {
   if (!ValidSettings(settings)) return Fail("settings out of range (sizes must be positive, slope 0..90)");
+  CancelBackgroundBuilds();  // this build sees everything they would have
   try {
     return BuildNow(settings);
   } catch (const std::exception& e) {
@@ -324,7 +478,41 @@ bool NavMesh::Build(const NavBuildSettings& settings) {
   }
 }
 
+bool NavMesh::BuildInBackground(const NavBuildSettings& settings) {
+  if (!ValidSettings(settings)) return Fail("settings out of range (sizes must be positive, slope 0..90)");
+  NavState& st = State();
+  st.requested = true;
+  st.requestedSettings = settings;
+  if (!st.hook)
+    st.hook = Engine::Instance().AddHook(FramePhase::EndFrame, [] {
+      ReapRetired(false);
+      if (State().requested) StartBackgroundBuild();
+    });
+  return true;
+}
+
+bool NavMesh::IsBuildPending() {
+  const NavState& st = State();
+  return st.requested || st.running;
+}
+
+bool NavMesh::IsBuildingInBackground() {
+  const NavState& st = State();
+  return !st.requested && st.running;
+}
+
+bool NavMesh::FinishBuild() {
+  NavState& st = State();
+  if (st.requested) return Build(st.requestedSettings);  // not gathered yet: the scene is as it would be
+  if (!st.running) return false;
+  std::unique_ptr<BackgroundBuild> build = std::move(st.running);
+  build->Join();
+  ReapRetired(false);
+  return Install(build->result);
+}
+
 void NavMesh::Clear() {
+  CancelBackgroundBuilds();
   NavState& st = State();
   if (!st.mesh) return;
   st.query.reset();

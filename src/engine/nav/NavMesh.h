@@ -71,7 +71,22 @@ class NavMesh {
   /// On failure (no sources, nothing walkable, a grid too large) it logs one line and keeps the
   /// previous mesh.
   static bool Build(const NavBuildSettings& settings = {});
-  /// Drops the mesh; agents stop until the next Build.
+  /// Builds the mesh off the main thread: at the end of the current frame the sources and obstacles
+  /// are read as they stand then, and a worker thread builds from that copy. The current mesh (if
+  /// any) stays in use until FinishBuild hands the new one over, so when and where agents see it
+  /// does not depend on how fast the worker was. Asking again before the end of the frame is one
+  /// build; asking after it outdates the running one (it finishes unused). Build and Clear cancel it.
+  /// False, with one log line, for settings out of range.
+  static bool BuildInBackground(const NavBuildSettings& settings = {});
+  /// A background build was asked for and not yet handed over.
+  static bool IsBuildPending();
+  /// The pending build has read the scene and runs (or ran) on the worker.
+  static bool IsBuildingInBackground();
+  /// Hands the pending build over now, waiting for the worker if it has not finished (or building
+  /// here when the scene was not read yet). True when a new mesh is in place; false when nothing
+  /// was pending or the build failed (its log lines are written now; the previous mesh is kept).
+  static bool FinishBuild();
+  /// Drops the mesh and any pending build; agents stop until the next Build.
   static void Clear();
 
   static bool IsBuilt();

@@ -61,6 +61,102 @@ TEST_F(NavMeshBuildTest, RefusesSettingsOutOfRange) {
   EXPECT_FALSE(NavMesh::IsBuilt());
 }
 
+// A background build reads the scene at the end of the frame it was asked in, leaves the current
+// mesh in use until it is handed over, and gives the mesh a build there and then would have given.
+TEST_F(NavMeshBuildTest, ABackgroundBuildReadsTheSceneAtTheEndOfTheFrameAndWaitsToBeHandedOver) {
+  Ground({0, 0, 0}, {20, 20});
+  ASSERT_TRUE(NavMesh::Build());
+  const auto before = NavMesh::version();
+  GameObject& house = Obstacle({0, 0}, {4, 4});
+  ASSERT_TRUE(NavMesh::BuildInBackground());
+  EXPECT_TRUE(NavMesh::IsBuildPending());
+  EXPECT_FALSE(NavMesh::IsBuildingInBackground()) << "the scene is read at the end of the frame, not at the call";
+  Frames(1, kDt);
+  EXPECT_TRUE(NavMesh::IsBuildingInBackground());
+  house.transform().SetPosition({7, 1, 7});  // after the read: not in this build
+  Frames(3, kDt);
+  NavMeshHit hit;
+  EXPECT_EQ(NavMesh::version(), before) << "the mesh in use changes only when handed over";
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f)) << "the old mesh stays until the hand-over";
+
+  ASSERT_TRUE(NavMesh::FinishBuild());
+  EXPECT_FALSE(NavMesh::IsBuildPending());
+  EXPECT_EQ(NavMesh::version(), before + 1);
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f)) << "the house where it stood at the read is carved";
+  EXPECT_TRUE(NavMesh::SamplePosition({7, 0, 7}, hit, 0.1f)) << "where it moved later is not";
+  const int polygons = NavMesh::PolygonCount();
+  house.transform().SetPosition({0, 1, 0});
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_EQ(NavMesh::PolygonCount(), polygons) << "the same scene gives the same mesh either way";
+  EXPECT_FALSE(NavMesh::FinishBuild()) << "nothing pending, nothing handed over";
+}
+
+TEST_F(NavMeshBuildTest, ALaterRequestOutdatesARunningBackgroundBuild) {
+  Ground({0, 0, 0}, {20, 20});
+  GameObject& house = Obstacle({0, 0}, {4, 4});
+  ASSERT_TRUE(NavMesh::Build());
+  const auto before = NavMesh::version();
+  house.transform().SetPosition({-6, 1, -6});
+  NavMesh::BuildInBackground();
+  Frames(1, kDt);
+  house.transform().SetPosition({6, 1, 6});
+  NavMesh::BuildInBackground();
+  Frames(1, kDt);
+  ASSERT_TRUE(NavMesh::FinishBuild());
+  EXPECT_EQ(NavMesh::version(), before + 1) << "only the latest build is handed over";
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition({6, 0, 6}, hit, 0.1f));
+  EXPECT_TRUE(NavMesh::SamplePosition({-6, 0, -6}, hit, 0.1f)) << "the outdated build's mesh must not be used";
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f));
+
+  // Asked for and handed over within one frame: the scene is read at the hand-over.
+  house.transform().SetPosition({0, 1, 0});
+  NavMesh::BuildInBackground();
+  ASSERT_TRUE(NavMesh::FinishBuild());
+  EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.1f));
+  EXPECT_TRUE(NavMesh::SamplePosition({6, 0, 6}, hit, 0.1f));
+}
+
+TEST_F(NavMeshBuildTest, AFailedBackgroundBuildLogsAtTheHandOverAndBuildOrClearCancelsOne) {
+  GameObject& ground = Ground({0, 0, 0}, {20, 20});
+  ASSERT_TRUE(NavMesh::Build());
+  const auto built = NavMesh::version();
+  Object::DestroyImmediate(ground);
+  {
+    LogCapture capture;
+    NavMesh::BuildInBackground();
+    Frames(1, kDt);
+    EXPECT_FALSE(capture.Contains("no enabled NavMeshSource")) << "the log is written by the hand-over";
+    EXPECT_FALSE(NavMesh::FinishBuild());
+    EXPECT_TRUE(capture.Contains("no enabled NavMeshSource"));
+  }
+  EXPECT_TRUE(NavMesh::IsBuilt()) << "a failed build keeps the previous mesh";
+  EXPECT_EQ(NavMesh::version(), built);
+
+  Ground({0, 0, 0}, {20, 20});
+  NavMesh::BuildInBackground();
+  Frames(1, kDt);
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_FALSE(NavMesh::IsBuildPending()) << "a build here supersedes the background one";
+  const auto rebuilt = NavMesh::version();
+  EXPECT_FALSE(NavMesh::FinishBuild());
+  EXPECT_EQ(NavMesh::version(), rebuilt);
+
+  NavMesh::BuildInBackground();
+  Frames(1, kDt);
+  NavMesh::Clear();
+  EXPECT_FALSE(NavMesh::IsBuildPending());
+  EXPECT_FALSE(NavMesh::FinishBuild());
+  EXPECT_FALSE(NavMesh::IsBuilt());
+  Frames(2, kDt);
+  EXPECT_FALSE(NavMesh::IsBuilt()) << "a cancelled build never lands";
+
+  LogCapture capture;
+  EXPECT_FALSE(NavMesh::BuildInBackground({.cellSize = 0.0f}));
+  EXPECT_TRUE(capture.Contains("settings out of range"));
+  EXPECT_FALSE(NavMesh::IsBuildPending());
+}
+
 TEST_F(NavMeshBuildTest, AMeshFilterSourceFollowsItsWorldTransform) {
   // A 20×20 plane tilted 10° about x and lifted by 2: heights then vary by about ±1.7 units.
   GameObject& slope = GameObject::Create("Slope");

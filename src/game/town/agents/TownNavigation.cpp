@@ -1,4 +1,4 @@
-// Building the town's walking mesh on demand.
+// Building the town's walking mesh: behind the loading view, then off the main thread.
 #include "game/town/agents/TownNavigation.h"
 
 namespace game {
@@ -12,10 +12,14 @@ engine::NavBuildSettings TownNavigation::Settings() {
 }
 
 bool TownNavigation::EnsureBuilt() {
-  if (engine::NavMesh::IsBuilt() && !stale_) return true;
-  stale_ = false;
   // A failed build keeps the previous mesh, so walkers still have one when there was one.
-  return engine::NavMesh::Build(Settings()) || engine::NavMesh::IsBuilt();
+  if (engine::NavMesh::IsBuildPending()) return engine::NavMesh::FinishBuild() || engine::NavMesh::IsBuilt();
+  if (engine::NavMesh::IsBuilt()) return true;
+  return Build();
 }
+
+bool TownNavigation::Build() { return engine::NavMesh::Build(Settings()) || engine::NavMesh::IsBuilt(); }
+
+void TownNavigation::Invalidate() { engine::NavMesh::BuildInBackground(Settings()); }
 
 }  // namespace game

@@ -7,20 +7,22 @@ namespace game {
 
 /// The mesh covers the town's ground and streets (NavMeshSource) minus the blocks the town
 /// template marks as obstacles and the solid parts of the buildings that carry their own (the
-/// supermarket's walls and shelves). It is built when the first townsperson is sent out, kept
-/// across scene changes, and built again before the next one goes out after such a building
-/// changed its look (placed, or its construction ended).
+/// supermarket's walls and shelves). It is built while the town loads and kept across scene
+/// changes. When such a building changes its look (placed, or its construction ended) it is built
+/// again on a worker thread from the town as it stands at the end of that frame, and the next
+/// townsperson sent out takes it over, so no frame of play stalls building it.
 class TownNavigation {
  public:
   /// Townspeople are about 0.5 units across; a 0.3 unit grid keeps the 120 × 120 town quick to build.
   static engine::NavBuildSettings Settings();
-  /// Builds the mesh when none exists; true when one exists afterwards.
+  /// Builds the mesh here and now from the town as it stands (behind the loading view), dropping
+  /// any background build. True when a mesh exists afterwards.
+  static bool Build();
+  /// Makes the current mesh reflect the town: takes over a background build (waiting for it if it
+  /// is still running), or builds when there is no mesh. True when a mesh exists afterwards.
   static bool EnsureBuilt();
-  /// The standing solid parts changed: the next EnsureBuilt builds the mesh again.
-  static void Invalidate() { stale_ = true; }
-
- private:
-  static inline bool stale_ = false;
+  /// The standing solid parts changed: starts building the mesh again in the background.
+  static void Invalidate();
 };
 
 }  // namespace game

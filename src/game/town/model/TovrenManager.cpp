@@ -97,7 +97,7 @@ engine::Routine TovrenManager::LoadTovren() {
       StartTownCamera(*tovren);
       // Built here, behind the loading view, rather than by the first townsperson sent out, which
       // would stall that frame for tens of milliseconds.
-      if (engine::FindObjectOfType<engine::NavMeshSource>()) TownNavigation::EnsureBuilt();
+      if (engine::FindObjectOfType<engine::NavMeshSource>()) TownNavigation::Build();
     }
   loadTovrenRoutine_ = {};
   // Every building's hourly amount, and so the earnings while away, depend on the banks standing in

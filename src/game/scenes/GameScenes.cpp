@@ -29,6 +29,7 @@
 #include "game/foundation/services/ZelkarSDKManager.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/minigames/common/MiniGameTutorialServices.h"
+#include "game/town/GameTownServices.h"
 #include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/DeveloperOverlay.h"
 #include "game/scenes/LoadingSceneUi.h"
@@ -78,18 +79,6 @@
 
 namespace game {
 namespace {
-
-/// The inventory as foundation code reaches it.
-class InventoryTownServices : public TownServices {
- public:
-  bool HasInventory() const override { return InventoryManager::Instance() != nullptr; }
-  void SetLastCollectedItemId(int itemId) override {
-    if (auto* inv = InventoryManager::Instance()) inv->SetLastCollectedItemId(itemId);
-  }
-  void SetLastCollectedItemCount(int count) override {
-    if (auto* inv = InventoryManager::Instance()) inv->SetLastCollectedItemCount(count);
-  }
-};
 
 /// An inactive object with a loading flag and a manager of type T, under `parent`.
 template <class T>
@@ -267,7 +256,7 @@ const char* FirstSceneName() { return BuildInSceneName::LOADING_SCENE; }
 
 void RegisterGameScenes() {
   DefineGameIcons();
-  TownServices::Install(std::make_shared<InventoryTownServices>());
+  TownServices::Install(std::make_shared<GameTownServices>());
   RegisterBuildingTemplates();
   RegisterTownTemplate();
   RegisterTownLifeTemplates();

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class BuildingSlot;
+
 /// Each Get() hands out shared ownership, so a call stays safe if another installs meanwhile.
 
 /// Missions and tutorials as the frame calls them. Until the progression subsystem installs its
@@ -49,7 +51,12 @@ class InterfaceServices {
   static void Install(std::shared_ptr<InterfaceServices> services);
 };
 
-/// Town managers as foundation code touches them (the inventory lives in the town).
+/// The community buildings that produce a resource, as the heads-up view's add-more buttons name them.
+enum class ResourceBuildingKind { Electricity, Water, LandDeeds };
+
+/// Town managers and slots as foundation and interface code touch them (the inventory, the
+/// earnings and the slots live in the town). Until the town installs its own, the calls do
+/// nothing and the queries answer as if the town were absent.
 class TownServices {
  public:
   virtual ~TownServices() = default;
@@ -59,6 +66,16 @@ class TownServices {
   virtual void SetLastCollectedItemId(int /*itemId*/) {}
   /// Sets `InventoryManager.Instance.LastCollectedItemCount`.
   virtual void SetLastCollectedItemCount(int /*count*/) {}
+  /// `IdleEarningsManager.Instance.TotalIdleEarnings()`; 0 without the manager.
+  virtual float TotalIdleEarnings() const { return 0.0f; }
+  /// Moves the town camera to look at `slot` the way a tap on a slot does.
+  virtual void FocusTownCameraOnSlot(BuildingSlot& /*slot*/) {}
+  /// `OnTap_InteractWithBuilding` on the building standing in `slot`, when there is one.
+  virtual void TapBuildingInSlot(BuildingSlot& /*slot*/) {}
+  /// `BuildingSlot.OnButtonClick_Interact` on `slot`.
+  virtual void TapSlot(BuildingSlot& /*slot*/) {}
+  /// `OnTap_InteractWithBuilding` on every building of the loaded town of that kind, in slot order.
+  virtual void TapEveryResourceBuilding(ResourceBuildingKind /*kind*/) {}
 
   static std::shared_ptr<TownServices> Get();
   static void Install(std::shared_ptr<TownServices> services);

@@ -1,10 +1,7 @@
 // Upgrade-screen link: restore the screen's selection, look at the slot, tap its building.
 #include "game/interface/views/BuildingUpgradeViewOpener.h"
 
-#include "engine/core/Transform.h"
-#include "game/town/buildings/TownFocus.h"
-#include "game/town/buildings/BaseCityBuilding.h"
-#include "game/town/buildings/BuildingSlot.h"
+#include "game/foundation/services/UpperLayerServices.h"
 
 namespace game {
 
@@ -16,13 +13,12 @@ void BuildingUpgradeViewOpener::CheckForAutoOpenPopup(Callback actionToCallOnAut
     OnAutoOpenCheckComplete();
     return;
   }
-  FocusTownCameraOnSlot(slot->transform().position());
+  TownServices::Get()->FocusTownCameraOnSlot(*slot);
   ShowBuildingUpgradeView();
 }
 
 void BuildingUpgradeViewOpener::ShowBuildingUpgradeView() {
-  if (BuildingSlot* slot = Selected())
-    if (BaseCityBuilding* building = slot->CityBuilding()) building->OnTap_InteractWithBuilding();
+  if (BuildingSlot* slot = Selected()) TownServices::Get()->TapBuildingInSlot(*slot);
 }
 
 }  // namespace game

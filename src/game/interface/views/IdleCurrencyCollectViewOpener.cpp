@@ -3,15 +3,14 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"
-#include "game/town/model/IdleEarningsManager.h"
 
 namespace game {
 
 void IdleCurrencyCollectViewOpener::CheckForAutoOpenPopup(Callback actionToCallOnAutoOpenComplete) {
   BaseAutoOpenPopupChecker::CheckForAutoOpenPopup(std::move(actionToCallOnAutoOpenComplete));
-  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
-  if (!earnings || earnings->TotalIdleEarnings() < 1) {
+  if (TownServices::Get()->TotalIdleEarnings() < 1) {
     OnAutoOpenCheckComplete();
     return;
   }

@@ -1,15 +1,9 @@
 // The heads-up view's buttons and the parts the upgrade screen borrows.
 #include "game/interface/views/MainView.h"
 
-#include <vector>
-
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/SettingsView.h"
-#include "game/town/buildings/BaseCityBuilding.h"
-#include "game/town/buildings/BuildingSlot.h"
-#include "game/town/buildings/ResourceCommunityBuilding.h"
-#include "game/town/model/Tovren.h"
-#include "game/town/model/TovrenLoader.h"
 
 namespace game {
 
@@ -38,22 +32,12 @@ void MainView::OnButtonClick_Mission() {
   if (auto* ui = MainSceneUIManager::Instance()) ui->ShowView(*missionViewType);
 }
 
-template <class Kind>
-void MainView::TapEvery() {
-  TovrenLoader* loader = TovrenLoader::Instance();
-  Tovren* tovren = loader ? loader->GetTovren() : nullptr;
-  if (!tovren) return;
-  // A tap may open screens that change the town; the handles keep a vanished slot harmless.
-  const std::vector<engine::Handle<BuildingSlot>> slots = tovren->CityBuildingSlots();
-  for (const auto& handle : slots) {
-    BuildingSlot* slot = handle.Get();
-    if (!slot) continue;
-    if (auto* building = dynamic_cast<Kind*>(slot->CityBuilding())) building->OnTap_InteractWithBuilding();
-  }
+void MainView::OnAddMoreElectricityButton() {
+  TownServices::Get()->TapEveryResourceBuilding(ResourceBuildingKind::Electricity);
 }
-
-void MainView::OnAddMoreElectricityButton() { TapEvery<ElectricityGeneratorCommunityBuilding>(); }
-void MainView::OnAddMoreWaterButton() { TapEvery<WaterReservoirCommunityBuilding>(); }
-void MainView::OnAddMoreLandDeedsButton() { TapEvery<LandDeedCommunityBuilding>(); }
+void MainView::OnAddMoreWaterButton() { TownServices::Get()->TapEveryResourceBuilding(ResourceBuildingKind::Water); }
+void MainView::OnAddMoreLandDeedsButton() {
+  TownServices::Get()->TapEveryResourceBuilding(ResourceBuildingKind::LandDeeds);
+}
 
 }  // namespace game

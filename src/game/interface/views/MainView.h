@@ -43,10 +43,6 @@ class MainView : public BaseView {
   void OnAddMoreLandDeedsButton();
   /// Does nothing.
   void OnAddMoreGemButton() {}
-
- private:
-  template <class Kind>
-  static void TapEvery();
 };
 
 }  // namespace game

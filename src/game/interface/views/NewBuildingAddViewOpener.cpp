@@ -1,9 +1,7 @@
 // Build-screen link: restore the screen's selection, look at the slot, tap it.
 #include "game/interface/views/NewBuildingAddViewOpener.h"
 
-#include "engine/core/Transform.h"
-#include "game/town/buildings/TownFocus.h"
-#include "game/town/buildings/BuildingSlot.h"
+#include "game/foundation/services/UpperLayerServices.h"
 
 namespace game {
 
@@ -15,12 +13,12 @@ void NewBuildingAddViewOpener::CheckForAutoOpenPopup(Callback actionToCallOnAuto
     OnAutoOpenCheckComplete();
     return;
   }
-  FocusTownCameraOnSlot(slot->transform().position());
+  TownServices::Get()->FocusTownCameraOnSlot(*slot);
   ShowBuildingInstallView();
 }
 
 void NewBuildingAddViewOpener::ShowBuildingInstallView() {
-  if (BuildingSlot* slot = Selected()) slot->OnButtonClick_Interact();
+  if (BuildingSlot* slot = Selected()) TownServices::Get()->TapSlot(*slot);
 }
 
 }  // namespace game

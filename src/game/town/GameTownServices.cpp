@@ -1,0 +1,66 @@
+// The town's answers to the calls foundation and interface code make upward.
+#include "game/town/GameTownServices.h"
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "game/town/buildings/BaseCityBuilding.h"
+#include "game/town/buildings/BuildingSlot.h"
+#include "game/town/buildings/ResourceCommunityBuilding.h"
+#include "game/town/buildings/TownFocus.h"
+#include "game/town/model/IdleEarningsManager.h"
+#include "game/town/model/InventoryManager.h"
+#include "game/town/model/Tovren.h"
+#include "game/town/model/TovrenLoader.h"
+
+namespace game {
+
+namespace {
+template <class Kind>
+void TapEvery() {
+  TovrenLoader* loader = TovrenLoader::Instance();
+  Tovren* tovren = loader ? loader->GetTovren() : nullptr;
+  if (!tovren) return;
+  // A tap may open screens that change the town; the handles keep a vanished slot harmless.
+  const std::vector<engine::Handle<BuildingSlot>> slots = tovren->CityBuildingSlots();
+  for (const auto& handle : slots) {
+    BuildingSlot* slot = handle.Get();
+    if (!slot) continue;
+    if (auto* building = dynamic_cast<Kind*>(slot->CityBuilding())) building->OnTap_InteractWithBuilding();
+  }
+}
+}  // namespace
+
+bool GameTownServices::HasInventory() const { return InventoryManager::Instance() != nullptr; }
+
+void GameTownServices::SetLastCollectedItemId(int itemId) {
+  if (auto* inv = InventoryManager::Instance()) inv->SetLastCollectedItemId(itemId);
+}
+
+void GameTownServices::SetLastCollectedItemCount(int count) {
+  if (auto* inv = InventoryManager::Instance()) inv->SetLastCollectedItemCount(count);
+}
+
+float GameTownServices::TotalIdleEarnings() const {
+  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
+  return earnings ? earnings->TotalIdleEarnings() : 0.0f;
+}
+
+void GameTownServices::FocusTownCameraOnSlot(BuildingSlot& slot) { game::FocusTownCameraOnSlot(slot.transform().position()); }
+
+void GameTownServices::TapBuildingInSlot(BuildingSlot& slot) {
+  if (BaseCityBuilding* building = slot.CityBuilding()) building->OnTap_InteractWithBuilding();
+}
+
+void GameTownServices::TapSlot(BuildingSlot& slot) { slot.OnButtonClick_Interact(); }
+
+void GameTownServices::TapEveryResourceBuilding(ResourceBuildingKind kind) {
+  switch (kind) {
+    case ResourceBuildingKind::Electricity: TapEvery<ElectricityGeneratorCommunityBuilding>(); break;
+    case ResourceBuildingKind::Water: TapEvery<WaterReservoirCommunityBuilding>(); break;
+    case ResourceBuildingKind::LandDeeds: TapEvery<LandDeedCommunityBuilding>(); break;
+  }
+}
+
+}  // namespace game

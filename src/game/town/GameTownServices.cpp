@@ -1,6 +1,7 @@
 // The town's answers to the calls foundation and interface code make upward.
 #include "game/town/GameTownServices.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -13,6 +14,7 @@
 #include "game/town/model/InventoryManager.h"
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
+#include "game/town/model/TovrenManager.h"
 
 namespace game {
 
@@ -42,10 +44,35 @@ void GameTownServices::SetLastCollectedItemCount(int count) {
   if (auto* inv = InventoryManager::Instance()) inv->SetLastCollectedItemCount(count);
 }
 
-float GameTownServices::TotalIdleEarnings() const {
-  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
-  return earnings ? earnings->TotalIdleEarnings() : 0.0f;
+void GameTownServices::SetInventoryItem(int itemId, int amount) {
+  if (auto* inv = InventoryManager::Instance()) inv->SetItem(itemId, amount);
 }
+
+std::optional<int> GameTownServices::InventoryItemAmount(int itemId) const {
+  InventoryManager* inv = InventoryManager::Instance();
+  return inv ? std::optional<int>(inv->GetInventoryItemAmount(itemId)) : std::nullopt;
+}
+
+int GameTownServices::LastCollectedItemId() const {
+  InventoryManager* inv = InventoryManager::Instance();
+  return inv ? inv->LastCollectedItemId() : 0;
+}
+
+int GameTownServices::LastCollectedItemCount() const {
+  InventoryManager* inv = InventoryManager::Instance();
+  return inv ? inv->LastCollectedItemCount() : 0;
+}
+
+std::optional<IdleEarningsReport> GameTownServices::IdleEarnings() const {
+  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
+  if (!earnings) return std::nullopt;
+  return IdleEarningsReport{earnings->TotalIdleEarnings(), earnings->TotalOfflineSeconds(),
+                            earnings->MaxTimeForEarningInSeconds(), earnings->GemCountForClaim()};
+}
+
+float GameTownServices::TovrenTimeScale() const { return TovrenManager::TovrenTimeScale(); }
+
+void GameTownServices::SetTovrenTimeScale(float timeScale) { TovrenManager::SetTovrenTimeScale(timeScale); }
 
 void GameTownServices::FocusTownCameraOnSlot(BuildingSlot& slot) { game::FocusTownCameraOnSlot(slot.transform().position()); }
 

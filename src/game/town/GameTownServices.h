@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Forwards to the town's managers (InventoryManager, IdleEarningsManager, TovrenLoader) and
+/// Forwards to the town's managers (InventoryManager, IdleEarningsManager, TovrenLoader, TovrenManager) and
 /// slots; each call does nothing, or answers as for no town, when its manager does not exist.
 /// Installed once when the game's scenes are registered.
 class GameTownServices : public TownServices {
@@ -13,7 +13,13 @@ class GameTownServices : public TownServices {
   bool HasInventory() const override;
   void SetLastCollectedItemId(int itemId) override;
   void SetLastCollectedItemCount(int count) override;
-  float TotalIdleEarnings() const override;
+  void SetInventoryItem(int itemId, int amount) override;
+  std::optional<int> InventoryItemAmount(int itemId) const override;
+  int LastCollectedItemId() const override;
+  int LastCollectedItemCount() const override;
+  std::optional<IdleEarningsReport> IdleEarnings() const override;
+  float TovrenTimeScale() const override;
+  void SetTovrenTimeScale(float timeScale) override;
   void FocusTownCameraOnSlot(BuildingSlot& slot) override;
   void TapBuildingInSlot(BuildingSlot& slot) override;
   void TapSlot(BuildingSlot& slot) override;

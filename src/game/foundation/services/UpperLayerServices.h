@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace game {
 
@@ -51,6 +52,18 @@ class InterfaceServices {
   static void Install(std::shared_ptr<InterfaceServices> services);
 };
 
+/// The idle-earnings manager's figures of the current town load.
+struct IdleEarningsReport {
+  /// `TotalIdleEarnings`: coins waiting to be collected.
+  float total = 0.0f;
+  /// `TotalOfflineSeconds`: real seconds the game was away.
+  float offlineSeconds = 0.0f;
+  /// `MaxTimeForEarningInSeconds`: the part of them that earned.
+  float countedSeconds = 0.0f;
+  /// `GemCountForClaim`: the gem price of the triple claim.
+  int gemCountForClaim = 0;
+};
+
 /// The community buildings that produce a resource, as the heads-up view's add-more buttons name them.
 enum class ResourceBuildingKind { Electricity, Water, LandDeeds };
 
@@ -66,8 +79,18 @@ class TownServices {
   virtual void SetLastCollectedItemId(int /*itemId*/) {}
   /// Sets `InventoryManager.Instance.LastCollectedItemCount`.
   virtual void SetLastCollectedItemCount(int /*count*/) {}
-  /// `IdleEarningsManager.Instance.TotalIdleEarnings()`; 0 without the manager.
-  virtual float TotalIdleEarnings() const { return 0.0f; }
+  /// Sets `InventoryManager.Instance`'s count of item `itemId` (`SetItem`).
+  virtual void SetInventoryItem(int /*itemId*/, int /*amount*/) {}
+  /// `InventoryManager.Instance.GetInventoryItemAmount(itemId)`; nothing without the inventory.
+  virtual std::optional<int> InventoryItemAmount(int /*itemId*/) const { return std::nullopt; }
+  /// `InventoryManager.Instance.LastCollectedItemId` and `LastCollectedItemCount`; 0 without it.
+  virtual int LastCollectedItemId() const { return 0; }
+  virtual int LastCollectedItemCount() const { return 0; }
+  /// What `IdleEarningsManager.Instance` worked out for this town load; nothing without the manager.
+  virtual std::optional<IdleEarningsReport> IdleEarnings() const { return std::nullopt; }
+  /// `TovrenManager::TovrenTimeScale` and `SetTovrenTimeScale`: town hours per real hour.
+  virtual float TovrenTimeScale() const { return 1.0f; }
+  virtual void SetTovrenTimeScale(float /*timeScale*/) {}
   /// Moves the town camera to look at `slot` the way a tap on a slot does.
   virtual void FocusTownCameraOnSlot(BuildingSlot& /*slot*/) {}
   /// `OnTap_InteractWithBuilding` on the building standing in `slot`, when there is one.

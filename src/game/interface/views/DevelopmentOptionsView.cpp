@@ -3,7 +3,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/text/NumberFormat.h"
 #include "game/foundation/economy/BigNumberExtensions.h"
@@ -11,12 +14,11 @@
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/util/Utility.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
 #include "game/town/model/InventoryItemType.h"
-#include "game/town/model/InventoryManager.h"
-#include "game/town/model/TovrenManager.h"
 
 namespace game {
 namespace {
@@ -60,13 +62,11 @@ void DevelopmentOptionsView::InitView() {
     Fill(coinsInputField, Utility::RoundString(BigNumberExtensions::ToFloat(coins->BigValue()), 0));
   if (Currency* gems = CurrencyOf(kGems)) Fill(gemsInputField, Utility::RoundString(gems->Value(), 0));
   if (Currency* population = CurrencyOf(kPopulation)) Fill(populationInputField, Utility::RoundString(population->Value(), 0));
-  if (InventoryManager* inventory = InventoryManager::Instance()) {
-    Fill(coalsInputField, std::to_string(inventory->GetInventoryItemAmount(kCoal)));
-    Fill(electricityInputField, std::to_string(inventory->GetInventoryItemAmount(kElectricity)));
-    Fill(landDeedsInputField, std::to_string(inventory->GetInventoryItemAmount(kLandDeeds)));
-    Fill(waterInputField, std::to_string(inventory->GetInventoryItemAmount(kWater)));
-  }
-  Fill(tovrenTimeScaleInputField, engine::ToString(TovrenManager::TovrenTimeScale()));
+  const std::shared_ptr<TownServices> town = TownServices::Get();
+  for (const auto& [field, itemId] : {std::pair{&coalsInputField, kCoal}, std::pair{&electricityInputField, kElectricity},
+                                      std::pair{&landDeedsInputField, kLandDeeds}, std::pair{&waterInputField, kWater}})
+    if (const std::optional<int> amount = town->InventoryItemAmount(itemId)) Fill(*field, std::to_string(*amount));
+  Fill(tovrenTimeScaleInputField, engine::ToString(town->TovrenTimeScale()));
 }
 
 template <class Apply>
@@ -89,9 +89,7 @@ void DevelopmentOptionsView::SetCurrency(const engine::Handle<engine::ui::InputF
 }
 
 void DevelopmentOptionsView::SetItem(const engine::Handle<engine::ui::InputField>& field, int itemId) {
-  SetFrom(field, [itemId](int n) {
-    if (InventoryManager* inventory = InventoryManager::Instance()) inventory->SetItem(itemId, n);
-  });
+  SetFrom(field, [itemId](int n) { TownServices::Get()->SetInventoryItem(itemId, n); });
 }
 
 void DevelopmentOptionsView::OnButtonClick_SetCoins() { SetCurrency(coinsInputField, kCoins); }
@@ -102,7 +100,7 @@ void DevelopmentOptionsView::OnButtonClick_SetElectricity() { SetItem(electricit
 void DevelopmentOptionsView::OnButtonClick_SetLandDeeds() { SetItem(landDeedsInputField, kLandDeeds); }
 void DevelopmentOptionsView::OnButtonClick_SetWater() { SetItem(waterInputField, kWater); }
 void DevelopmentOptionsView::OnButtonClick_SetTovrenTimeScale() {
-  SetFrom(tovrenTimeScaleInputField, [](int n) { TovrenManager::SetTovrenTimeScale(static_cast<float>(n)); });
+  SetFrom(tovrenTimeScaleInputField, [](int n) { TownServices::Get()->SetTovrenTimeScale(static_cast<float>(n)); });
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Earnings dialog: its two forms and the three ways to collect.
 #include "game/interface/views/IdleCurrencyCollectView.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -11,13 +13,12 @@
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/util/Utility.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/IdleCurrencyCollectViewOpener.h"
 #include "game/interface/views/ToastMessageView.h"
-#include "game/town/model/IdleEarningsManager.h"
 #include "game/town/model/InventoryItemType.h"
-#include "game/town/model/InventoryManager.h"
 
 namespace game {
 namespace {
@@ -43,8 +44,8 @@ Currency* CurrencyOf(int id) {
 }
 
 float Earnings() {
-  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
-  return earnings ? earnings->TotalIdleEarnings() : 0.0f;
+  const std::optional<IdleEarningsReport> earnings = TownServices::Get()->IdleEarnings();
+  return earnings ? earnings->total : 0.0f;
 }
 
 void AddCoins(float amount) {
@@ -61,19 +62,19 @@ void IdleCurrencyCollectView::Show(Action action, bool isForceShow) {
   BaseView::Show(std::move(action), isForceShow);
   SceneLoader* sceneLoader = SceneLoader::Instance();
   _isWelcomeView = !(sceneLoader && sceneLoader->IsLoadedFromMiniGameScene());
-  IdleEarningsManager* earnings = IdleEarningsManager::Instance();
+  const std::shared_ptr<TownServices> town = TownServices::Get();
+  const std::optional<IdleEarningsReport> earnings = town->IdleEarnings();
   const float total = Earnings();
   for (const auto& text : _currencyCounts) SetText(text, engine::ToString(total));
 
-  InventoryManager* inventory = InventoryManager::Instance();
   if (_isWelcomeView) {
-    const float away = earnings ? earnings->TotalOfflineSeconds() : 0.0f;
-    const float counted = earnings ? earnings->MaxTimeForEarningInSeconds() : 0.0f;
+    const float away = earnings ? earnings->offlineSeconds : 0.0f;
+    const float counted = earnings ? earnings->countedSeconds : 0.0f;
     SetText(_welcomeInfoText, "You've been away for " + Utility::ConvertFloatToTime(away) +
                                   "\nBut your town has made money for " + Utility::ConvertFloatToTime(counted) + ".");
   } else {
-    const int itemId = inventory ? inventory->LastCollectedItemId() : 0;
-    const int count = inventory ? inventory->LastCollectedItemCount() : 0;
+    const int itemId = town->LastCollectedItemId();
+    const int count = town->LastCollectedItemCount();
     SetText(_miniGameInfoText, engine::Format("You have made income while you were collecting {0}.", ItemTypeName(itemId)));
     if (auto* collected = _miniGameCollectedItemCount.Get()) collected->SetActive(count > 0);
     if (count > 0) {
@@ -84,11 +85,9 @@ void IdleCurrencyCollectView::Show(Action action, bool isForceShow) {
   }
   if (auto* welcome = _welcomeView.Get()) welcome->SetActive(_isWelcomeView);
   if (auto* back = _miniGameReturnView.Get()) back->SetActive(!_isWelcomeView);
-  if (inventory) {
-    inventory->SetLastCollectedItemId(0);
-    inventory->SetLastCollectedItemCount(0);
-  }
-  SetText(_gemCountText, engine::Format("x{0}", earnings ? earnings->GemCountForClaim() : kGemPrice));
+  town->SetLastCollectedItemId(0);
+  town->SetLastCollectedItemCount(0);
+  SetText(_gemCountText, engine::Format("x{0}", earnings ? earnings->gemCountForClaim : kGemPrice));
 }
 
 void IdleCurrencyCollectView::Collected() {

@@ -1,6 +1,8 @@
 // Earnings dialog link of the auto-open chain.
 #include "game/interface/views/IdleCurrencyCollectViewOpener.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/services/UpperLayerServices.h"
@@ -10,7 +12,8 @@ namespace game {
 
 void IdleCurrencyCollectViewOpener::CheckForAutoOpenPopup(Callback actionToCallOnAutoOpenComplete) {
   BaseAutoOpenPopupChecker::CheckForAutoOpenPopup(std::move(actionToCallOnAutoOpenComplete));
-  if (TownServices::Get()->TotalIdleEarnings() < 1) {
+  const std::optional<IdleEarningsReport> earnings = TownServices::Get()->IdleEarnings();
+  if (!earnings || earnings->total < 1) {
     OnAutoOpenCheckComplete();
     return;
   }

@@ -1,5 +1,6 @@
 // The building templates of the town, built from primitive meshes.
 #include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/BuildingShell.h"
 #include "game/scenes/PrimitiveShapes.h"
 
 #include <algorithm>
@@ -38,22 +39,8 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using scene_shapes::MaterialPtr;
-using scene_shapes::Paint;
-using scene_shapes::Node;
-using scene_shapes::Solid;
-using scene_shapes::Box;
-using scene_shapes::Cylinder;
-using scene_shapes::Ball;
+using namespace scene_shapes;
 
-// Every building's front faces −z: the camera looks at the town from that side and the house
-// streets run along x with the houses' doors towards them.
-constexpr float kReachPointZ = -4.5f;
-// Seconds the install burst stays up once the construction completes.
-constexpr float kInstallBurstSeconds = 1.5f;
 // Timing and chance of the houses' townspeople.
 constexpr const char* kHouseAgentGenerationDataPath = "Agents/CityAgentGenerationData";
 
@@ -62,7 +49,6 @@ constexpr const char* kHouseAgentGenerationDataPath = "Agents/CityAgentGeneratio
 struct Colors {
   static constexpr Color kGrass{0.50f, 0.74f, 0.40f};
   static constexpr Color kHedge{0.26f, 0.55f, 0.30f};
-  static constexpr Color kPaving{0.86f, 0.82f, 0.74f};
   static constexpr Color kConcrete{0.70f, 0.70f, 0.68f};
   static constexpr Color kDarkGrey{0.32f, 0.33f, 0.36f};
   static constexpr Color kWhite{0.97f, 0.97f, 0.95f};
@@ -74,10 +60,7 @@ struct Colors {
   static constexpr Color kFlowerYellow{1.00f, 0.86f, 0.30f};
   static constexpr Color kWater{0.35f, 0.65f, 0.90f};
   static constexpr Color kSolar{0.16f, 0.22f, 0.42f};
-  static constexpr Color kScaffold{0.98f, 0.55f, 0.12f};
   static constexpr Color kCrane{0.98f, 0.80f, 0.15f};
-  static constexpr Color kSiteGrey{0.58f, 0.58f, 0.60f};
-  static constexpr Color kBurst{1.00f, 0.90f, 0.20f};
   static constexpr Color kGold{0.90f, 0.73f, 0.24f};
   static constexpr Color kBrightGold{1.00f, 0.84f, 0.30f};
   static constexpr Color kStone{0.93f, 0.89f, 0.79f};
@@ -196,40 +179,26 @@ struct Shell {
 
 template <class Kind>
 Shell MakeShell(Transform* parent, const std::string& name, bool producesCoins) {
-  GameObject& root = GameObject::Create(name, parent);
-  Kind& building = root.AddComponent<Kind>();
-  // The building initialises and refreshes its components in list order.
-  if (producesCoins)
-    building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingCurrencyProductionComponent>());
-  auto& installation = root.AddComponent<BuildingInstallationHandlerComponent>();
-  building._baseCityMapBuildingComponents.emplace_back(&installation);
-  building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingUpgradeHandlerComponent>());
-
-  GameObject& main = Node(root.transform(), "MainBuilding");
-  GameObject& construction = Node(root.transform(), "ConstructionBuilding");
-  building.MainBuilding = engine::Handle<GameObject>(&main);
-  building.ConstructionBuilding = engine::Handle<GameObject>(&construction);
-
-  GameObject& reach = Node(root.transform(), "ReachPoint", {0, 0, kReachPointZ});
-  building.buildingReachNavMeshPoint = engine::Handle<Transform>(&reach.transform());
+  BuildingShell<Kind> made = MakeBuildingShell<Kind, BuildingCurrencyProductionComponent>(parent, name, producesCoins);
+  GameObject& root = made.root;
 
   // A short burst of yellow sparks over the roof when the construction completes.
   GameObject& burst = GameObject::CreateInactive("InstallFX", &root.transform());
   const glm::vec3 sparks[] = {{-2.2f, 4.2f, -1.0f}, {1.8f, 5.0f, -1.4f}, {0.2f, 6.2f, 0.4f},
                               {-1.0f, 5.6f, -2.2f}, {2.6f, 3.8f, 0.6f},  {-2.8f, 6.4f, 0.8f}};
   for (const glm::vec3& p : sparks)
-    Box(burst.transform(), "Spark", p, glm::vec3(0.45f), Paint("Burst", Colors::kBurst), {45, 45, 0});
+    Box(burst.transform(), "Spark", p, glm::vec3(0.45f), Paint("Burst", SiteColors::kBurst), {45, 45, 0});
   burst.AddComponent<ObjectDeactivator>().waitTime = kInstallBurstSeconds;
-  installation.installFX = engine::Handle<GameObject>(&burst);
+  made.installation.installFX = engine::Handle<GameObject>(&burst);
 
-  return Shell{root, building, main.transform(), construction.transform()};
+  return Shell{root, made.building, made.main, made.construction};
 }
 
 /// The building site: a grey slab and low walls in an orange scaffold, with a tower crane at the
 /// back right holding a crate over the site. `size` is the body's footprint (x, z) around `centreZ`.
 void BuildConstruction(Transform& site, glm::vec2 size, float centreZ, float height) {
-  const MaterialPtr grey = Paint("SiteGrey", Colors::kSiteGrey);
-  const MaterialPtr scaffold = Paint("Scaffold", Colors::kScaffold);
+  const MaterialPtr grey = Paint("SiteGrey", SiteColors::kSiteGrey);
+  const MaterialPtr scaffold = Paint("Scaffold", SiteColors::kScaffold);
   const MaterialPtr crane = Paint("Crane", Colors::kCrane);
   Box(site, "SiteBase", {0, 0.15f, centreZ}, {size.x + 1.0f, 0.3f, size.y + 1.0f}, grey);
   Box(site, "LowWalls", {0, 0.9f, centreZ}, {size.x, 1.2f, size.y}, Paint("Concrete", Colors::kConcrete));
@@ -344,7 +313,7 @@ HouseFrame HouseBody(Transform& main, const HouseStyle& style) {
   const MaterialPtr walls = Paint(std::string(style.name) + "Walls", style.walls);
 
   Box(main, "Lawn", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Grass", Colors::kGrass));
-  Box(main, "Path", {0, 0.12f, (frontZ - 4.8f) / 2}, {1.2f, 0.06f, frontZ + 4.8f}, Paint("Paving", Colors::kPaving));
+  Box(main, "Path", {0, 0.12f, (frontZ - 4.8f) / 2}, {1.2f, 0.06f, frontZ + 4.8f}, Paint("Paving", SiteColors::kPaving));
   Box(main, "Walls", {0, top / 2, centreZ}, {style.body.x, top, style.body.y}, walls);
   Box(main, "Plinth", {0, 0.15f, centreZ}, {style.body.x + 0.2f, 0.3f, style.body.y + 0.2f}, Paint("Concrete", Colors::kConcrete));
   Door(main, {0, 0.3f, frontZ});
@@ -361,7 +330,7 @@ HouseFrame HouseBody(Transform& main, const HouseStyle& style) {
     Box(main, "Hedge", {2.9f, 0.45f, -4.5f}, {2.7f, 0.7f, 0.5f}, hedge);
     Tree(main, {-3.6f, 0.1f, 3.8f}, 3.2f);
     if (style.pool) {
-      Box(main, "PoolRim", {-2.4f, 0.15f, -2.4f}, {2.8f, 0.2f, 2.0f}, Paint("Paving", Colors::kPaving));
+      Box(main, "PoolRim", {-2.4f, 0.15f, -2.4f}, {2.8f, 0.2f, 2.0f}, Paint("Paving", SiteColors::kPaving));
       Box(main, "PoolWater", {-2.4f, 0.2f, -2.4f}, {2.4f, 0.2f, 1.6f}, Paint("Water", Colors::kWater));
       Box(main, "Terrace", {2.4f, 0.15f, -1.7f}, {2.6f, 0.1f, 1.4f}, Paint("Wood", Colors::kWood));
     } else {
@@ -617,7 +586,7 @@ GameObject& BuildBank(Transform* parent) {
   Transform& m = shell.main;
   const MaterialPtr stone = Paint("Stone", Colors::kStone);
   const MaterialPtr gold = Paint("BankGold", Colors::kGold);
-  Box(m, "Forecourt", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Paving", Colors::kPaving));
+  Box(m, "Forecourt", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Paving", SiteColors::kPaving));
   Box(m, "LowerStep", {0, 0.2f, 0.6f}, {7.6f, 0.3f, 5.8f}, stone);
   Box(m, "UpperStep", {0, 0.5f, 0.7f}, {7.2f, 0.3f, 5.2f}, stone);
   Box(m, "Hall", {0, 0.65f + 1.8f, 1.4f}, {6.2f, 3.6f, 3.6f}, stone);
@@ -657,7 +626,7 @@ GameObject& BuildElectricityGenerator(Transform* parent) {
   Box(m, "Yard", {0, 0.1f, 0}, {9.6f, 0.2f, 9.6f}, concrete);
   Box(m, "Hall", {1.0f, 0.2f + 1.6f, 1.2f}, {5.0f, 3.2f, 3.6f}, orange);
   Box(m, "HallRoof", {1.0f, 3.5f, 1.2f}, {5.2f, 0.25f, 3.8f}, dark);
-  Box(m, "RollerDoor", {1.8f, 1.2f, -0.65f}, {1.6f, 2.0f, 0.1f}, Paint("SiteGrey", Colors::kSiteGrey));
+  Box(m, "RollerDoor", {1.8f, 1.2f, -0.65f}, {1.6f, 2.0f, 0.1f}, Paint("SiteGrey", SiteColors::kSiteGrey));
   Window(m, {-0.7f, 1.8f, -0.6f}, {1.0f, 0.7f});
   Cylinder(m, "Chimney", {-0.6f, 0.2f + 4.0f, 2.4f}, 0.55f, 8.0f, concrete);
   for (float y : {6.9f, 7.7f}) Cylinder(m, "ChimneyBand", {-0.6f, y, 2.4f}, 0.58f, 0.3f, y > 7.0f ? orange : white);
@@ -680,7 +649,7 @@ GameObject& BuildElectricityGenerator(Transform* parent) {
   Box(m, "Bolt", {1.4f, 2.75f, -0.78f}, {0.18f, 0.55f, 0.06f}, dark, {0, 0, 25});
 
   Transform* group = &turbine.Addition("RoofFan", 1).transform();
-  Cylinder(*group, "FanHousing", {2.6f, 3.85f, 1.8f}, 0.6f, 0.45f, Paint("SiteGrey", Colors::kSiteGrey));
+  Cylinder(*group, "FanHousing", {2.6f, 3.85f, 1.8f}, 0.6f, 0.45f, Paint("SiteGrey", SiteColors::kSiteGrey));
   for (float a : {0.0f, 90.0f}) Box(*group, "FanBlade", {2.6f, 4.12f, 1.8f}, {1.0f, 0.06f, 0.18f}, dark, {0, a + 20, 0});
 
   group = &turbine.Addition("SecondChimney", 3).transform();
@@ -721,7 +690,7 @@ GameObject& BuildWaterReservoir(Transform* parent) {
   Shell shell = MakeShell<WaterReservoirCommunityBuilding>(parent, name, false);
   Transform& m = shell.main;
   const MaterialPtr teal = Paint("ReservoirTeal", Colors::kTeal);
-  const MaterialPtr steel = Paint("SiteGrey", Colors::kSiteGrey);
+  const MaterialPtr steel = Paint("SiteGrey", SiteColors::kSiteGrey);
   const MaterialPtr white = Paint("Trim", Colors::kWhite);
   const float tankZ = 0.8f;
   const float tankBottom = 5.2f;
@@ -785,7 +754,7 @@ GameObject& BuildLandDeedOffice(Transform* parent) {
   const float frontZ = centreZ - 1.8f;
 
   Box(m, "Lawn", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Grass", Colors::kGrass));
-  Box(m, "Path", {0, 0.12f, (frontZ - 4.8f) / 2}, {1.2f, 0.06f, frontZ + 4.8f}, Paint("Paving", Colors::kPaving));
+  Box(m, "Path", {0, 0.12f, (frontZ - 4.8f) / 2}, {1.2f, 0.06f, frontZ + 4.8f}, Paint("Paving", SiteColors::kPaving));
   Box(m, "Office", {0, 1.6f, centreZ}, {5.0f, 3.0f, 3.6f}, brown);
   Box(m, "Plinth", {0, 0.15f, centreZ}, {5.2f, 0.3f, 3.8f}, Paint("Concrete", Colors::kConcrete));
   Roof(m, "Roof", {0, 3.1f, centreZ}, {5.6f, 1.8f, 4.2f}, darkRoof);

@@ -24,72 +24,27 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/UiBuilders.h"
 
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::ui::RectTransform;
-using engine::ui::TextAnchor;
-
-constexpr Color kPanelColor{0.05f, 0.05f, 0.07f, 0.78f};
-constexpr Color kControlColor{0.16f, 0.16f, 0.20f, 0.90f};
-constexpr Color kLogColor{0.88f, 0.90f, 0.92f};
-constexpr Color kFpsGood{0.45f, 0.95f, 0.45f};
-constexpr Color kFpsFair{1.0f, 0.80f, 0.30f};
-constexpr Color kFpsPoor{1.0f, 0.40f, 0.35f};
-
-RectTransform& Rect(GameObject& go) { return static_cast<RectTransform&>(go.transform()); }
+using namespace scene_ui;
 
 /// A rectangle pinned by its top-left or top-right corner (`anchor` x 0 or 1) to the parent's top.
 GameObject& MakeCornerRect(const std::string& name, engine::Transform& parent, float anchorX, glm::vec2 position,
                            glm::vec2 size, bool active = true) {
-  GameObject& go = GameObject::Create<RectTransform>(name, &parent, active);
-  RectTransform& rt = Rect(go);
-  rt.SetAnchors({anchorX, 1}, {anchorX, 1});
-  rt.SetPivot({anchorX, 1});
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
+  GameObject& go = MakeRect(name, parent, position, size, active);
+  Pin(go, {anchorX, 1}, {anchorX, 1});
   return go;
 }
 
-engine::ui::Image& AddImage(GameObject& go, Color color, bool raycastTarget) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  image.SetSprite(engine::SpriteGenerator::Get("Panel/Rounded/28"));
-  image.SetType(engine::ui::ImageType::Sliced);
-  image.SetRaycastTarget(raycastTarget);
-  return image;
-}
-
-engine::ui::Text& AddText(GameObject& go, int fontSize, TextAnchor alignment, Color color) {
-  auto& text = go.AddComponent<engine::ui::Text>();
-  text.SetFontSize(fontSize);
-  text.SetAlignment(alignment);
-  text.SetColor(color);
-  text.SetRaycastTarget(false);
-  return text;
-}
-
-engine::ui::Text& MakeLabel(engine::Transform& parent, const std::string& label, int fontSize) {
-  GameObject& go = GameObject::Create<RectTransform>("Label", &parent);
-  Rect(go).FillParent();
-  engine::ui::Text& text = AddText(go, fontSize, TextAnchor::MiddleCenter, kLogColor);
-  text.SetText(label);
-  return text;
-}
-
-/// A button that switches `target` on and off.
-engine::ui::Button& MakeToggleButton(GameObject& go, const std::string& label, int fontSize,
-                                     engine::Handle<GameObject> target) {
-  AddImage(go, kControlColor, true);
-  auto& button = go.AddComponent<engine::ui::Button>();
-  MakeLabel(go.transform(), label, fontSize);
-  button.onClick.Add(&button, [target] {
-    if (GameObject* t = target.Get()) t->SetActive(!t->activeSelf());
-  });
-  return button;
+/// A console button that switches `target` on and off.
+engine::ui::Button& MakeToggleButton(GameObject& go, const std::string& label, engine::Handle<GameObject> target) {
+  return AddButton(go, {.label = label, .font = 30, .face = kPalette.devControl, .ink = kPalette.devText, .clickSound = false,
+                        .onClick = [target] {
+                          if (GameObject* t = target.Get()) t->SetActive(!t->activeSelf());
+                        }});
 }
 
 /// Keeps a text showing the log's newest lines. A sink counts written lines so the text is only
@@ -161,7 +116,7 @@ class FpsCounter : public engine::Component {
     engine::ui::Text* t = text.Get();
     if (!t) return;
     t->SetText("FPS " + engine::FormatNumber(fps, "F1"));
-    t->SetColor(fps >= 50 ? kFpsGood : fps >= 30 ? kFpsFair : kFpsPoor);
+    t->SetColor(fps >= 50 ? kPalette.fpsGood : fps >= 30 ? kPalette.fpsFair : kPalette.fpsPoor);
   }
 
  private:
@@ -196,15 +151,15 @@ DeveloperOverlay BuildDeveloperOverlay(engine::Transform& canvas) {
   panelRect.SetPivot({0.5f, 1});
   panelRect.SetSizeDelta({-32, 620});
   panelRect.SetAnchoredPosition({0, -96});
-  AddImage(panel, kPanelColor, true);  // the scroll area: drags and the wheel over it scroll
+  AddImage(panel, {.color = kPalette.devPanel, .sprite = "Panel/Rounded/28", .raycast = true});  // the scroll area: drags and the wheel over it scroll
 
   GameObject& toggle = MakeCornerRect("LogToggle", reporter.transform(), 0, {16, -16}, {150, 64});
-  MakeToggleButton(toggle, "LOG", 30, &panel);
+  MakeToggleButton(toggle, "LOG", &panel);
 
   GameObject& title = MakeCornerRect("Title", panel.transform(), 0, {20, -8}, {400, 56});
-  AddText(title, 28, TextAnchor::MiddleLeft, kLogColor.WithAlpha(0.7f)).SetText("Log");
+  AddText(title, {.text = "Log", .font = 28, .color = kPalette.devText.WithAlpha(0.7f), .align = TextAnchor::MiddleLeft});
   GameObject& close = MakeCornerRect("Close", panel.transform(), 1, {-8, -8}, {64, 56});
-  MakeToggleButton(close, "X", 30, &panel);
+  MakeToggleButton(close, "X", &panel);
 
   GameObject& viewport = GameObject::Create<RectTransform>("Viewport", &panel.transform());
   RectTransform& viewportRect = Rect(viewport);
@@ -220,7 +175,7 @@ DeveloperOverlay BuildDeveloperOverlay(engine::Transform& canvas) {
   contentRect.SetPivot({0.5f, 0});
   contentRect.SetSizeDelta({0, 0});
   contentRect.SetAnchoredPosition({0, 0});
-  engine::ui::Text& logText = AddText(content, 24, TextAnchor::LowerLeft, kLogColor);
+  engine::ui::Text& logText = AddText(content, {.font = 24, .color = kPalette.devText, .align = TextAnchor::LowerLeft});
   logText.SetVerticalOverflow(engine::ui::VerticalWrapMode::Overflow);
   logText.SetSupportRichText(false);  // log lines show as written, tags and all
   content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
@@ -237,11 +192,9 @@ DeveloperOverlay BuildDeveloperOverlay(engine::Transform& canvas) {
   panel.AddComponent<LogViewerPanel>().text = &logText;
 
   GameObject& fps = MakeCornerRect("FpsDisplay", canvas, 1, {-16, -16}, {220, 56}, false);
-  AddImage(fps, Color(0, 0, 0, 0.55f), false);
-  GameObject& fpsTextObject = GameObject::Create<RectTransform>("Text", &fps.transform());
-  Rect(fpsTextObject).FillParent();
-  engine::ui::Text& fpsText = AddText(fpsTextObject, 30, TextAnchor::MiddleCenter, kFpsGood);
-  fpsText.SetText("FPS --");
+  AddImage(fps, {.color = kPalette.fpsBack, .sprite = "Panel/Rounded/28"});
+  engine::ui::Text& fpsText =
+      AddText(MakeFullScreen("Text", fps.transform(), true), {.text = "FPS --", .font = 30, .color = kPalette.fpsGood});
   fps.AddComponent<FpsCounter>().text = &fpsText;
   overlay.fpsDisplayObject = &fps;
   overlay.fpsText = &fpsText;

@@ -34,37 +34,7 @@
 namespace game {
 namespace {
 
-using scene_ui::Rect;
-using scene_ui::MakeRect;
-using scene_ui::MakeFullScreen;
-using scene_ui::MakeText;
-using scene_ui::kWarmWhite;
-using scene_ui::kPanelColor;
-using scene_ui::kInkColor;
-using scene_ui::kAccentColor;
-using scene_ui::kDimColor;
-
-using engine::Color;
-using engine::GameObject;
-using engine::ui::RectTransform;
-using engine::ui::TextAnchor;
-
-
-// Bar geometry in canvas units: the fill sits inside the track with a 6-unit inset.
-constexpr glm::vec2 kBarTrackSize{760, 64};
-constexpr float kBarInset = 6;
-constexpr float kBarFillLength = kBarTrackSize.x - 2 * kBarInset;
-constexpr float kBarFillHeight = kBarTrackSize.y - 2 * kBarInset;
-
-engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) {
-    image.SetSprite(engine::SpriteGenerator::Get(sprite));
-    image.SetType(engine::ui::ImageType::Sliced);
-  }
-  return image;
-}
+using namespace scene_ui;
 
 GlobalUIManager& BuildGlobalUiInto(GameObject& managerObject) {
   RegisterUiTemplates();
@@ -113,41 +83,23 @@ void RegisterUiTemplates() {
 
 LoadingView& BuildLoadingView(engine::Transform& canvas, const std::string& name, Color background) {
   GameObject& go = MakeFullScreen(name, canvas, false);
-  AddImage(go, background);  // the panel also swallows every tap while loading
+  AddImage(go, {.color = background, .raycast = true});  // the panel also swallows every tap while loading
   engine::Transform& t = go.transform();
 
   // A soft lighter disc behind the title lifts it off the flat panel.
-  GameObject& glow = MakeRect("Glow", t, {0, 640}, {760, 760});
-  AddImage(glow, Color(1, 1, 1, 0.08f)).SetSprite(engine::SpriteGenerator::Get("Shape/Circle/256"));
-  glow.GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
+  MakeImage("Glow", t, {0, 640}, {760, 760}, {.color = kPalette.glow, .sprite = "Shape/Circle/256"});
+  MakeText("Title", t, {0, 660}, {1000, 200}, {.text = "Tovrenvale", .font = 128, .color = kPalette.warmWhite});
+  MakeText("Tagline", t, {0, 540}, {1000, 70}, {.text = "Build your town", .font = 44, .color = kPalette.warmWhite.WithAlpha(0.8f)});
 
-  MakeText("Title", t, {0, 660}, {1000, 200}, "Tovrenvale", 128, kWarmWhite);
-  MakeText("Tagline", t, {0, 540}, {1000, 70}, "Build your town", 44, kWarmWhite.WithAlpha(0.8f));
+  // The fill sits inside the track with a 6-unit inset.
+  auto& bar = MakeBar("BarTrack", "BarFill", t, {0, -300},
+                      {.trackSize = {760, 64}, .inset = 6, .track = kPalette.loadingTrack, .fill = kPalette.warmWhite,
+                       .trackSprite = "Bar/96x64", .fillSprite = "Bar/64x52"});
 
-  GameObject& track = MakeRect("BarTrack", t, {0, -300}, kBarTrackSize);
-  AddImage(track, Color(0.25f, 0.13f, 0.07f, 0.35f), "Bar/96x64").SetRaycastTarget(false);
-  GameObject& fill = MakeRect("BarFill", track.transform(), {kBarInset, 0}, {kBarFillLength, kBarFillHeight});
-  RectTransform& fillRect = Rect(fill);
-  fillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-  fillRect.SetPivot({0, 0.5f});
-  AddImage(fill, kWarmWhite, "Bar/64x52").SetRaycastTarget(false);
-  auto& bar = fill.AddComponent<RectFillBar>();
-  bar.rectTransform = &fillRect;
-  bar.width = kBarFillLength;
-  bar.height = kBarFillHeight;
-  bar.minFillValue = kBarFillHeight / kBarFillLength;  // narrower than its height the capsule loses its ends
-  bar.Fill(0);
-
-  auto& progress = MakeText("LoadingText", t, {0, -390}, {900, 70}, "LOADING (2%)", 44, kWarmWhite);
+  auto& progress = MakeText("LoadingText", t, {0, -390}, {900, 70}, {.text = "LOADING (2%)", .font = 44, .color = kPalette.warmWhite});
   GameObject& versionObject = MakeRect("Version", t, {0, 48}, {800, 50});
-  RectTransform& versionRect = Rect(versionObject);
-  versionRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-  versionRect.SetPivot({0.5f, 0});
-  auto& version = versionObject.AddComponent<engine::ui::Text>();
-  version.SetFontSize(30);
-  version.SetAlignment(TextAnchor::MiddleCenter);
-  version.SetColor(kWarmWhite.WithAlpha(0.75f));
-  version.SetRaycastTarget(false);
+  Pin(versionObject, {0.5f, 0}, {0.5f, 0});
+  auto& version = AddText(versionObject, {.font = 30, .color = kPalette.warmWhite.WithAlpha(0.75f)});
 
   auto& view = go.AddComponent<LoadingView>();
   view.versionNumber = &version;
@@ -161,11 +113,10 @@ LoadingView& BuildLoadingView(engine::Transform& canvas, const std::string& name
 
 InGameLoadingView& BuildInGameLoadingView(engine::Transform& canvas) {
   GameObject& go = MakeFullScreen("InGameLoadingOverlay", canvas, false);
-  AddImage(go, kDimColor);
-  GameObject& panel = MakeRect("Panel", go.transform(), {0, 0}, {860, 380});
-  AddImage(panel, kPanelColor, "Panel/Rounded/40");
-  auto& main = MakeText("MainMessage", panel.transform(), {0, 60}, {780, 140}, "", 50, kInkColor);
-  auto& extra = MakeText("ExtraMessage", panel.transform(), {0, -80}, {780, 120}, "", 36, kInkColor.WithAlpha(0.75f));
+  PopupFrame frame = MakePopupFrame(go, {.panelSize = {860, 380}, .animated = false});
+  auto& main = MakeText("MainMessage", frame.panel->transform(), {0, 60}, {780, 140}, {.font = 50});
+  auto& extra = MakeText("ExtraMessage", frame.panel->transform(), {0, -80}, {780, 120},
+                         {.font = 36, .color = kPalette.ink.WithAlpha(0.75f)});
   auto& view = go.AddComponent<InGameLoadingView>();
   view.mainMessageText = &main;
   view.extraMessageText = &extra;
@@ -175,32 +126,11 @@ InGameLoadingView& BuildInGameLoadingView(engine::Transform& canvas) {
 }
 
 UserPromptView& BuildUserPrompt(engine::Transform& canvas) {
-  GameObject& go = MakeFullScreen("UserPromptView", canvas, false);
-  AddImage(go, kDimColor);  // modal: taps outside the panel do nothing
-  GameObject& panel = MakeRect("Panel", go.transform(), {0, 0}, {880, 560});
-  AddImage(panel, kPanelColor, "Panel/Rounded/40");
-  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
-  auto& message = MakeText("Message", panel.transform(), {0, 80}, {780, 320}, "", 46, kInkColor);
-
-  GameObject& ok = MakeRect("OkButton", panel.transform(), {0, -175}, {380, 130});
-  AddImage(ok, kAccentColor, "Panel/Rounded/28");
-  auto& button = ok.AddComponent<engine::ui::Button>();
-  ok.AddComponent<ButtonClickSound>();
-  MakeText("Label", ok.transform(), {0, 0}, {380, 130}, "OK", 56, kWarmWhite);
-
-  auto& animation = go.AddComponent<PopUpAnimation>();
-  animation.ViewObject = &panel;
-  animation.cg = &group;
-
-  auto& view = go.AddComponent<UserPromptView>();
-  view.userMsgText = &message;
-  view.viewAnimation = &animation;
-  view.blockRayCast = true;
-  view.manageQueue = false;  // messages must reach the player over screens that stay open
-  engine::Handle<UserPromptView> handle(&view);
-  button.onClick.Add(&button, [handle] {
-    if (UserPromptView* v = handle.Get()) v->OnButtonClick_OK();
-  });
+  // Out of the popup queue: messages must reach the player over screens that stay open.
+  auto [view, panel, frame] = MakePopup<UserPromptView>("UserPromptView", canvas, {.panelSize = {880, 560}});
+  view.userMsgText = &MakeText("Message", panel.transform(), {0, 80}, {780, 320}, {.font = 46});
+  MakeButton("OkButton", panel.transform(), {0, -175}, {380, 130},
+             {.label = "OK", .font = 56, .onClick = Call(view, &UserPromptView::OnButtonClick_OK)});
   return view;
 }
 
@@ -216,11 +146,11 @@ ToastMessageView& BuildToastView(engine::Transform& canvas) {
 GameObject& BuildToastMessage(engine::Transform* parent) {
   GameObject& go = GameObject::Create<RectTransform>("ToastMessage", parent);
   Rect(go).SetSizeDelta({900, 120});
-  AddImage(go, Color(0.22f, 0.13f, 0.08f, 0.88f), "Panel/Rounded/32").SetRaycastTarget(false);
+  AddImage(go, {.color = kPalette.toast, .sprite = "Panel/Rounded/32"});
   auto& group = go.AddComponent<engine::ui::CanvasGroup>();
   group.SetBlocksRaycasts(false);  // toasts never catch taps
   group.SetInteractable(false);
-  auto& text = MakeText("Text", go.transform(), {0, 0}, {860, 110}, "", 44, kWarmWhite);
+  auto& text = MakeText("Text", go.transform(), {0, 0}, {860, 110}, {.font = 44, .color = kPalette.warmWhite});
 
   auto& toast = go.AddComponent<ToastMessage>();
   toast.message = &text;

@@ -18,6 +18,24 @@ class Transform;
 namespace game::scene_shapes {
 
 using MaterialPtr = std::shared_ptr<engine::Material>;
+// The names every building builder uses come with `using namespace scene_shapes`.
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+
+/// Every building's front faces −z (the camera looks at the town from that side); its reach point
+/// stands on the street this far in front of its centre.
+inline constexpr float kReachPointZ = -4.5f;
+/// Seconds the install burst stays up once a construction completes.
+inline constexpr float kInstallBurstSeconds = 1.5f;
+
+/// The colours every building site shares.
+struct SiteColors {
+  static constexpr Color kSiteGrey{0.58f, 0.58f, 0.60f};
+  static constexpr Color kScaffold{0.98f, 0.55f, 0.12f};
+  static constexpr Color kBurst{1.00f, 0.90f, 0.20f};
+  static constexpr Color kPaving{0.86f, 0.82f, 0.74f};
+};
 
 /// One shared material per name and colour: every object painted alike draws with the same material.
 MaterialPtr Paint(const std::string& name, engine::Color color);

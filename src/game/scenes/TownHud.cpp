@@ -46,87 +46,19 @@
 namespace game {
 namespace {
 
-using scene_ui::Rect;
-using scene_ui::MakeRect;
-using scene_ui::MakeFullScreen;
-using scene_ui::MakeText;
-using scene_ui::kWarmWhite;
-using scene_ui::kPanelColor;
-using scene_ui::kInkColor;
-using scene_ui::kAccentColor;
-using scene_ui::kDimColor;
-using scene_ui::AddIconButtonFace;
-
-using engine::Color;
-using engine::GameObject;
-using engine::ui::RectTransform;
-using engine::ui::TextAnchor;
-
-constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.78f};
+using namespace scene_ui;
 
 // Counter pills in canvas units.
 constexpr glm::vec2 kPillSize{300, 84};
 constexpr float kIconSize = 72;
 
-/// A rectangle pinned to the top edge of its parent, `position` measured from the top centre.
-GameObject& MakeTopRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  Rect(go).SetAnchors({0.5f, 1}, {0.5f, 1});
-  return go;
-}
-
-engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}, bool sliced = true) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) {
-    image.SetSprite(engine::SpriteGenerator::Get(sprite));
-    if (sliced) image.SetType(engine::ui::ImageType::Sliced);
-  }
-  return image;
-}
-
-/// A rounded button with a label; `onClick` runs on each tap.
-GameObject& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                       const std::string& label, int fontSize, Color color, std::function<void()> onClick) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  AddImage(go, color, "Panel/Rounded/28");
-  auto& button = go.AddComponent<engine::ui::Button>();
-  go.AddComponent<ButtonClickSound>();
-  MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, kWarmWhite);
-  button.onClick.Add(&button, std::move(onClick));
-  return go;
-}
-
-/// Calls `method` on the view behind `handle` while it lives.
+/// A dimmed popup (inactive) with a centred panel sliding in under its title, and a close button.
 template <class V>
-std::function<void()> Call(V& view, void (V::*method)()) {
-  engine::Handle<V> handle(&view);
-  return [handle, method] {
-    if (V* v = handle.Get()) (v->*method)();
-  };
-}
-
-/// A dimmed full-screen popup (inactive) with a centred panel sliding in and a close button.
-template <class V>
-V& MakePopup(const std::string& name, engine::Transform& canvas, glm::vec2 panelSize, const std::string& title,
-             GameObject*& panelOut) {
-  GameObject& go = MakeFullScreen(name, canvas, false);
-  AddImage(go, kDimColor);  // modal: taps outside the panel stay on the popup
-  GameObject& panel = MakeRect("Panel", go.transform(), {0, 0}, panelSize);
-  AddImage(panel, kPanelColor, "Panel/Rounded/40");
-  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
-  MakeText("Title", panel.transform(), {0, panelSize.y / 2 - 80}, {panelSize.x - 200, 100}, title, 60, kInkColor);
-  auto& animation = go.AddComponent<PopUpAnimation>();
-  animation.ViewObject = &panel;
-  animation.cg = &group;
-  V& view = go.AddComponent<V>();
-  view.viewAnimation = &animation;
-  view.blockRayCast = true;
-  view.manageQueue = false;  // the main view stays open, so queued popups would wait for ever
-  MakeButton("CloseButton", panel.transform(), {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, {90, 90}, "X", 44,
-             kAccentColor, Call<BaseView>(view, &BaseView::Hide));
-  panelOut = &panel;
-  return view;
+Popup<V> MakeClosablePopup(const std::string& name, engine::Transform& canvas, glm::vec2 panelSize,
+                           const std::string& title) {
+  Popup<V> popup = MakePopup<V>(name, canvas, {.panelSize = panelSize, .title = title});
+  MakeCloseButton(popup.panel, Call<BaseView>(popup.view, &BaseView::Hide));
+  return popup;
 }
 
 /// A counter pill: a colour icon at its left, the number beside it.
@@ -137,13 +69,13 @@ struct Pill {
 };
 
 Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 position, std::string_view iconName) {
-  GameObject& go = MakeTopRect(name, parent, position, kPillSize);
-  AddImage(go, kPillColor, "Panel/Rounded/36").SetRaycastTarget(false);
-  GameObject& iconObject = MakeRect("Icon", go.transform(), {-kPillSize.x / 2 + kIconSize / 2 + 6, 0}, {kIconSize, kIconSize});
-  auto& icon = AddImage(iconObject, Color::White(), iconName, false);
-  icon.SetRaycastTarget(false);
-  auto& text = MakeText("Amount", go.transform(), {kIconSize / 2 + 4, 0}, {kPillSize.x - kIconSize - 30, 70}, "0", 40,
-                        kWarmWhite);
+  GameObject& go = MakeRect(name, parent, position, kPillSize);
+  Pin(go, {0.5f, 1});
+  AddImage(go, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
+  auto& icon = MakeImage("Icon", go.transform(), {-kPillSize.x / 2 + kIconSize / 2 + 6, 0}, {kIconSize, kIconSize},
+                         {.sprite = iconName});
+  auto& text = MakeText("Amount", go.transform(), {kIconSize / 2 + 4, 0}, {kPillSize.x - kIconSize - 30, 70},
+                        {.text = "0", .color = kPalette.warmWhite});
   return {&go, &icon, &text};
 }
 
@@ -155,8 +87,8 @@ InventoryTopbarComponents& MakeItemCounter(const std::string& name, engine::Tran
   counter.inventoryItemText = pill.text;
   counter.inventoryItemImage = pill.icon;
   if (addMore)
-    MakeButton("AddMore", pill.root->transform(), {kPillSize.x / 2 - 8, 0}, {64, 64}, "+", 44, kAccentColor,
-               std::move(addMore));
+    MakeButton("AddMore", pill.root->transform(), {kPillSize.x / 2 - 8, 0}, {64, 64},
+               {.label = "+", .onClick = std::move(addMore)});
   return counter;
 }
 
@@ -166,7 +98,8 @@ MainView& BuildMainView(engine::Transform& canvas) {
   view.enableBackButton = false;  // the heads-up view stays for the whole town scene
   engine::Transform& root = go.transform();
 
-  GameObject& topBar = MakeTopRect("TopBar", root, {0, -110}, {1080, 220});
+  GameObject& topBar = MakeRect("TopBar", root, {0, -110}, {1080, 220});
+  Pin(topBar, {0.5f, 1});
   engine::Transform& bar = topBar.transform();
   Pill coins = MakePill("Coins", bar, {-330, -55}, icons::kCoin);
   auto& coinCounter = coins.root->AddComponent<CoinCurrencyTopbarComponent>();
@@ -195,29 +128,29 @@ MainView& BuildMainView(engine::Transform& canvas) {
   view._coalTopBar = &coal.gameObject();
 
   GameObject& settings = MakeRect("SettingsButton", root, {-80, -400}, {110, 110});
-  Rect(settings).SetAnchors({1, 1}, {1, 1});
-  AddIconButtonFace(settings, kAccentColor, icons::kSettings);
+  Pin(settings, {1, 1});
+  AddIconButtonFace(settings, kPalette.accentButton, icons::kSettings);
   settings.AddComponent<ButtonClickSound>();
   settings.AddComponent<engine::ui::Button>().onClick.Add(&settings, Call(view, &MainView::OnButtonClick_Settings));
 
   GameObject& missions = MakeRect("MissionsButton", root, {80, -400}, {110, 110});
-  Rect(missions).SetAnchors({0, 1}, {0, 1});
-  AddIconButtonFace(missions, kAccentColor, icons::kMissions);
+  Pin(missions, {0, 1});
+  AddIconButtonFace(missions, kPalette.accentButton, icons::kMissions);
   missions.AddComponent<ButtonClickSound>();
   missions.AddComponent<engine::ui::Button>().onClick.Add(&missions, Call(view, &MainView::OnButtonClick_Mission));
 
   // The developer button hides itself by the profile; its holder stays active to ask again.
   GameObject& devHolder = MakeRect("DevOptions", root, {-80, -530}, {110, 110});
-  Rect(devHolder).SetAnchors({1, 1}, {1, 1});
+  Pin(devHolder, {1, 1});
   auto& devOpener = devHolder.AddComponent<DevOptionsButtonView>();
   GameObject& devButton = MakeRect("Button", devHolder.transform(), {0, 0}, {110, 110});
-  AddIconButtonFace(devButton, Color(0.45f, 0.35f, 0.60f), icons::kDeveloper);
+  AddIconButtonFace(devButton, kPalette.developer, icons::kDeveloper);
   devButton.AddComponent<engine::ui::Button>().onClick.Add(&devButton, Call(devOpener, &DevOptionsButtonView::OnButtonClick_OpenView));
   devOpener.mainTransform = &devButton.transform();
 
   // The mission bar's place; the progression screens fill it and the upgrade screen borrows it.
   GameObject& missionHome = MakeRect("MissionBarHome", root, {0, 140}, {900, 120});
-  Rect(missionHome).SetAnchors({0.5f, 0}, {0.5f, 0});
+  Pin(missionHome, {0.5f, 0});
   GameObject& missionBar = MakeRect("MissionBar", missionHome.transform(), {0, 0}, {900, 120});
   view._missionBar = &missionBar.transform();
   view._defaultMissionTransfrom = &missionHome.transform();
@@ -225,15 +158,14 @@ MainView& BuildMainView(engine::Transform& canvas) {
 }
 
 SettingToggle& MakeSettingToggle(const std::string& label, engine::Transform& panel, float y) {
-  MakeText(label + "Label", panel, {-180, y}, {400, 90}, label, 48, kInkColor, TextAnchor::MiddleLeft);
+  MakeText(label + "Label", panel, {-180, y}, {400, 90}, {.text = label, .font = 48, .align = TextAnchor::MiddleLeft});
   GameObject& go = MakeRect(label + "Toggle", panel, {220, y}, {200, 90});
-  auto& track = AddImage(go, Color(1, 1, 1), "Bar/200x90");
+  auto& track = AddImage(go, {.sprite = "Bar/200x90", .raycast = true});
   auto& toggle = go.AddComponent<engine::ui::Toggle>();
   GameObject& onPlace = MakeRect("On", go.transform(), {55, 0}, {1, 1});
   GameObject& offPlace = MakeRect("Off", go.transform(), {-55, 0}, {1, 1});
-  GameObject& knob = MakeRect("Knob", go.transform(), {55, 0}, {76, 76});
-  auto& knobImage = AddImage(knob, kWarmWhite, "Shape/Circle/128", false);
-  knobImage.SetRaycastTarget(false);
+  auto& knobImage = MakeImage("Knob", go.transform(), {55, 0}, {76, 76},
+                              {.color = kPalette.warmWhite, .sprite = "Shape/Circle/128"});
   auto& setting = go.AddComponent<SettingToggle>();
   setting.mainToggle = &toggle;
   setting.toggleSetImage = &knobImage;
@@ -241,38 +173,57 @@ SettingToggle& MakeSettingToggle(const std::string& label, engine::Transform& pa
   setting.offPosition = &Rect(offPlace);
   setting.image = &track;
   // Filled tracks both ways, orange on and grey off, so the light knob shows on either.
-  setting.onSprite = scene_ui::Tinted("Settings/ToggleOn", "Bar/200x90", kAccentColor);
-  setting.offSprite = scene_ui::Tinted("Settings/ToggleOff", "Bar/200x90", Color(0.55f, 0.53f, 0.50f));
-  track.SetColor(Color(1, 1, 1));
+  setting.onSprite = Tinted("Settings/ToggleOn", "Bar/200x90", kPalette.accent);
+  setting.offSprite = Tinted("Settings/ToggleOff", "Bar/200x90", kPalette.toggleOff);
   track.SetSprite(setting.onSprite);
   return setting;
 }
 
 SettingsView& BuildSettingsView(engine::Transform& canvas) {
-  GameObject* panel = nullptr;
-  auto& view = MakePopup<SettingsView>("SettingsView", canvas, {860, 900}, "Settings", panel);
-  engine::Transform& p = panel->transform();
+  auto [view, panel, frame] = MakeClosablePopup<SettingsView>("SettingsView", canvas, {860, 900}, "Settings");
+  engine::Transform& p = panel.transform();
   view.soundToggle = &MakeSettingToggle("Sound", p, 200);
   view.vibrationToggle = &MakeSettingToggle("Vibration", p, 70);
-  MakeButton("Terms", p, {-200, -120}, {340, 100}, "Terms", 40, kAccentColor, Call(view, &SettingsView::OnButtonClick_Terms));
-  MakeButton("Privacy", p, {200, -120}, {340, 100}, "Privacy Policy", 36, kAccentColor,
-             Call(view, &SettingsView::OnButtonClick_PrivacyPolicy));
-  view.buildVersionAndCodeText = &MakeText("Version", p, {0, -360}, {760, 60}, "", 32, kInkColor.WithAlpha(0.7f));
+  MakeButton("Terms", p, {-200, -120}, {340, 100},
+             {.label = "Terms", .font = 40, .onClick = Call(view, &SettingsView::OnButtonClick_Terms)});
+  MakeButton("Privacy", p, {200, -120}, {340, 100},
+             {.label = "Privacy Policy", .font = 36, .onClick = Call(view, &SettingsView::OnButtonClick_PrivacyPolicy)});
+  view.buildVersionAndCodeText =
+      &MakeText("Version", p, {0, -360}, {760, 60}, {.font = 32, .color = kPalette.ink.WithAlpha(0.7f)});
   return view;
 }
 
 RateUsView& BuildRateUsView(engine::Transform& canvas) {
-  GameObject* panel = nullptr;
-  auto& view = MakePopup<RateUsView>("RateUsView", canvas, {860, 640}, "Rate us", panel);
-  MakeText("Message", panel->transform(), {0, 40}, {760, 200}, "Enjoying your town?\nTell us in the store.", 44, kInkColor);
-  MakeButton("RateButton", panel->transform(), {0, -200}, {420, 120}, "Rate now", 50, kAccentColor,
-             Call(view, &RateUsView::OnButtonClick_RateUs));
+  auto [view, panel, frame] = MakeClosablePopup<RateUsView>("RateUsView", canvas, {860, 640}, "Rate us");
+  MakeText("Message", panel.transform(), {0, 40}, {760, 200}, {.text = "Enjoying your town?\nTell us in the store.", .font = 44});
+  MakeButton("RateButton", panel.transform(), {0, -200}, {420, 120},
+             {.label = "Rate now", .font = 50, .onClick = Call(view, &RateUsView::OnButtonClick_RateUs)});
   return view;
 }
 
+/// A developer option's row: its name, a number field and a Set button.
+struct FieldRow {
+  engine::ui::InputField* field;
+  engine::ui::Button* set;
+};
+
+FieldRow MakeFieldRow(engine::Transform& panel, const std::string& name, const std::string& label, float y,
+                      engine::ui::ContentType type) {
+  MakeText(name + "Label", panel, {-300, y}, {300, 90}, {.text = label, .font = 36, .align = TextAnchor::MiddleLeft});
+  GameObject& fieldObject = MakeRect(name + "Field", panel, {60, y}, {380, 100});
+  AddImage(fieldObject, {.sprite = "Panel/Rounded/20", .raycast = true});
+  auto& fieldText = MakeText("Text", fieldObject.transform(), {0, 0}, {350, 90}, {});
+  auto& field = fieldObject.AddComponent<engine::ui::InputField>();
+  field.SetTextComponent(&fieldText);
+  field.SetContentType(type);
+  field.SetCharacterLimit(10);
+  auto& set = MakeButton(name + "Set", panel, {340, y}, {160, 100}, {.label = "Set", .font = 40});
+  return {&field, &set};
+}
+
 DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
-  GameObject* panel = nullptr;
-  auto& view = MakePopup<DevelopmentOptionsView>("DevelopmentOptionsView", canvas, {960, 1500}, "Developer options", panel);
+  auto [view, panel, frame] =
+      MakeClosablePopup<DevelopmentOptionsView>("DevelopmentOptionsView", canvas, {960, 1500}, "Developer options");
   struct Row {
     const char* label;
     engine::Handle<engine::ui::InputField> DevelopmentOptionsView::*field;
@@ -291,85 +242,63 @@ DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
   };
   float y = 500;
   for (const Row& row : rows) {
-    MakeText(std::string(row.label) + "Label", panel->transform(), {-300, y}, {300, 90}, row.label, 36, kInkColor,
-             TextAnchor::MiddleLeft);
-    GameObject& fieldObject = MakeRect(std::string(row.label) + "Field", panel->transform(), {60, y}, {380, 100});
-    AddImage(fieldObject, Color(1, 1, 1), "Panel/Rounded/20");
-    auto& fieldText = MakeText("Text", fieldObject.transform(), {0, 0}, {350, 90}, "", 40, kInkColor);
-    auto& field = fieldObject.AddComponent<engine::ui::InputField>();
-    field.SetTextComponent(&fieldText);
-    field.SetContentType(engine::ui::ContentType::IntegerNumber);
-    field.SetCharacterLimit(10);
-    view.*row.field = &field;
-    MakeButton(std::string(row.label) + "Set", panel->transform(), {340, y}, {160, 100}, "Set", 40, kAccentColor,
-               Call(view, row.set));
+    const FieldRow made = MakeFieldRow(panel.transform(), row.label, row.label, y, engine::ui::ContentType::IntegerNumber);
+    view.*row.field = made.field;
+    made.set->onClick.Add(made.set, Call(view, row.set));
     y -= 140;
   }
 
   // The hose's pipe speed step: every level's increment at once, for tuning the water-root game.
   // The shared asset is the one the hose reads, so the change reaches the next run.
   constexpr const char* kPipeSpeedConfigPath = "MiniGame/Upgrades/PipeSpeedConfig";
-  MakeText("PipeStepLabel", panel->transform(), {-300, y}, {300, 90}, "Pipe step", 36, kInkColor, TextAnchor::MiddleLeft);
-  GameObject& stepObject = MakeRect("PipeStepField", panel->transform(), {60, y}, {380, 100});
-  AddImage(stepObject, Color(1, 1, 1), "Panel/Rounded/20");
-  auto& stepText = MakeText("Text", stepObject.transform(), {0, 0}, {350, 90}, "", 40, kInkColor);
-  auto& stepField = stepObject.AddComponent<engine::ui::InputField>();
-  stepField.SetTextComponent(&stepText);
-  stepField.SetContentType(engine::ui::ContentType::DecimalNumber);
-  stepField.SetCharacterLimit(10);
-  auto& stepSetter = stepObject.AddComponent<ComponentUpgradeValueSetView>();
-  stepSetter.upgradeValueIncreaseInputField = &stepField;
+  const FieldRow step = MakeFieldRow(panel.transform(), "PipeStep", "Pipe step", y, engine::ui::ContentType::DecimalNumber);
+  auto& stepSetter = step.field->gameObject().AddComponent<ComponentUpgradeValueSetView>();
+  stepSetter.upgradeValueIncreaseInputField = step.field;
   stepSetter.tempComponent = BaseComponentConfig_SO::Load(kPipeSpeedConfigPath);
-  GameObject& stepButton = MakeButton("PipeStepSet", panel->transform(), {340, y}, {160, 100}, "Set", 40, kAccentColor,
-                                      Call(stepSetter, &ComponentUpgradeValueSetView::OnValueChanged_UpgradeIncrease));
-  stepSetter.upgradeButton = stepButton.GetComponent<engine::ui::Button>();
+  step.set->onClick.Add(step.set, Call(stepSetter, &ComponentUpgradeValueSetView::OnValueChanged_UpgradeIncrease));
+  stepSetter.upgradeButton = step.set;
   stepSetter.Init(stepSetter.tempComponent);
   return view;
 }
 
 IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas) {
-  GameObject* panel = nullptr;
-  auto& view = MakePopup<IdleCurrencyCollectView>("IdleCurrencyCollectView", canvas, {900, 1000}, "Welcome back!", panel);
+  // No close button: it would let the chain stall; the dialog closes only by collecting.
+  auto [view, panel, frame] =
+      MakePopup<IdleCurrencyCollectView>("IdleCurrencyCollectView", canvas, {.panelSize = {900, 1000}, .title = "Welcome back!"});
   view.enableBackButton = false;  // the chain waits for one of the paying buttons
-  engine::Transform& p = panel->transform();
-  // The close button would let the chain stall; the dialog closes only by collecting.
-  if (engine::Transform* close = p.Find("CloseButton")) close->gameObject().SetActive(false);
+  engine::Transform& p = panel.transform();
 
   GameObject& welcome = MakeRect("Welcome", p, {0, 200}, {800, 240});
-  view._welcomeInfoText = &MakeText("Info", welcome.transform(), {0, 0}, {800, 240}, "", 38, kInkColor);
+  view._welcomeInfoText = &MakeText("Info", welcome.transform(), {0, 0}, {800, 240}, {.font = 38});
   GameObject& back = MakeRect("MiniGameReturn", p, {0, 200}, {800, 240});
-  view._miniGameInfoText = &MakeText("Info", back.transform(), {0, 50}, {800, 140}, "", 38, kInkColor);
+  view._miniGameInfoText = &MakeText("Info", back.transform(), {0, 50}, {800, 140}, {.font = 38});
   GameObject& collected = MakeRect("CollectedItem", back.transform(), {0, -80}, {300, 90});
-  auto& itemImage = AddImage(MakeRect("Icon", collected.transform(), {-70, 0}, {80, 80}), Color(1, 1, 1));
-  itemImage.SetRaycastTarget(false);
-  view._inventoryImage = &itemImage;
-  view._inventoryCountText = &MakeText("Count", collected.transform(), {50, 0}, {160, 80}, "", 44, kInkColor);
+  view._inventoryImage = &MakeImage("Icon", collected.transform(), {-70, 0}, {80, 80}, {});
+  view._inventoryCountText = &MakeText("Count", collected.transform(), {50, 0}, {160, 80}, {.font = 44});
   view._miniGameCollectedItemCount = &collected;
   view._welcomeView = &welcome;
   view._miniGameReturnView = &back;
 
   GameObject& amount = MakeRect("Earnings", p, {0, -10}, {600, 120});
-  AddImage(MakeRect("Icon", amount.transform(), {-200, 0}, {96, 96}), Color::White(), icons::kCoin, false)
-      .SetRaycastTarget(false);
-  view._currencyCounts.emplace_back(&MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, "0", 64, kInkColor));
+  MakeImage("Icon", amount.transform(), {-200, 0}, {96, 96}, {.sprite = icons::kCoin});
+  view._currencyCounts.emplace_back(&MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, {.text = "0", .font = 64}));
 
   // Three ways to collect side by side: plain, the advert's double, the gems' triple.
-  MakeButton("Collect", p, {-290, -300}, {260, 130}, "Collect", 46, kAccentColor, Call(view, &IdleCurrencyCollectView::OnCollect));
-  MakeButton("CollectDouble", p, {0, -300}, {260, 130}, "Ad x2", 46, Color(0.45f, 0.62f, 0.30f),
-             Call(view, &IdleCurrencyCollectView::OnAdButton));
+  MakeButton("Collect", p, {-290, -300}, {260, 130},
+             {.label = "Collect", .font = 46, .onClick = Call(view, &IdleCurrencyCollectView::OnCollect)});
+  MakeButton("CollectDouble", p, {0, -300}, {260, 130},
+             {.label = "Ad x2", .font = 46, .face = kPalette.adDouble, .onClick = Call(view, &IdleCurrencyCollectView::OnAdButton)});
   // The gems' option: "x3" on the face, its price (a gem and "x30") on a light strip inside it.
-  GameObject& gem = MakeButton("CollectTriple", p, {290, -300}, {260, 130}, "", 44, Color(0.16f, 0.42f, 0.52f),
-                               Call(view, &IdleCurrencyCollectView::OnGemButton));
+  auto& gem = MakeButton("CollectTriple", p, {290, -300}, {260, 130},
+                         {.label = "x3", .face = kPalette.gemTriple, .onClick = Call(view, &IdleCurrencyCollectView::OnGemButton)});
   if (engine::Transform* label = gem.transform().Find("Label")) {
-    label->gameObject().GetComponent<engine::ui::Text>()->SetText("x3");
     static_cast<RectTransform*>(label)->SetAnchoredPosition({0, 28});
     static_cast<RectTransform*>(label)->SetSizeDelta({240, 60});
   }
   GameObject& price = MakeRect("Price", gem.transform(), {0, -32}, {200, 50});
-  AddImage(price, kWarmWhite, "Panel/Rounded/20", true).SetRaycastTarget(false);
-  AddImage(MakeRect("GemIcon", price.transform(), {-55, 0}, {42, 42}), Color::White(), icons::kGem, false)
-      .SetRaycastTarget(false);
-  view._gemCountText = &MakeText("GemPrice", price.transform(), {22, 0}, {110, 46}, "x30", 32, kInkColor);
+  AddImage(price, {.color = kPalette.warmWhite, .sprite = "Panel/Rounded/20"});
+  MakeImage("GemIcon", price.transform(), {-55, 0}, {42, 42}, {.sprite = icons::kGem});
+  view._gemCountText = &MakeText("GemPrice", price.transform(), {22, 0}, {110, 46}, {.text = "x30", .font = 32});
   return view;
 }
 
@@ -388,9 +317,8 @@ AutoOpenPopupHandler& BuildAutoOpenPopupHandler(engine::Transform& parent) {
 GameObject& BuildPlusNumberEffect(engine::Transform* parent) {
   GameObject& go = GameObject::Create<RectTransform>("PlusNumberEffect", parent);
   Rect(go).SetSizeDelta({220, 90});
-  auto& text = MakeText("Text", go.transform(), {20, 0}, {160, 90}, "", 48, kWarmWhite);
-  auto& icon = AddImage(MakeRect("Icon", go.transform(), {-80, 0}, {64, 64}), Color::White(), icons::kWater, false);
-  icon.SetRaycastTarget(false);
+  auto& text = MakeText("Text", go.transform(), {20, 0}, {160, 90}, {.font = 48, .color = kPalette.warmWhite});
+  auto& icon = MakeImage("Icon", go.transform(), {-80, 0}, {64, 64}, {.sprite = icons::kWater});
   auto& effect = go.AddComponent<PlusNumberEffectUI>();
   effect.plusText = &text;
   effect.inventoryImage = &icon;

@@ -1,12 +1,8 @@
 // Builders of the town's heads-up display: the main view with its top bar, and the town's popups.
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace game {
 

@@ -26,6 +26,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/BuildingShell.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/agents/CityAgentRestaurantBehaviour.h"
 #include "game/town/agents/CityAgentsManager.h"
 #include "game/town/agents/HumanAIAgent.h"
@@ -37,17 +39,8 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using scene_shapes::MaterialPtr;
-using scene_shapes::Paint;
-using scene_shapes::Node;
-using scene_shapes::Box;
-using scene_shapes::Cylinder;
+using namespace scene_shapes;
 
-// The front of every building faces −z, where its reach point stands.
-constexpr float kReachPointZ = -4.5f;
 // Townspeople made when the manager is created; more are made while every one is out.
 constexpr int kPoolInstances = 12;
 
@@ -168,8 +161,8 @@ struct RestaurantColors {
   MaterialPtr skin = Paint("TownspersonSkin", Color(0.96f, 0.80f, 0.66f));
   MaterialPtr rope = Paint("CafeQueueRope", Color(0.62f, 0.20f, 0.20f));
   MaterialPtr post = Paint("CafeQueuePost", Color(0.85f, 0.70f, 0.30f));
-  MaterialPtr site = Paint("SiteGrey", Color(0.58f, 0.58f, 0.60f));
-  MaterialPtr scaffold = Paint("Scaffold", Color(0.98f, 0.55f, 0.12f));
+  MaterialPtr site = Paint("SiteGrey", SiteColors::kSiteGrey);
+  MaterialPtr scaffold = Paint("Scaffold", SiteColors::kScaffold);
 };
 
 /// A chef in white behind the counter, facing the terrace (−z).
@@ -206,42 +199,17 @@ RestaurantServingTable& Table(Transform& parent, std::string name, glm::vec3 cen
 /// The free-seat count on a little board above the counter, readable from the front.
 engine::ui::Text& SeatBoard(Transform& parent, glm::vec3 position, const RestaurantColors& c) {
   Box(parent, "SeatBoard", position + glm::vec3(0, 0, 0.06f), {1.4f, 0.8f, 0.08f}, c.counter);
-  GameObject& canvasGo = GameObject::Create<engine::ui::RectTransform>("SeatBoardCanvas", &parent);
-  canvasGo.transform().SetLocalPosition(position);
-  canvasGo.transform().SetLocalScale(glm::vec3(0.01f));
-  auto& canvas = canvasGo.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
-  static_cast<engine::ui::RectTransform&>(canvasGo.transform()).SetSizeDelta({130.0f, 70.0f});
-  GameObject& label = GameObject::Create<engine::ui::RectTransform>("FreeSeats", &canvasGo.transform());
-  auto& rect = static_cast<engine::ui::RectTransform&>(label.transform());
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  auto& text = label.AddComponent<engine::ui::Text>();
-  text.SetFontSize(56);
-  text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  text.SetColor(Color(1, 1, 1));
-  text.SetText("0");
-  return text;
+  return scene_ui::MakeWorldText("FreeSeats", parent,
+                                 {.canvasName = "SeatBoardCanvas", .position = position, .scale = 0.01f, .size = {130, 70}, .fill = true},
+                                 {.text = "0", .font = 56, .color = Color(1, 1, 1), .raycast = true});
 }
 
 /// An open-air café: a kitchen with a counter and up to four chefs at the back, two tables on the
 /// terrace (one per seats track), a roped waiting line along the front and an exit at the left.
 GameObject& BuildRestaurant(Transform* parent) {
   const RestaurantColors c;
-  GameObject& root = GameObject::Create("Restaurant", parent);
-  auto& building = root.AddComponent<RestaurantCommercialBuilding>();
-  building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<ServicesCurrencyProductionComponent>());
-  building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingInstallationHandlerComponent>());
-  building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingUpgradeHandlerComponent>());
-
-  GameObject& main = Node(root.transform(), "MainBuilding");
-  GameObject& construction = Node(root.transform(), "ConstructionBuilding");
-  building.MainBuilding = engine::Handle<GameObject>(&main);
-  building.ConstructionBuilding = engine::Handle<GameObject>(&construction);
-  GameObject& reach = Node(root.transform(), "ReachPoint", {0, 0, kReachPointZ});
-  building.buildingReachNavMeshPoint = engine::Handle<Transform>(&reach.transform());
-
-  Transform& m = main.transform();
+  auto [root, building, installation, m, s] =
+      MakeBuildingShell<RestaurantCommercialBuilding, ServicesCurrencyProductionComponent>(parent, "Restaurant", true);
   // Thin, so that walkers on the ground beside it do not sink into it.
   Box(m, "Terrace", {0, 0.02f, -0.5f}, {9.6f, 0.04f, 8.6f}, c.paving);
   Box(m, "Kitchen", {0, 1.4f, 3.3f}, {8.4f, 2.8f, 2.6f}, c.wall);
@@ -279,7 +247,6 @@ GameObject& BuildRestaurant(Transform* parent) {
     building.restaurantExitPoints.emplace_back(&exit.transform());
   }
 
-  Transform& s = construction.transform();
   Box(s, "SiteBase", {0, 0.15f, 1.0f}, {9.4f, 0.3f, 7.0f}, c.site);
   Box(s, "LowWalls", {0, 0.8f, 3.3f}, {8.0f, 1.0f, 2.4f}, c.site);
   for (float x : {-4.3f, 4.3f})

@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "game/town/model/ObjectDeactivator.h"
 #include "game/town/agents/SuperMarketCityAgentBehaviour.h"
+#include "game/scenes/BuildingShell.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingUpgradeHandlerComponent.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
@@ -33,17 +35,8 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using scene_shapes::MaterialPtr;
-using scene_shapes::Paint;
-using scene_shapes::Node;
-using scene_shapes::Box;
+using namespace scene_shapes;
 
-// The front faces −z like every building; the reach point stands on the street in front.
-constexpr float kReachPointZ = -4.5f;
-constexpr float kInstallBurstSeconds = 1.5f;
 // Capacities the tracks reach at their top levels: 11 trolleys, 5 cashiers, 9 queue spots.
 constexpr int kTrolleys = 11;
 constexpr int kCashierMachines = 5;
@@ -72,10 +65,6 @@ struct Colors {
   static constexpr Color kTill{0.22f, 0.56f, 0.86f};
   static constexpr Color kTrolley{0.72f, 0.74f, 0.78f};
   static constexpr Color kTrolleyHandle{0.90f, 0.30f, 0.22f};
-  static constexpr Color kSiteGrey{0.58f, 0.58f, 0.60f};
-  static constexpr Color kScaffold{0.98f, 0.55f, 0.12f};
-  static constexpr Color kBurst{1.00f, 0.90f, 0.20f};
-  static constexpr Color kPaving{0.86f, 0.82f, 0.74f};
 };
 
 /// Townspeople walk around `part`: its whole box (the part's own unit cube) is carved out of
@@ -113,7 +102,7 @@ void BuildHall(Transform& main) {
   const MaterialPtr wall = Paint("MarketWall", Colors::kWall);
   const float depth = kBackZ - kFrontZ;
   const float midZ = (kFrontZ + kBackZ) / 2;
-  Box(main, "Forecourt", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Paving", Colors::kPaving));
+  Box(main, "Forecourt", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Paving", SiteColors::kPaving));
   Box(main, "Floor", {(kLeftX + kRightX) / 2, 0.12f, midZ}, {kRightX - kLeftX, 0.06f, depth}, Paint("MarketFloor", Colors::kFloor));
   SolidPart(Box(main, "BackWall", {(kLeftX + kRightX) / 2, kWallHeight / 2, kBackZ}, {kRightX - kLeftX, kWallHeight, 0.2f}, wall));
   SolidPart(Box(main, "LeftWall", {kLeftX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall));
@@ -154,20 +143,8 @@ GameObject& TrolleyFigure(Transform& parent, std::string name, glm::vec3 at) {
 }
 
 engine::ui::Text& WorldText(Transform& parent, glm::vec3 at) {
-  GameObject& canvasObject = GameObject::Create<engine::ui::RectTransform>("TrollyCount", &parent);
-  canvasObject.transform().SetLocalPosition(at);
-  canvasObject.transform().SetLocalScale(glm::vec3(kTextScale));
-  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
-  static_cast<engine::ui::RectTransform&>(canvasObject.transform()).SetSizeDelta({80, 50});
-  GameObject& label = GameObject::Create<engine::ui::RectTransform>("TrollyCountText", &canvasObject.transform());
-  static_cast<engine::ui::RectTransform&>(label.transform()).SetSizeDelta({80, 50});
-  auto& text = label.AddComponent<engine::ui::Text>();
-  text.SetFontSize(40);
-  text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  text.SetColor(Color(0.15f, 0.15f, 0.18f));
-  text.SetText("0");
-  return text;
+  return scene_ui::MakeWorldText("TrollyCountText", parent, {.canvasName = "TrollyCount", .position = at, .scale = kTextScale, .size = {80, 50}},
+                                 {.text = "0", .color = Color(0.15f, 0.15f, 0.18f), .raycast = true});
 }
 
 /// Machines stand along the right wall; each serves on one spot to its left, with its line further left.
@@ -198,8 +175,8 @@ void BuildCashiers(Transform& main, SuperMarketCommercialBuidling& market) {
 }
 
 void BuildConstructionSite(Transform& site) {
-  const MaterialPtr scaffold = Paint("Scaffold", Colors::kScaffold);
-  Box(site, "SiteBase", {0.5f, 0.15f, 0.8f}, {9.2f, 0.3f, 8.6f}, Paint("SiteGrey", Colors::kSiteGrey));
+  const MaterialPtr scaffold = Paint("Scaffold", SiteColors::kScaffold);
+  Box(site, "SiteBase", {0.5f, 0.15f, 0.8f}, {9.2f, 0.3f, 8.6f}, Paint("SiteGrey", SiteColors::kSiteGrey));
   // The fenced site is closed to walkers as a whole.
   Node(site, "SiteBlock").AddComponent<engine::NavMeshObstacle>(glm::vec3(0.5f, 1.5f, 0.8f), glm::vec3(9.2f, 3.0f, 8.6f));
   Box(site, "LowWalls", {0.5f, 0.6f, 0.8f}, {8.0f, 0.6f, 7.4f}, Paint("MarketWall", Colors::kWall));
@@ -211,28 +188,18 @@ void BuildConstructionSite(Transform& site) {
 }  // namespace
 
 GameObject& BuildSupermarket(Transform* parent) {
-  GameObject& root = GameObject::Create("Supermarket", parent);
-  auto& market = root.AddComponent<SuperMarketCommercialBuidling>();
-  // Initialised and refreshed in list order, as every building's components.
-  market._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<ServicesCurrencyProductionComponent>());
-  auto& installation = root.AddComponent<BuildingInstallationHandlerComponent>();
-  market._baseCityMapBuildingComponents.emplace_back(&installation);
-  market._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingUpgradeHandlerComponent>());
-
-  GameObject& main = Node(root.transform(), "MainBuilding");
-  GameObject& construction = Node(root.transform(), "ConstructionBuilding");
-  market.MainBuilding = engine::Handle<GameObject>(&main);
-  market.ConstructionBuilding = engine::Handle<GameObject>(&construction);
+  // The reach point stands at the door, facing the hall.
+  auto [root, market, installation, m, construction] = MakeBuildingShell<SuperMarketCommercialBuidling, ServicesCurrencyProductionComponent>(
+      parent, "Supermarket", true, false);
   market.buildingReachNavMeshPoint = engine::Handle<Transform>(&Point(root.transform(), "ReachPoint", {kDoorX, kReachPointZ}, {0, 1}));
 
   GameObject& burst = GameObject::CreateInactive("InstallFX", &root.transform());
   for (const glm::vec3& p : {glm::vec3(-2.2f, 3.0f, -1.0f), glm::vec3(1.8f, 3.6f, -1.4f), glm::vec3(0.2f, 4.2f, 0.4f),
                              glm::vec3(2.6f, 3.2f, 0.6f)})
-    Box(burst.transform(), "Spark", p, glm::vec3(0.45f), Paint("Burst", Colors::kBurst));
+    Box(burst.transform(), "Spark", p, glm::vec3(0.45f), Paint("Burst", SiteColors::kBurst));
   burst.AddComponent<ObjectDeactivator>().waitTime = kInstallBurstSeconds;
   installation.installFX = engine::Handle<GameObject>(&burst);
 
-  Transform& m = main.transform();
   BuildHall(m);
   BuildShelves(m);
 
@@ -266,7 +233,7 @@ GameObject& BuildSupermarket(Transform* parent) {
   market.superMarketExitPoints = Points(m, "ExitPoint", {{{2.6f, -2.4f}, {0, -1}}, {{2.6f, -3.8f}, {0, -1}}});
   BuildCashiers(m, market);
 
-  BuildConstructionSite(construction.transform());
+  BuildConstructionSite(construction);
   return root;
 }
 

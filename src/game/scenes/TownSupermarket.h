@@ -1,10 +1,7 @@
 // The supermarket's building template, built from primitive meshes.
 #pragma once
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/core/GameObject.h"
 
 namespace game {
 

@@ -61,8 +61,6 @@ namespace {
 constexpr int kOverlayOrder = 1;
 constexpr int kPointerOrder = 3;
 constexpr glm::vec2 kReference{1080, 1920};
-constexpr engine::Color kHighlightColor{1.0f, 0.86f, 0.30f};
-constexpr engine::Color kHandColor{0.91f, 0.50f, 0.22f};
 /// The tutorials' voice: the town's planner.
 constexpr const char* kCharacterName = "Mira";
 
@@ -75,16 +73,13 @@ GameObject& LowerLeftRect(const std::string& name, Transform& parent, glm::vec2 
   return go;
 }
 
-engine::ui::Image& AddImage(GameObject& go, engine::Color color, const char* sprite, bool raycast) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (sprite) {
-    auto s = engine::SpriteGenerator::Get(sprite);
-    if (s && s->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-    image.SetSprite(std::move(s));
-  }
-  image.SetRaycastTarget(raycast);
-  return image;
+/// The pointing hand: a finger on an orange disc hanging below and to the right of the fingertip,
+/// which is `pointer`'s origin, and a ring marking that tip.
+void AddHandPicture(GameObject& pointer) {
+  GameObject& picture = MakeRect("Picture", pointer.transform(), {46, -58}, {110, 110});
+  AddImage(picture, {.color = kPalette.accent, .sprite = "Shape/Circle/110"});
+  MakeText("Finger", picture.transform(), {0, 4}, {110, 110}, {.text = "\u261D", .font = 72, .color = kPalette.warmWhite});
+  MakeImage("Tip", pointer.transform(), {0, 0}, {28, 28}, {.color = kPalette.warmWhite, .sprite = "Shape/Ring/28"});
 }
 
 /// One highlighter: a frame image and a button (with the touch relay) of `size`.
@@ -97,12 +92,12 @@ TutorialHighlighterData MakeHighlighter(Transform& parent, TutorialElementHandle
   if (frame) {
     GameObject& image = MakeRect("Frame", root.transform(), {0, 0}, size);
     if (fullScreen) R(image).FillParent();
-    data.highLighterImage = &AddImage(image, kHighlightColor, frame, false);
+    data.highLighterImage = &AddImage(image, {.color = kPalette.highlight, .sprite = frame});
     GameObject& extra = MakeRect("Extra", root.transform(), {0, 0}, size * 0.5f);
     data.extraRectTransform = &R(extra);
   }
   GameObject& buttonObject = fullScreen ? MakeFullScreen("Button", root.transform(), true) : MakeRect("Button", root.transform(), {0, 0}, size);
-  AddImage(buttonObject, engine::Color(1, 1, 1, 0), nullptr, true);
+  AddImage(buttonObject, {.color = engine::Color(1, 1, 1, 0), .raycast = true});
   auto& button = buttonObject.AddComponent<engine::ui::Button>();
   engine::Handle<TutorialElementHandler> handler(&overlay);
   button.onClick.Add(&button, [handler] {
@@ -119,12 +114,7 @@ void BuildHand(Transform& parent, TutorialElementHandler& overlay) {
   GameObject& start = LowerLeftRect("Start", handRoot.transform(), {10, 10}, true);
   GameObject& end = LowerLeftRect("End", handRoot.transform(), {10, 10}, true);
   GameObject& pointer = LowerLeftRect("Pointer", handRoot.transform(), {120, 120}, true);
-  // The fingertip is the pointer's origin; the drawn hand hangs below and to the right of it.
-  GameObject& picture = MakeRect("Picture", pointer.transform(), {46, -58}, {110, 110});
-  AddImage(picture, kHandColor, "Shape/Circle/110", false);
-  MakeText("Finger", picture.transform(), {0, 4}, {110, 110}, "\u261D", 72, kWarmWhite);
-  GameObject& tip = MakeRect("Tip", pointer.transform(), {0, 0}, {28, 28});
-  AddImage(tip, kWarmWhite, "Shape/Ring/28", false);
+  AddHandPicture(pointer);
   hand.startPosition = &start.transform();
   hand.endPosition = &end.transform();
   hand.handTransform = &pointer.transform();
@@ -141,15 +131,15 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   // Above the heads-up mission bar; under the top bar; mid-screen when both would cover the target.
   // Over the read-only middle of a tall screen (an upgrade panel's track details) before the top.
   chat.placements = {{0.0f, 350.0f}, {0.0f, 795.0f}, {1.0f, -400.0f}, {0.5f, 0.0f}};
-  AddImage(panel, kPanelColor, "Panel/Rounded/40", false);
+  AddImage(panel, {.color = kPalette.panel, .sprite = "Panel/Rounded/40"});
   auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
   group.SetBlocksRaycasts(false);
   GameObject& face = MakeRect("Face", panel.transform(), {-380, 40}, {150, 150});
-  AddImage(face, kAccentColor, "Shape/Circle/128", false);
-  AddImage(MakeRect("Icon", face.transform(), {0, 0}, {110, 110}), engine::Color::White(), icons::kGuide, false);
-  MakeText("Name", panel.transform(), {-380, -80}, {200, 50}, kCharacterName, 34, kInkColor);
-  engine::ui::Text& text = MakeText("Text", panel.transform(), {90, 0}, {760, 260}, "", 38, kInkColor,
-                                    engine::ui::TextAnchor::MiddleLeft);
+  AddImage(face, {.color = kPalette.accent, .sprite = "Shape/Circle/128"});
+  MakeImage("Icon", face.transform(), {0, 0}, {110, 110}, {.sprite = icons::kGuide});
+  MakeText("Name", panel.transform(), {-380, -80}, {200, 50}, {.text = kCharacterName, .font = 34});
+  engine::ui::Text& text =
+      MakeText("Text", panel.transform(), {90, 0}, {760, 260}, {.font = 38, .align = engine::ui::TextAnchor::MiddleLeft});
   chat._chatText = &text;
   chat.ViewObject = &panel;
   chat.cg = &group;
@@ -164,14 +154,10 @@ void BuildJoystickHint(Transform& parent, TutorialElementHandler& overlay) {
   GameObject& hint = MakeFullScreen("JoystickHint", parent, false);
   GameObject& ring = MakeRect("Ring", hint.transform(), {0, 0}, {300, 300});
   R(ring).SetAnchors({0.5f, 0.21f}, {0.5f, 0.21f});
-  AddImage(ring, engine::Color(1, 1, 1, 0.55f), "Shape/Ring/160", false);
+  AddImage(ring, {.color = engine::Color(1, 1, 1, 0.55f), .sprite = "Shape/Ring/160"});
   GameObject& pointer = MakeRect("Pointer", hint.transform(), {0, 0}, {120, 120});
   R(pointer).SetAnchors({0.5f, 0.21f}, {0.5f, 0.21f});
-  GameObject& picture = MakeRect("Picture", pointer.transform(), {46, -58}, {110, 110});
-  AddImage(picture, kHandColor, "Shape/Circle/110", false);
-  MakeText("Finger", picture.transform(), {0, 4}, {110, 110}, "\u261D", 72, kWarmWhite);
-  GameObject& tip = MakeRect("Tip", pointer.transform(), {0, 0}, {28, 28});
-  AddImage(tip, kWarmWhite, "Shape/Ring/28", false);
+  AddHandPicture(pointer);
   auto& sway = hint.AddComponent<TutorialDragIndicationAnimation>();
   sway.hand = &R(pointer);
   overlay.tutorialIndicationAnimationTypeMaps.push_back(

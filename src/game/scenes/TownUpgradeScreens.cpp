@@ -33,28 +33,7 @@
 namespace game {
 namespace {
 
-using scene_ui::Rect;
-using scene_ui::MakeRect;
-using scene_ui::MakeText;
-using scene_ui::kWarmWhite;
-using scene_ui::kPanelColor;
-using scene_ui::kInkColor;
-using scene_ui::kAccentColor;
-using scene_ui::kDimColor;
-
-using engine::Color;
-using engine::GameObject;
-using engine::ui::RectTransform;
-using engine::ui::TextAnchor;
-
-constexpr Color kCardColor{0.96f, 0.90f, 0.80f};
-constexpr Color kAlertColor{0.86f, 0.22f, 0.16f};
-// Alert text on its pale band: dark enough to read (4.5:1).
-constexpr Color kAlertInk{0.66f, 0.13f, 0.09f};
-// Faces of the screen's action buttons, dark enough for the warm white label (4.5:1); a button
-// that cannot be pressed is grey, so the two read apart at a glance.
-constexpr Color kActionGreen{0.15f, 0.50f, 0.20f};
-constexpr Color kActionGrey{0.42f, 0.41f, 0.40f};
+using namespace scene_ui;
 
 // Tile geometry, canvas units: tiles sit side by side in a horizontally scrolling row.
 constexpr glm::vec2 kTileSize{200, 230};
@@ -64,43 +43,13 @@ constexpr glm::vec2 kPanelSize{1040, 1500};
 constexpr float kBarLength = 520;
 constexpr float kBarHeight = 36;
 
-engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) {
-    image.SetSprite(engine::SpriteGenerator::Get(sprite));
-    image.SetType(engine::ui::ImageType::Sliced);
-  }
-  return image;
-}
-
-/// A button whose click calls `onClick` on the screen while it exists.
-engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                               const std::string& label, Color color, engine::Handle<BuildingsUpgradeView> view,
-                               void (BuildingsUpgradeView::*onClick)(), int fontSize = 44) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  AddImage(go, color, "Panel/Rounded/28");
-  auto& button = go.AddComponent<engine::ui::Button>();
-  go.AddComponent<ButtonClickSound>();
-  if (!label.empty()) MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, kWarmWhite);
-  button.onClick.Add(&button, [view, onClick] {
-    if (BuildingsUpgradeView* v = view.Get()) (v->*onClick)();
-  });
-  return button;
-}
-
 UIImageTextView& MakeImageTextRow(const std::string& name, engine::Transform& parent, glm::vec2 position, float width,
                                   int fontSize = 40, bool active = false) {
   GameObject& go = MakeRect(name, parent, position, {width, 64}, active);
-  GameObject& icon = MakeRect("Icon", go.transform(), {-width / 2 + 32, 0}, {56, 56});
-  auto& image = icon.AddComponent<engine::ui::Image>();
-  image.SetRaycastTarget(false);
-  auto& text = MakeText("Text", go.transform(), {36, 0}, {width - 72, 64}, "", fontSize, kInkColor, TextAnchor::MiddleLeft);
+  auto& image = MakeImage("Icon", go.transform(), {-width / 2 + 32, 0}, {56, 56}, {});
   // Amounts grow with the levels: shrink a long one rather than cut it.
-  text.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
-  text.SetResizeTextForBestFit(true);
-  text.SetResizeTextMinSize(fontSize * 2 / 3);
-  text.SetResizeTextMaxSize(fontSize);
+  auto& text = MakeText("Text", go.transform(), {36, 0}, {width - 72, 64},
+                        {.font = fontSize, .align = TextAnchor::MiddleLeft, .shrinkTo = fontSize * 2 / 3, .overflow = true});
   auto& row = go.AddComponent<UIImageTextView>();
   row.viewImage = &image;
   row.viewText = &text;
@@ -113,48 +62,41 @@ GameObject& BuildTile(engine::Transform* parent) {
   auto& layout = go.AddComponent<engine::ui::LayoutElement>();
   layout.SetPreferredWidth(kTileSize.x);
   layout.SetPreferredHeight(kTileSize.y);
-  auto& bg = AddImage(go, Color::White(), "Panel/Rounded/24");
+  auto& bg = AddImage(go, {.sprite = "Panel/Rounded/24", .raycast = true});
   auto& tile = go.AddComponent<SingleUpgradeUIView>();
   tile.bgImage = &bg;
   tile.notInstalledSprite = engine::SpriteGenerator::Get("Panel/Outline/24");
   tile.notSelectedSprite = engine::SpriteGenerator::Get("Panel/Rounded/24");
 
-  GameObject& selection = MakeRect("Selection", go.transform(), {0, 0}, kTileSize + glm::vec2(12));
-  AddImage(selection, kAccentColor, "Panel/Outline/28").SetRaycastTarget(false);
-  tile.selectionTransform = &selection;
+  auto& selection = MakeImage("Selection", go.transform(), {0, 0}, kTileSize + glm::vec2(12),
+                              {.color = kPalette.accent, .sprite = "Panel/Outline/28"});
+  tile.selectionTransform = &selection.gameObject();
 
-  GameObject& icon = MakeRect("Icon", go.transform(), {0, 20}, {130, 130});
-  auto& iconImage = icon.AddComponent<engine::ui::Image>();
-  iconImage.SetRaycastTarget(false);
-  tile.upgradeIcon = &iconImage;
+  tile.upgradeIcon = &MakeImage("Icon", go.transform(), {0, 20}, {130, 130}, {});
 
   GameObject& newSign = MakeRect("NewInstall", go.transform(), {70, 85}, {52, 52}, false);
-  auto& newIcon = newSign.AddComponent<engine::ui::Image>();
-  newIcon.SetRaycastTarget(false);
+  auto& newIcon = AddImage(newSign, ImageStyle{});
   tile.newInstallSignTransform = &newSign;
   tile.newInstallIcon = &newIcon;
   tile.orangeIcon = engine::SpriteGenerator::Get(icons::kNewInstall);
   tile.greyIcon = engine::SpriteGenerator::Get(icons::kNewInstallGrey);
 
   GameObject& upgradable = MakeRect("Upgradable", go.transform(), {70, 85}, {52, 52}, false);
-  auto& upgradableBase = upgradable.AddComponent<engine::ui::Image>();
-  upgradableBase.SetRaycastTarget(false);
+  auto& upgradableBase = AddImage(upgradable, ImageStyle{});
   tile.upgradableTransform = &upgradable;
   tile.upgradableBase = &upgradableBase;
   tile.greenBase = engine::SpriteGenerator::Get(icons::kUpgrade);
   tile.greyBase = engine::SpriteGenerator::Get(icons::kUpgradeGrey);
 
   GameObject& installed = MakeRect("Installed", go.transform(), {0, -82}, {150, 50}, false);
-  AddImage(installed, kInkColor, "Panel/Rounded/20").SetRaycastTarget(false);
+  AddImage(installed, {.color = kPalette.ink, .sprite = "Panel/Rounded/20"});
   tile.FullyupgradeTransform = &installed;
-  tile.upgradeLevelText.emplace_back(&MakeText("Level", installed.transform(), {0, 0}, {150, 50}, "0", 34, kWarmWhite));
+  tile.upgradeLevelText.emplace_back(
+      &MakeText("Level", installed.transform(), {0, 0}, {150, 50}, {.text = "0", .font = 34, .color = kPalette.warmWhite}));
 
   auto& button = go.AddComponent<engine::ui::Button>();
-  engine::Handle<SingleUpgradeUIView> handle(&tile);
   tile.tapButton = &button;
-  button.onClick.Add(&button, [handle] {
-    if (SingleUpgradeUIView* t = handle.Get()) t->OnButtonClick_Tap();
-  });
+  button.onClick.Add(&button, Call(tile, &SingleUpgradeUIView::OnButtonClick_Tap));
   return go;
 }
 
@@ -165,15 +107,13 @@ GameObject& BuildUsageRow(engine::Transform* parent) {
   auto& layout = go.AddComponent<engine::ui::LayoutElement>();
   layout.SetPreferredWidth(kRowSize.x);
   layout.SetPreferredHeight(kRowSize.y);
-  AddImage(go, kCardColor, "Panel/Rounded/24").SetRaycastTarget(false);
-  GameObject& icon = MakeRect("BuildingIcon", go.transform(), {-kRowSize.x / 2 + 70, 0}, {100, 100});
-  auto& iconImage = icon.AddComponent<engine::ui::Image>();
-  iconImage.SetRaycastTarget(false);
+  AddImage(go, {.color = kPalette.card, .sprite = "Panel/Rounded/24"});
+  auto& iconImage = MakeImage("BuildingIcon", go.transform(), {-kRowSize.x / 2 + 70, 0}, {100, 100}, {});
   auto& row = go.AddComponent<SingleBuildingResourceUsageView>();
   row._buildingIcon = &iconImage;
-  row._buidingName = &MakeText("BuildingName", go.transform(), {-60, 25}, {460, 56}, "", 40, kInkColor, TextAnchor::MiddleLeft);
-  row._resourceName = &MakeText("ResourceName", go.transform(), {-60, -28}, {460, 50}, "", 32, kInkColor.WithAlpha(0.75f),
-                                TextAnchor::MiddleLeft);
+  row._buidingName = &MakeText("BuildingName", go.transform(), {-60, 25}, {460, 56}, {.align = TextAnchor::MiddleLeft});
+  row._resourceName = &MakeText("ResourceName", go.transform(), {-60, -28}, {460, 50},
+                                {.font = 32, .color = kPalette.ink.WithAlpha(0.75f), .align = TextAnchor::MiddleLeft});
   row._imageTextView = &MakeImageTextRow("Amount", go.transform(), {300, 0}, 240, 40, true);
   return go;
 }
@@ -183,9 +123,7 @@ engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transf
   GameObject& go = MakeRect(name, parent, position, size);
   go.AddComponent<engine::ui::RectMask2D>();
   GameObject& content = MakeRect("Content", go.transform(), {0, 0}, {size.x, size.y});
-  RectTransform& contentRect = Rect(content);
-  contentRect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  contentRect.SetPivot({0.5f, 1});
+  RectTransform& contentRect = Pin(content, {0.5f, 1}, {0.5f, 1});
   auto& column = content.AddComponent<engine::ui::VerticalLayoutGroup>();
   column.SetSpacing(16);
   column.SetChildAlignment(TextAnchor::UpperCenter);
@@ -205,49 +143,32 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   engine::Templates::Register(kSingleBuildingResourceUsageViewTemplatePath,
                               [](engine::Transform* parent) -> GameObject& { return BuildUsageRow(parent); });
 
-  GameObject& go = GameObject::CreateInactive<RectTransform>("BuildingsUpgradeView", &canvas);
-  Rect(go).FillParent();
-  AddImage(go, kDimColor);  // modal: taps beside the panel do nothing
-  auto& view = go.AddComponent<BuildingsUpgradeView>();
+  auto [view, panel, frame] =
+      MakePopup<BuildingsUpgradeView>("BuildingsUpgradeView", canvas, {.panelSize = kPanelSize, .panelPosition = {0, -190}});
+  GameObject& go = *frame.root;
   engine::Handle<BuildingsUpgradeView> self(&view);
-  view.blockRayCast = true;
   view.enableBackButton = true;
   view.singleBuildingUpgradeUIViewPrefab = engine::Templates::Get(kSingleUpgradeUIViewTemplatePath);
   view.singleBuildingResourceUsageViewPrefab = engine::Templates::Get(kSingleBuildingResourceUsageViewTemplatePath);
-
-  GameObject& panel = MakeRect("Panel", go.transform(), {0, -190}, kPanelSize);
-  AddImage(panel, kPanelColor, "Panel/Rounded/40");
   engine::Transform& p = panel.transform();
-  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
-  auto& animation = go.AddComponent<PopUpAnimation>();
-  animation.ViewObject = &panel;
-  animation.cg = &group;
-  view.viewAnimation = &animation;
 
   // The screen is a column of bands, top to bottom, none overlapping: title, tabs, tiles, the
   // selected track (picture, name, perks and costs), UPGRADE, the building's progress, the
   // shortage alert, the reservoir's capacity warning, the generation row and PLAY.
-  auto& header = MakeText("BuildingName", p, {-20, 690}, {760, 90}, "", 60, kInkColor);
-  header.SetResizeTextForBestFit(true);
-  header.SetResizeTextMinSize(40);
-  header.SetResizeTextMaxSize(60);
-  view.buildingNameHeader = &header;
-  MakeButton("CloseButton", p, {455, 690}, {90, 90}, "X", kAlertColor, self, &BuildingsUpgradeView::OnClose);
+  view.buildingNameHeader = &MakeText("BuildingName", p, {-20, 690}, {760, 90}, {.font = 60, .shrinkTo = 40});
+  MakeCloseButton(panel, Call(view, &BuildingsUpgradeView::OnClose), {.face = kPalette.alert, .inset = {65, 60}});
 
   // Tabs: upgrades, then the usage lists of houses and of shops (resource buildings only).
   const char* tabNames[] = {"UPGRADES", "HOUSES", "SHOPS"};
   for (int i = 0; i < 3; ++i) {
-    GameObject& tab = MakeRect(std::string("Tab") + std::to_string(i), p, {-330.0f + 330.0f * i, 590}, {310, 80});
-    AddImage(tab, kCardColor, "Panel/Rounded/24");
-    auto& button = tab.AddComponent<engine::ui::Button>();
-    MakeText("Label", tab.transform(), {0, 0}, {310, 80}, tabNames[i], 36, kInkColor);
-    GameObject& selected = MakeRect("Selected", tab.transform(), {0, -36}, {280, 8});
-    AddImage(selected, kAccentColor).SetRaycastTarget(false);
-    view.selectedTabs.emplace_back(&selected);
-    if (i > 0) view.usageTabButtons.emplace_back(&tab);
-    button.onClick.Add(&button, [self, i] {
-      if (BuildingsUpgradeView* v = self.Get()) v->OnTabSelected(i);
-    });
+    auto& tab = MakeButton(std::string("Tab") + std::to_string(i), p, {-330.0f + 330.0f * i, 590}, {310, 80},
+                           {.label = tabNames[i], .font = 36, .face = kPalette.card, .ink = kPalette.ink,
+                            .sprite = "Panel/Rounded/24", .clickSound = false, .onClick = [self, i] {
+                              if (BuildingsUpgradeView* v = self.Get()) v->OnTabSelected(i);
+                            }});
+    auto& selected = MakeImage("Selected", tab.transform(), {0, -36}, {280, 8}, {.color = kPalette.accent});
+    view.selectedTabs.emplace_back(&selected.gameObject());
+    if (i > 0) view.usageTabButtons.emplace_back(&tab.gameObject());
   }
 
   // Pane 0: the tracks and the selected track's details.
@@ -258,9 +179,7 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   GameObject& tilesArea = MakeRect("Tiles", u, {0, 500}, {980, kTileSize.y + 20});
   tilesArea.AddComponent<engine::ui::RectMask2D>();
   GameObject& tilesContent = MakeRect("Content", tilesArea.transform(), {0, 0}, {980, kTileSize.y + 20});
-  RectTransform& tilesRect = Rect(tilesContent);
-  tilesRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-  tilesRect.SetPivot({0, 0.5f});
+  RectTransform& tilesRect = Pin(tilesContent, {0, 0.5f}, {0, 0.5f});
   auto& row = tilesContent.AddComponent<engine::ui::HorizontalLayoutGroup>();
   row.SetSpacing(kTileSpacing);
   row.SetChildAlignment(TextAnchor::MiddleLeft);
@@ -275,49 +194,47 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
 
   GameObject& trackImage = MakeRect("TrackImage", u, {-380, 260}, {160, 160});
   view.buildingUpgradeImage = &trackImage.AddComponent<engine::ui::Image>();
-  view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 315}, {700, 60}, "", 48, kInkColor, TextAnchor::MiddleLeft);
-  view.buildingUpgradeLevelText = &MakeText("TrackLevel", u, {110, 260}, {700, 50}, "", 38, kAccentColor, TextAnchor::MiddleLeft);
+  view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 315}, {700, 60}, {.font = 48, .align = TextAnchor::MiddleLeft});
+  view.buildingUpgradeLevelText =
+      &MakeText("TrackLevel", u, {110, 260}, {700, 50}, {.font = 38, .color = kPalette.accent, .align = TextAnchor::MiddleLeft});
   view.buildingUpgradeDescriptionNameText =
-      &MakeText("TrackDescription", u, {110, 195}, {700, 76}, "", 30, kInkColor.WithAlpha(0.8f), TextAnchor::UpperLeft);
+      &MakeText("TrackDescription", u, {110, 195}, {700, 76},
+                {.font = 30, .color = kPalette.ink.WithAlpha(0.8f), .align = TextAnchor::UpperLeft});
 
   for (int i = 0; i < 4; ++i)
     view.upgradePerksUITextViews.emplace_back(&MakeImageTextRow("Perk" + std::to_string(i), u, {-230, 110.0f - 62.0f * i}, 440));
   for (int i = 0; i < 3; ++i)
     view.upgradeCostUITextViews.emplace_back(&MakeImageTextRow("Cost" + std::to_string(i), u, {270, 110.0f - 62.0f * i}, 380));
 
-  auto& upgrade = MakeButton("UpgradeButton", u, {0, -180}, {480, 120}, "UPGRADE", Color::White(), self,
-                             &BuildingsUpgradeView::OnButtonClick_UpgradeBuilding);
+  auto& upgrade = MakeButton("UpgradeButton", u, {0, -180}, {480, 120},
+                             {.label = "UPGRADE", .face = Color::White(),
+                              .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_UpgradeBuilding)});
   view.upgradeButton = &upgrade;
   view._upgradeBtnImg = upgrade.gameObject().GetComponent<engine::ui::Image>();
-  view._greenBtnBase = scene_ui::Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kActionGreen);
-  view._greyBtnBase = scene_ui::Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kActionGrey);
+  view._greenBtnBase = Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kPalette.actionGreen);
+  view._greyBtnBase = Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kPalette.actionGrey);
   view._upgradeBtnImg.Get()->SetSprite(view._greyBtnBase);
-  view.nextButton = &MakeButton("NextButton", u, {0, -180}, {480, 120}, "NEXT", kAccentColor, self,
-                                &BuildingsUpgradeView::OnButtonClick_NextUpgrade);
+  view.nextButton = &MakeButton("NextButton", u, {0, -180}, {480, 120},
+                                {.label = "NEXT", .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_NextUpgrade)});
 
   // Shortage alert with its collect button, and the reservoir's capacity warning, each its own band.
   GameObject& alert = MakeRect("AlertInfo", u, {0, -380}, {940, 100}, false);
-  AddImage(alert, kAlertColor.WithAlpha(0.15f), "Panel/Rounded/24");
+  AddImage(alert, {.color = kPalette.alert.WithAlpha(0.15f), .sprite = "Panel/Rounded/24", .raycast = true});
   GameObject& resource = MakeRect("ResourceImage", alert.transform(), {-415, 0}, {76, 76});
   view.resourceImg = &resource.AddComponent<engine::ui::Image>();
-  auto& alertText = MakeText("AlertText", alert.transform(), {-95, 0}, {540, 90}, "", 36, kAlertInk, TextAnchor::MiddleLeft);
-  alertText.SetResizeTextForBestFit(true);
-  alertText.SetResizeTextMinSize(26);
-  alertText.SetResizeTextMaxSize(36);
-  view.alertInfoText = &alertText;
-  auto& collect = MakeButton("CollectButton", alert.transform(), {340, 0}, {230, 80}, "COLLECT", Color::White(), self,
-                             &BuildingsUpgradeView::OnButtonClick_MiniGamePlayView, 36);
+  view.alertInfoText = &MakeText("AlertText", alert.transform(), {-95, 0}, {540, 90},
+                                 {.font = 36, .color = kPalette.alertInk, .align = TextAnchor::MiddleLeft, .shrinkTo = 26});
+  auto& collect = MakeButton("CollectButton", alert.transform(), {340, 0}, {230, 80},
+                             {.label = "COLLECT", .font = 36, .face = Color::White(),
+                              .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_MiniGamePlayView)});
   view.collectBtn = collect.gameObject().GetComponent<engine::ui::Image>();
-  view._greenCollectBtn = scene_ui::Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kActionGreen);
-  view._greyCollectBtn = scene_ui::Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kActionGrey);
+  view._greenCollectBtn = Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kPalette.actionGreen);
+  view._greyCollectBtn = Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kPalette.actionGrey);
   view.collectBtn.Get()->SetSprite(view._greenCollectBtn);
   view.alertInfo = &alert;
   GameObject& capacity = MakeRect("NotEnoughCapacityAlert", u, {0, -460}, {940, 56}, false);
-  auto& capacityText = MakeText("Text", capacity.transform(), {0, 0}, {940, 56}, "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR",
-                                30, kAlertInk);
-  capacityText.SetResizeTextForBestFit(true);
-  capacityText.SetResizeTextMinSize(22);
-  capacityText.SetResizeTextMaxSize(30);
+  MakeText("Text", capacity.transform(), {0, 0}, {940, 56},
+           {.text = "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR", .font = 30, .color = kPalette.alertInk, .shrinkTo = 22});
   view.notEnoughtCapacityAlert = &capacity;
 
   // Pane 1 and 2: the usage lists share one scroll area.
@@ -329,19 +246,10 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   // Progress of the whole building (tab 0 only).
   GameObject& progress = MakeRect("UpgradeProgress", p, {0, -375}, {940, 70});
   view.upgradeProgressView = &progress;
-  view.buildingUpgradeProgress = &MakeText("ProgressText", progress.transform(), {330, 0}, {240, 64}, "", 38, kInkColor);
-  GameObject& track = MakeRect("BarTrack", progress.transform(), {-120, 0}, {kBarLength + 12, kBarHeight + 12});
-  AddImage(track, kInkColor.WithAlpha(0.25f), "Bar/96x48").SetRaycastTarget(false);
-  GameObject& fill = MakeRect("BarFill", track.transform(), {6, 0}, {kBarLength, kBarHeight});
-  RectTransform& fillRect = Rect(fill);
-  fillRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-  fillRect.SetPivot({0, 0.5f});
-  AddImage(fill, kAccentColor, "Bar/64x36").SetRaycastTarget(false);
-  auto& bar = fill.AddComponent<RectFillBar>();
-  bar.rectTransform = &fillRect;
-  bar.width = kBarLength;
-  bar.height = kBarHeight;
-  bar.minFillValue = kBarHeight / kBarLength;
+  view.buildingUpgradeProgress = &MakeText("ProgressText", progress.transform(), {330, 0}, {240, 64}, {.font = 38});
+  auto& bar = MakeBar("BarTrack", "BarFill", progress.transform(), {-120, 0},
+                      {.trackSize = {kBarLength + 12, kBarHeight + 12}, .inset = 6, .track = kPalette.ink.WithAlpha(0.25f),
+                       .fill = kPalette.accent, .trackSprite = "Bar/96x48", .fillSprite = "Bar/64x36", .startEmpty = false});
   view.progressFillBar = &bar;
 
   // What the building makes and uses: rows move between the common and the service pane.
@@ -375,11 +283,9 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
 
   // The resource buildings' mini-game button.
   GameObject& play = MakeRect("MiniGamePlay", p, {0, -703}, {500, 88}, false);
-  MakeButton("PlayButton", play.transform(), {0, 0}, {500, 88}, "PLAY", kAccentColor, self,
-             &BuildingsUpgradeView::OnButtonClick_StartMiniGamePlay);
-  GameObject& playIcon = MakeRect("Icon", play.transform(), {-190, 0}, {80, 80});
-  view.miniGameIcon = &playIcon.AddComponent<engine::ui::Image>();
-  view.miniGameIcon->SetRaycastTarget(false);
+  MakeButton("PlayButton", play.transform(), {0, 0}, {500, 88},
+             {.label = "PLAY", .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_StartMiniGamePlay)});
+  view.miniGameIcon = &MakeImage("Icon", play.transform(), {-190, 0}, {80, 80}, {});
   // The land-deed office's game is the mine; the reservoir and the generator swap in their own icon.
   view.miniGameIcon->SetSprite(engine::SpriteGenerator::Get(icons::kPickAxe));
   view.waterMiniGameIcon = engine::SpriteGenerator::Get(icons::kWater);

@@ -31,26 +31,7 @@
 namespace game {
 namespace {
 
-using scene_ui::Rect;
-using scene_ui::MakeRect;
-using scene_ui::MakeText;
-using scene_ui::kWarmWhite;
-using scene_ui::kInkColor;
-
-using engine::Color;
-using engine::GameObject;
-using engine::ui::RectTransform;
-using engine::ui::TextAnchor;
-
-// The town interface's palette (as the heads-up display uses it).
-constexpr Color kPanelColor{1.0f, 0.97f, 0.92f, 0.94f};
-constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.82f};
-constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
-constexpr Color kGemColor{0.36f, 0.78f, 0.86f};
-constexpr Color kFreeColor{0.45f, 0.74f, 0.36f};
-constexpr Color kAdColor{0.40f, 0.55f, 0.90f};
-constexpr Color kArrowColor{0.35f, 0.72f, 0.30f};
-constexpr Color kTrackColor{0.30f, 0.19f, 0.13f, 0.35f};
+using namespace scene_ui;
 
 // Canvas units of the 1080×1920 reference. Text is at least 30 units (the "per hour" caption 26), about
 // 16 screen pixels on a 720-pixel-wide phone even at the farthest zoom's 0.8 scale.
@@ -58,26 +39,12 @@ constexpr int kTitleFont = 48;
 constexpr int kBodyFont = 40;
 constexpr int kSmallFont = 34;
 
-/// Decoration never takes taps: a tap on a view's panel reaches the building behind it.
-engine::ui::Image& AddImage(GameObject& go, Color color, std::string_view sprite = {}, bool sliced = false) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) image.SetSprite(engine::SpriteGenerator::Get(sprite));
-  if (sliced) image.SetType(engine::ui::ImageType::Sliced);
-  image.SetRaycastTarget(false);
-  return image;
-}
+// Decoration never takes taps (the kit's images ignore them): a tap on a view's panel reaches the
+// building behind it.
 
-engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                               Color color) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  image.SetSprite(engine::SpriteGenerator::Get("Panel/Rounded/24"));
-  image.SetType(engine::ui::ImageType::Sliced);
-  auto& button = go.AddComponent<engine::ui::Button>();
-  button.SetTargetGraphic(&image);
-  return button;
+/// A skip button: a rounded face with no label of its own, no tap sound.
+engine::ui::Button& MakeSkipButton(const std::string& name, engine::Transform& parent, glm::vec2 position, Color face) {
+  return MakeButton(name, parent, position, {160, 68}, {.face = face, .sprite = "Panel/Rounded/24", .clickSound = false});
 }
 
 /// The view's root: anchored at the canvas centre (the view moves it to its building's screen
@@ -98,51 +65,42 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   engine::Transform& t = root.transform();
   auto& view = root.AddComponent<HouseBuildingUI>();
 
-  AddImage(MakeRect("Panel", t, {10, 40}, {240, 76}), kPanelColor, "Panel/Rounded/36", true);
+  MakeImage("Panel", t, {10, 40}, {240, 76}, {.color = kPalette.viewPanel, .sprite = "Panel/Rounded/36"});
   // The hour's progress: a ring track with a radial fill over it; the coin is the income row's.
-  AddImage(MakeRect("ProgressTrack", t, {-92, 40}, {76, 76}), kTrackColor, "Shape/Circle/128");
-  auto& fill = AddImage(MakeRect("ProgressFill", t, {-92, 40}, {76, 76}), kCoinColor, "Shape/Circle/128");
+  MakeImage("ProgressTrack", t, {-92, 40}, {76, 76}, {.color = kPalette.ringTrack, .sprite = "Shape/Circle/128"});
+  auto& fill = MakeImage("ProgressFill", t, {-92, 40}, {76, 76}, {.color = kPalette.coin, .sprite = "Shape/Circle/128"});
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillAmount(0.0f);
-  AddImage(MakeRect("ProgressHub", t, {-92, 40}, {52, 52}), kWarmWhite, "Shape/Circle/128");
+  MakeImage("ProgressHub", t, {-92, 40}, {52, 52}, {.color = kPalette.warmWhite, .sprite = "Shape/Circle/128"});
   view.houseCurrencyGenerationProgress = &fill;
 
-  auto& coin = AddImage(MakeRect("Coin", t, {-92, 40}, {40, 40}), Color::White(), icons::kCoin);
+  auto& coin = MakeImage("Coin", t, {-92, 40}, {40, 40}, {.sprite = icons::kCoin});
   GameObject& income = MakeRect("Income", t, {45, 40}, {150, 70});
   auto& row = income.AddComponent<UIImageTextView>();
   row.viewImage = &coin;
-  auto& amount = MakeText("Amount", income.transform(), {0, 10}, {150, 44}, "0.00", kSmallFont, kInkColor,
-                          TextAnchor::MiddleLeft);
-  amount.SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
-  amount.SetResizeTextForBestFit(true);
-  amount.SetResizeTextMinSize(22);
-  amount.SetResizeTextMaxSize(kSmallFont);
-  row.viewText = &amount;
-  MakeText("PerHour", income.transform(), {0, -20}, {150, 28}, "per hour", 22, kInkColor.WithAlpha(0.75f),
-           TextAnchor::MiddleLeft);
+  row.viewText = &MakeText("Amount", income.transform(), {0, 10}, {150, 44},
+                           {.text = "0.00", .font = kSmallFont, .align = TextAnchor::MiddleLeft, .shrinkTo = 22, .overflow = true});
+  MakeText("PerHour", income.transform(), {0, -20}, {150, 28},
+           {.text = "per hour", .font = 22, .color = kPalette.ink.WithAlpha(0.75f), .align = TextAnchor::MiddleLeft});
   view.houseCurrencyGenerationImageTextView = &row;
   view._incomeObject = &income;
 
   GameObject& multiplier = MakeRect("Multiplier", t, {45, 40}, {150, 70}, false);
-  auto& multiplierText = MakeText("Text", multiplier.transform(), {0, 0}, {150, 70}, "1.0X Income", 28, kInkColor);
-  multiplierText.SetResizeTextForBestFit(true);
-  multiplierText.SetResizeTextMinSize(20);
-  multiplierText.SetResizeTextMaxSize(28);
-  view._multiplierText = &multiplierText;
+  view._multiplierText =
+      &MakeText("Text", multiplier.transform(), {0, 0}, {150, 70}, {.text = "1.0X Income", .font = 28, .shrinkTo = 20});
   view._multiplierTextObject = &multiplier;
 
   // The upgrade arrow on a green disc: a white square turned 45° whose lower tip is covered, and a shaft.
   GameObject& arrow = MakeRect("UpgradeArrow", t, {-50, 92}, {52, 52}, false);
-  AddImage(arrow, kArrowColor, "Shape/Circle/128");
-  GameObject& head = MakeRect("Head", arrow.transform(), {0, 6}, {26, 26});
+  AddImage(arrow, {.color = kPalette.arrow, .sprite = "Shape/Circle/128"});
+  auto& head = MakeImage("Head", arrow.transform(), {0, 6}, {26, 26}, {.color = kPalette.warmWhite});
   head.transform().SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
-  AddImage(head, kWarmWhite);
-  AddImage(MakeRect("Notch", arrow.transform(), {0, -6}, {40, 14}), kArrowColor);  // cuts the head's lower tip away
-  AddImage(MakeRect("Shaft", arrow.transform(), {0, -10}, {12, 28}), kWarmWhite);
+  MakeImage("Notch", arrow.transform(), {0, -6}, {40, 14}, {.color = kPalette.arrow});  // cuts the head's lower tip away
+  MakeImage("Shaft", arrow.transform(), {0, -10}, {12, 28}, {.color = kPalette.warmWhite});
   view.arrowObject = &arrow;
 
   GameObject& pop = MakeRect("CoinPop", t, {-92, 100}, {48, 48}, false);
-  AddImage(pop, Color::White(), icons::kCoin);
+  AddImage(pop, {.sprite = icons::kCoin});
   view.coinParticle = &pop.AddComponent<CoinPopEffect>();
   return view;
 }
@@ -152,24 +110,26 @@ InstallProgressUI& BuildInstallProgressView(engine::Transform* parent) {
   engine::Transform& t = root.transform();
   auto& view = root.AddComponent<InstallProgressUI>();
 
-  AddImage(MakeRect("Panel", t, {0, 90}, {360, 180}), kPillColor, "Panel/Rounded/40", true);
-  view.remainingTimeText = &MakeText("RemainingTime", t, {0, 148}, {340, 52}, "00:00:00", kTitleFont - 4, kWarmWhite);
-  view.detailText = &MakeText("Detail", t, {0, 104}, {340, 38}, "", kSmallFont - 4, kWarmWhite.WithAlpha(0.85f));
+  MakeImage("Panel", t, {0, 90}, {360, 180}, {.color = kPalette.darkBand, .sprite = "Panel/Rounded/40"});
+  view.remainingTimeText =
+      &MakeText("RemainingTime", t, {0, 148}, {340, 52}, {.text = "00:00:00", .font = kTitleFont - 4, .color = kPalette.warmWhite});
+  view.detailText =
+      &MakeText("Detail", t, {0, 104}, {340, 38}, {.font = kSmallFont - 4, .color = kPalette.warmWhite.WithAlpha(0.85f)});
 
   // Gem and free share the left place (the building's gem cost shows one of them); advert on the right.
-  engine::ui::Button& gem = MakeButton("GemButton", t, {-84, 44}, {160, 68}, kGemColor);
-  AddImage(MakeRect("Icon", gem.transform(), {-42, 0}, {46, 46}), Color::White(), icons::kGem);
-  view.gemText = &MakeText("Cost", gem.transform(), {22, 0}, {90, 56}, "0", kBodyFont - 4, kInkColor);
+  engine::ui::Button& gem = MakeSkipButton("GemButton", t, {-84, 44}, kPalette.gem);
+  MakeImage("Icon", gem.transform(), {-42, 0}, {46, 46}, {.sprite = icons::kGem});
+  view.gemText = &MakeText("Cost", gem.transform(), {22, 0}, {90, 56}, {.text = "0", .font = kBodyFont - 4});
   gem.onClick.Add(&view, &InstallProgressUI::OnGemButton);
   view.gemButton = &gem;
 
-  engine::ui::Button& free = MakeButton("FreeButton", t, {-84, 44}, {160, 68}, kFreeColor);
-  MakeText("Label", free.transform(), {0, 0}, {150, 56}, "Free", kBodyFont - 4, kWarmWhite);
+  engine::ui::Button& free = MakeSkipButton("FreeButton", t, {-84, 44}, kPalette.free);
+  MakeText("Label", free.transform(), {0, 0}, {150, 56}, {.text = "Free", .font = kBodyFont - 4, .color = kPalette.warmWhite});
   free.onClick.Add(&view, &InstallProgressUI::OnGemButton);
   view.freeButton = &free;
 
-  engine::ui::Button& ad = MakeButton("AdButton", t, {84, 44}, {160, 68}, kAdColor);
-  MakeText("Label", ad.transform(), {0, 0}, {150, 56}, "\xE2\x96\xB6 Skip", kBodyFont - 4, kWarmWhite);
+  engine::ui::Button& ad = MakeSkipButton("AdButton", t, {84, 44}, kPalette.ad);
+  MakeText("Label", ad.transform(), {0, 0}, {150, 56}, {.text = "\xE2\x96\xB6 Skip", .font = kBodyFont - 4, .color = kPalette.warmWhite});
   ad.onClick.Add(&view, &InstallProgressUI::OnAdButton);
   view.adButton = &ad;
   return view;
@@ -182,12 +142,9 @@ View& BuildPlainView(engine::Transform* parent, const std::string& name, const s
   GameObject& root = MakeViewRoot(name, parent, {300, 80});
   engine::Transform& t = root.transform();
   auto& view = root.AddComponent<View>();
-  AddImage(MakeRect("Panel", t, {0, 40}, {300, 80}), kPanelColor, "Panel/Rounded/36", true);
-  AddImage(MakeRect("Badge", t, {-110, 40}, {64, 64}), Color::White(), icon);
-  auto& label = MakeText("Title", t, {30, 40}, {220, 70}, title, kBodyFont, kInkColor);
-  label.SetResizeTextForBestFit(true);
-  label.SetResizeTextMinSize(24);
-  label.SetResizeTextMaxSize(kBodyFont);
+  MakeImage("Panel", t, {0, 40}, {300, 80}, {.color = kPalette.viewPanel, .sprite = "Panel/Rounded/36"});
+  MakeImage("Badge", t, {-110, 40}, {64, 64}, {.sprite = icon});
+  MakeText("Title", t, {30, 40}, {220, 70}, {.text = title, .font = kBodyFont, .shrinkTo = 24});
   return view;
 }
 

@@ -1,10 +1,7 @@
 // Builders of the town's floating building views: their canvas, pool and templates, and the highlight manager.
 #pragma once
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/core/GameObject.h"
 
 namespace game {
 

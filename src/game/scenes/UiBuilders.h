@@ -1,107 +1,377 @@
-// Small helpers the scene builders share to lay out interface objects in canvas units.
+// The scene builders' one widget kit: the palette every interface look comes from, and the
+// builders of rectangles, labels, images, buttons, bars and popups, each taking its look as a
+// small options struct (designated initialisers name what a call sets; the rest keeps the
+// defaults below). Sizes and positions are canvas units of the 1080×1920 reference.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+namespace engine::ui {
+class Button;
+}
+
+namespace game {
+class PopUpAnimation;
+class RectFillBar;
+}
+
 namespace game::scene_ui {
 
-// The interface's warm palette, shared by the loading screens and the town's screens.
-inline constexpr engine::Color kWarmWhite{1.0f, 0.97f, 0.91f};
-inline constexpr engine::Color kPanelColor{1.0f, 0.97f, 0.92f};
-inline constexpr engine::Color kInkColor{0.30f, 0.19f, 0.13f};
-inline constexpr engine::Color kAccentColor{0.91f, 0.50f, 0.22f};
-inline constexpr engine::Color kDimColor{0.10f, 0.06f, 0.04f, 0.45f};
+// The names every builder uses come with `using namespace scene_ui`.
+using engine::Color;
+using engine::GameObject;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+using SpritePtr = std::shared_ptr<const engine::Sprite>;
+
+/// Every colour the interface paints its widgets with, by role. Scenes' world materials (grass,
+/// walls, rock) are not interface looks and stay with their builders.
+struct Palette {
+  // Surfaces.
+  Color panel;         // light popup panels
+  Color viewPanel;     // the floating building views' panels, a little see-through over the town
+  Color card;          // tabs, usage rows and cards laid on a panel
+  Color missionRow;    // the mission list's rows
+  Color shopRow;       // the mine shop's rows
+  Color dim;           // the backdrop behind a modal popup
+  Color pill;          // dark counter pills
+  Color darkBand;      // the mission bar and the construction countdown
+  Color toast;         // toast messages
+  Color loadingTrack;  // the loading bar's track
+  Color glow;          // soft light behind a title
+  // Text.
+  Color warmWhite;     // labels on dark or coloured faces
+  Color ink;           // text on light panels
+  Color enoughText;    // a cost the player can pay
+  Color shortText;     // a cost the player cannot pay
+  Color alertInk;      // alert text on its pale band
+  // The build card's cost rows: pale green when the player has enough, pale red when short.
+  Color rowEnough;
+  Color rowShort;
+  Color iconBackEnough;
+  Color iconBackShort;
+  // Button faces. Faces that carry a warm white label are dark enough to read it.
+  Color accent;        // orange: the interface's own colour (rings, ticks, selections, toggles)
+  Color accentButton;  // orange faces with a warm white label
+  Color buildGreen;    // the build card's BUILD when affordable
+  Color disabled;      // a face that cannot be pressed
+  Color actionGreen;   // the upgrade screen's UPGRADE and COLLECT when they can be pressed
+  Color actionGrey;    // ... and when they cannot
+  Color claim;         // mission claim
+  Color alert;         // red: close buttons of the upgrade screen, shortage bands
+  Color adDouble;      // the earnings dialog's advert double
+  Color gemTriple;     // the earnings dialog's gem triple
+  Color gemButton;     // gem-paid skips
+  Color free;          // free skips
+  Color ad;            // advert skips
+  Color developer;     // the developer options button
+  Color toggleOff;     // a switched-off settings toggle
+  Color playGreen;     // the mini-games' PLAY and CONTINUE
+  Color backRed;       // the mini-games' BACK
+  Color exitRed;       // the mini-games' EXIT
+  Color machineButton; // the drill machine's tool buttons
+  Color priceShort;    // an unaffordable machine upgrade price
+  // Currencies, progress and marks.
+  Color coin;
+  Color gem;
+  Color chest;
+  Color explosive;
+  Color bomb;
+  Color progress;      // mission progress fill
+  Color missionTrack;  // mission progress track
+  Color ringTrack;     // the houses' income ring track
+  Color arrow;         // the houses' upgrade arrow
+  Color highlight;     // tutorial highlight frames
+  Color sparkle;       // the drill's upgrade glow
+  // The developer overlay's dark console look.
+  Color devPanel;
+  Color devControl;
+  Color devText;
+  Color fpsGood;
+  Color fpsFair;
+  Color fpsPoor;
+  Color fpsBack;
+};
+
+inline constexpr Palette kPalette{
+    .panel = {1.0f, 0.97f, 0.92f},
+    .viewPanel = {1.0f, 0.97f, 0.92f, 0.94f},
+    .card = {0.96f, 0.90f, 0.80f},
+    .missionRow = {1.0f, 0.92f, 0.82f},
+    .shopRow = {0.93f, 0.86f, 0.76f},
+    .dim = {0.10f, 0.06f, 0.04f, 0.45f},
+    .pill = {0.22f, 0.13f, 0.08f, 0.78f},
+    .darkBand = {0.22f, 0.13f, 0.08f, 0.82f},
+    .toast = {0.22f, 0.13f, 0.08f, 0.88f},
+    .loadingTrack = {0.25f, 0.13f, 0.07f, 0.35f},
+    .glow = {1.0f, 1.0f, 1.0f, 0.08f},
+    .warmWhite = {1.0f, 0.97f, 0.91f},
+    .ink = {0.30f, 0.19f, 0.13f},
+    .enoughText = {0.16f, 0.50f, 0.20f},
+    .shortText = {0.80f, 0.18f, 0.15f},
+    .alertInk = {0.66f, 0.13f, 0.09f},
+    .rowEnough = {0.88f, 0.95f, 0.86f},
+    .rowShort = {0.99f, 0.88f, 0.85f},
+    .iconBackEnough = {0.72f, 0.87f, 0.70f},
+    .iconBackShort = {0.97f, 0.72f, 0.66f},
+    .accent = {0.91f, 0.50f, 0.22f},
+    .accentButton = {0.91f, 0.50f, 0.22f},
+    .buildGreen = {0.30f, 0.68f, 0.32f},
+    .disabled = {0.62f, 0.60f, 0.58f},
+    .actionGreen = {0.15f, 0.50f, 0.20f},
+    .actionGrey = {0.42f, 0.41f, 0.40f},
+    .claim = {0.40f, 0.70f, 0.35f},
+    .alert = {0.86f, 0.22f, 0.16f},
+    .adDouble = {0.45f, 0.62f, 0.30f},
+    .gemTriple = {0.16f, 0.42f, 0.52f},
+    .gemButton = {0.36f, 0.55f, 0.90f},
+    .free = {0.45f, 0.74f, 0.36f},
+    .ad = {0.40f, 0.55f, 0.90f},
+    .developer = {0.45f, 0.35f, 0.60f},
+    .toggleOff = {0.55f, 0.53f, 0.50f},
+    .playGreen = {0.33f, 0.69f, 0.36f},
+    .backRed = {0.80f, 0.33f, 0.27f},
+    .exitRed = {0.80f, 0.30f, 0.24f},
+    .machineButton = {0.93f, 0.55f, 0.20f},
+    .priceShort = {0.85f, 0.25f, 0.20f},
+    .coin = {0.98f, 0.78f, 0.25f},
+    .gem = {0.36f, 0.78f, 0.86f},
+    .chest = {0.70f, 0.42f, 0.20f},
+    .explosive = {0.85f, 0.22f, 0.18f},
+    .bomb = {0.30f, 0.30f, 0.36f},
+    .progress = {0.45f, 0.75f, 0.40f},
+    .missionTrack = {0.30f, 0.19f, 0.13f, 0.18f},
+    .ringTrack = {0.30f, 0.19f, 0.13f, 0.35f},
+    .arrow = {0.35f, 0.72f, 0.30f},
+    .highlight = {1.0f, 0.86f, 0.30f},
+    .sparkle = {1.0f, 0.85f, 0.30f, 0.7f},
+    .devPanel = {0.05f, 0.05f, 0.07f, 0.78f},
+    .devControl = {0.16f, 0.16f, 0.20f, 0.90f},
+    .devText = {0.88f, 0.90f, 0.92f},
+    .fpsGood = {0.45f, 0.95f, 0.45f},
+    .fpsFair = {1.0f, 0.80f, 0.30f},
+    .fpsPoor = {1.0f, 0.40f, 0.35f},
+    .fpsBack = {0.0f, 0.0f, 0.0f, 0.55f},
+};
+
+// Short names of the most used looks.
+inline constexpr Color kWarmWhite = kPalette.warmWhite;
+inline constexpr Color kPanelColor = kPalette.panel;
+inline constexpr Color kInkColor = kPalette.ink;
+inline constexpr Color kAccentColor = kPalette.accent;
+inline constexpr Color kDimColor = kPalette.dim;
+
+/// A sprite named by the sprite generator ("Panel/Rounded/28", "Icons/Coin") or one already made
+/// (a tinted copy); empty for none.
+struct SpriteRef {
+  SpritePtr sprite;
+  SpriteRef() = default;
+  SpriteRef(std::nullptr_t) {}
+  SpriteRef(SpritePtr s) : sprite(std::move(s)) {}
+  SpriteRef(std::shared_ptr<engine::Sprite> s) : sprite(std::move(s)) {}
+  SpriteRef(const char* name) : sprite(name ? engine::SpriteGenerator::Get(name) : nullptr) {}
+  SpriteRef(std::string_view name) : sprite(name.empty() ? nullptr : engine::SpriteGenerator::Get(name)) {}
+  SpriteRef(const std::string& name) : SpriteRef(std::string_view(name)) {}
+};
 
 inline engine::ui::RectTransform& Rect(engine::GameObject& go) {
   return static_cast<engine::ui::RectTransform&>(go.transform());
 }
 
 /// A rectangle of `size` at `position` from its anchor (the parent's centre by default).
-inline engine::GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position,
-                                    glm::vec2 size, bool active = true) {
-  engine::GameObject& go = engine::GameObject::Create<engine::ui::RectTransform>(name, &parent, active);
-  Rect(go).SetSizeDelta(size);
-  Rect(go).SetAnchoredPosition(position);
-  return go;
-}
+engine::GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                             bool active = true);
 
 /// A rectangle that fills its parent.
-inline engine::GameObject& MakeFullScreen(const std::string& name, engine::Transform& parent, bool active) {
-  engine::GameObject& go = engine::GameObject::Create<engine::ui::RectTransform>(name, &parent, active);
-  Rect(go).FillParent();
-  return go;
-}
+engine::GameObject& MakeFullScreen(const std::string& name, engine::Transform& parent, bool active);
 
-/// A label that ignores taps.
-inline engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position,
-                                  glm::vec2 size, const std::string& text, int fontSize, engine::Color color,
-                                  engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter) {
-  engine::GameObject& go = MakeRect(name, parent, position, size);
-  auto& t = go.AddComponent<engine::ui::Text>();
-  t.SetText(text);
-  t.SetFontSize(fontSize);
-  t.SetAlignment(alignment);
-  t.SetColor(color);
-  t.SetRaycastTarget(false);
-  return t;
-}
+/// Pins `go` to one point of its parent (both anchors at `anchor`, (0.5, 1) the top centre),
+/// and sets its pivot when one is given.
+engine::ui::RectTransform& Pin(engine::GameObject& go, glm::vec2 anchor);
+engine::ui::RectTransform& Pin(engine::GameObject& go, glm::vec2 anchor, glm::vec2 pivot);
 
-/// An image of `color` with `sprite` (sliced when the sprite has borders); it catches taps only
-/// when `raycast` is set.
-inline engine::ui::Image& AddImage(engine::GameObject& go, engine::Color color,
-                                   std::shared_ptr<const engine::Sprite> sprite = nullptr, bool raycast = false) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (sprite) {
-    if (sprite->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-    image.SetSprite(std::move(sprite));
-  }
-  image.SetRaycastTarget(raycast);
-  return image;
-}
+// ---- labels
+
+struct TextStyle {
+  std::string text{};
+  int font = 40;
+  Color color = kPalette.ink;
+  engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter;
+  /// Above 0: a text too long for its rect shrinks down to this size instead of losing its end.
+  int shrinkTo = 0;
+  /// Long lines run on past the rect's sides instead of wrapping (with `shrinkTo`, a long count
+  /// shrinks onto one line).
+  bool overflow = false;
+  /// Labels ignore taps unless this is set.
+  bool raycast = false;
+};
+
+/// A label on `go`.
+engine::ui::Text& AddText(engine::GameObject& go, const TextStyle& style);
+/// A label of `size` at `position`.
+engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                           const TextStyle& style);
+/// The older positional form, kept while the mini-game builders move to `TextStyle`.
+engine::ui::Text& MakeText(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                           const std::string& text, int fontSize, Color color,
+                           engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+
+/// A label on its own world-space canvas (a sign in the town): `scale` world units per canvas unit.
+struct WorldTextStyle {
+  std::string canvasName{};
+  glm::vec3 position{0};
+  float scale = 0.01f;
+  glm::vec2 size{100, 50};
+  /// The label stretches over the canvas instead of taking `size` at its centre.
+  bool fill = false;
+};
+engine::ui::Text& MakeWorldText(const std::string& name, engine::Transform& parent, const WorldTextStyle& canvas,
+                                const TextStyle& style);
+
+// ---- images
+
+struct ImageStyle {
+  Color color = Color::White();
+  /// Sliced when the sprite has borders (panels, bars), simple otherwise (shapes, icons).
+  SpriteRef sprite{};
+  /// Images ignore taps unless this is set (backdrops, button faces, fields).
+  bool raycast = false;
+  bool preserveAspect = false;
+};
+
+engine::ui::Image& AddImage(engine::GameObject& go, const ImageStyle& style);
+/// An image of `size` at `position`.
+engine::ui::Image& MakeImage(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                             const ImageStyle& style);
+/// The older positional form, kept while the mini-game builders move to `ImageStyle`.
+engine::ui::Image& AddImage(engine::GameObject& go, Color color, SpritePtr sprite = nullptr, bool raycast = false);
 
 /// A colour icon ("Icons/Coin") on `go`, drawn untinted so it keeps its own colours; it ignores taps.
-inline engine::ui::Image& AddIcon(engine::GameObject& go, std::string_view icon) {
-  return AddImage(go, engine::Color::White(), engine::SpriteGenerator::Get(icon));
-}
+engine::ui::Image& AddIcon(engine::GameObject& go, std::string_view icon);
 
 /// A round button face of `face` colour on `go` (which catches the taps) with a colour icon inside,
 /// at `iconScale` of the face.
-inline engine::ui::Image& AddIconButtonFace(engine::GameObject& go, engine::Color face, std::string_view icon,
-                                            float iconScale = 0.7f) {
-  auto& image = AddImage(go, face, engine::SpriteGenerator::Get("Shape/Circle/128"), true);
-  const glm::vec2 size = Rect(go).sizeDelta();
-  AddIcon(MakeRect("Icon", go.transform(), {0, 0}, size * iconScale), icon);
-  return image;
-}
+engine::ui::Image& AddIconButtonFace(engine::GameObject& go, Color face, std::string_view icon, float iconScale = 0.7f);
 
 /// A copy of a generated white sprite with its pixels tinted, for images that switch sprites to
 /// change colour (button faces, row backgrounds and ticks).
-inline std::shared_ptr<const engine::Sprite> Tinted(const std::string& name, std::string_view baseName,
-                                                    engine::Color color) {
-  std::shared_ptr<const engine::Sprite> base = engine::SpriteGenerator::Get(baseName);
-  auto sprite = std::make_shared<engine::Sprite>(*base);
-  sprite->name = name;
-  if (base->texture) {
-    engine::Image image = base->texture->image();
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x) image.Set(x, y, image.Get(x, y) * color);
-    sprite->texture = std::make_shared<engine::Texture>(name, std::move(image));
-  }
-  return sprite;
+SpritePtr Tinted(const std::string& name, std::string_view baseName, Color color);
+
+// ---- buttons
+
+/// Calls `method` on `target` while it lives (a tap after it is gone does nothing).
+template <class C, class M>
+std::function<void()> Call(C& target, M method) {
+  engine::Handle<C> handle(&target);
+  return [handle, method] {
+    if (C* c = handle.Get()) (c->*method)();
+  };
+}
+
+struct ButtonStyle {
+  /// Empty: the face has no label.
+  std::string label{};
+  int font = 44;
+  Color face = kPalette.accentButton;
+  Color ink = kPalette.warmWhite;
+  SpriteRef sprite = "Panel/Rounded/28";
+  /// The game's tap sound on each press.
+  bool clickSound = true;
+  std::function<void()> onClick{};
+};
+
+/// A button on `go`: a face image that takes the taps, a centred label of the face's size.
+engine::ui::Button& AddButton(engine::GameObject& go, ButtonStyle style);
+engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                               ButtonStyle style);
+
+/// A popup's close button in its panel's top-right corner, `inset` from both edges to its centre.
+struct CloseButtonStyle {
+  float size = 90;
+  int font = 44;
+  Color face = kPalette.accentButton;
+  glm::vec2 inset{70, 70};
+};
+engine::ui::Button& MakeCloseButton(engine::GameObject& panel, std::function<void()> onClick,
+                                    const CloseButtonStyle& style = {});
+
+// ---- bars
+
+/// A capsule bar: a track with a fill that grows from its left edge, `inset` inside it.
+struct BarStyle {
+  glm::vec2 trackSize{0, 0};
+  float inset = 0;
+  Color track = kPalette.missionTrack;
+  Color fill = kPalette.progress;
+  SpriteRef trackSprite = "Bar/96x32";
+  SpriteRef fillSprite = "Bar/96x32";
+  /// Starts empty; otherwise full until its view first fills it.
+  bool startEmpty = true;
+};
+RectFillBar& MakeBar(const std::string& trackName, const std::string& fillName, engine::Transform& parent,
+                     glm::vec2 position, const BarStyle& style);
+
+// ---- popups
+
+struct PopupStyle {
+  glm::vec2 panelSize{0, 0};
+  glm::vec2 panelPosition{0, 0};
+  /// Empty: no title line.
+  std::string title{};
+  int titleFont = 60;
+  /// The backdrop is a child object with a button, so a tap beside the panel can be answered;
+  /// otherwise the root itself is the backdrop and only swallows those taps.
+  bool backdropButton = false;
+  /// The panel slides in (a canvas group and the popup animation on the root).
+  bool animated = true;
+};
+
+/// What a popup's frame is made of.
+struct PopupFrame {
+  engine::GameObject* root;
+  engine::GameObject* panel;
+  engine::ui::Button* backdrop;  // only with `backdropButton`
+  PopUpAnimation* animation;     // only when `animated`
+};
+
+/// Makes `root` (which fills its parent) a modal popup: the dimmed backdrop and a rounded panel.
+PopupFrame MakePopupFrame(engine::GameObject& root, const PopupStyle& style);
+
+template <class V>
+struct Popup {
+  V& view;
+  engine::GameObject& panel;
+  PopupFrame frame;
+};
+
+/// A popup view (inactive) of class `V` on a full-screen object: the frame, then the view, which
+/// plays the frame's animation and blocks the taps to what lies under it. Popups stay out of the
+/// popup queue (the default): the town's main view stays open, so queued ones would wait for ever.
+template <class V>
+Popup<V> MakePopup(const std::string& name, engine::Transform& parent, const PopupStyle& style) {
+  engine::GameObject& root = MakeFullScreen(name, parent, false);
+  PopupFrame frame = MakePopupFrame(root, style);
+  V& view = root.AddComponent<V>();
+  if (frame.animation) view.viewAnimation = frame.animation;
+  view.blockRayCast = true;
+  return {view, *frame.panel, frame};
 }
 
 }  // namespace game::scene_ui

@@ -1,6 +1,9 @@
 // The drill game as an editor would have laid it out: strip, rope, machine, HUD and upgrade popup.
 #include "game/scenes/DrillMiniGame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +86,14 @@ constexpr Color kMachineDark{0.33f, 0.30f, 0.30f};
 constexpr Color kSteel{0.72f, 0.74f, 0.78f};
 constexpr Color kCrane{0.85f, 0.68f, 0.20f};
 constexpr Color kSpark{1.0f, 0.85f, 0.30f};
-constexpr Color kButtonFace{0.93f, 0.55f, 0.20f};
-constexpr Color kBackRed{0.80f, 0.33f, 0.27f};
+constexpr Color kButtonFace{0.70f, 0.31f, 0.05f};
+constexpr Color kUpgradeFace{0.15f, 0.50f, 0.22f};  // faces dark enough for warm white labels
+constexpr Color kBackRed{0.72f, 0.24f, 0.19f};
+constexpr Color kCounterPill{0.10f, 0.06f, 0.04f, 0.6f};
+constexpr Color kControlBand{0.10f, 0.06f, 0.04f, 0.55f};
+
+// Canvas units (1080 × 1920 reference) of the heads-up display's bottom band.
+constexpr float kControlBandHeight = 250.0f;
 
 // Sorting orders of the world's sprites.
 constexpr int kOrderBackdrop = -20;
@@ -182,7 +191,8 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
       auto& outline = go.AddComponent<engine::BoxCollider2D>(size);
       // A broken piece is a lump a little smaller than its cluster.
       auto& lump = go.AddComponent<engine::CircleCollider2D>();
-      lump.SetRadius(0.42f * std::min(size.x, size.y));
+      const float lumpRadius = 0.42f * std::min(size.x, size.y);
+      lump.SetRadius(lumpRadius);
       lump.SetEnabled(false);
       auto& cluster = go.AddComponent<Cluster>();
       cluster.rigidbody2D = &body;
@@ -191,6 +201,9 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
       cluster.defaultMaterial = piece;
       cluster.polygonCollider = &outline;
       cluster.breakedCollider = &lump;
+      // The piece is drawn as the lump it rolls as (sprites are 100 px per unit).
+      cluster.breakedSprite =
+          engine::SpriteGenerator::Get("Shape/Circle/" + std::to_string(static_cast<int>(std::lround(lumpRadius * 200.0f))));
       tile.clusters.emplace_back(&cluster);
     }
   }
@@ -212,16 +225,19 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
     wall.AddComponent<engine::BoxCollider2D>(glm::vec2(kWallThickness, 1.0f));
   }
 
-  // Depth label: a world-space canvas of 100 canvas units per world unit, at the top left.
+  // Depth label: a world-space canvas of 100 canvas units per world unit, at the top left, its
+  // left edge a little inside the strip's (which is the screen's edge on a narrow phone).
+  constexpr glm::vec2 kLabelSize{90, 40};
+  constexpr float kLabelMargin = 0.12f;  // world units
   GameObject& labelObject = GameObject::Create<engine::ui::RectTransform>("DepthLabel", &root.transform());
-  labelObject.transform().SetLocalPosition({-w / 2 + 0.3f / h * 1.2f, -0.1f, -0.01f});
+  labelObject.transform().SetLocalPosition({-w / 2 + (kLabelMargin + kLabelSize.x * 0.01f / 2) / h, -0.1f, -0.01f});
   labelObject.transform().SetLocalScale(glm::vec3(0.01f / h));
   auto& canvas = labelObject.AddComponent<engine::ui::Canvas>();
   canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
   canvas.SetSortingOrder(kOrderEffects);
-  Rect(labelObject).SetSizeDelta({90, 40});
+  Rect(labelObject).SetSizeDelta(kLabelSize);
   GameObject& textObject = GameObject::Create<engine::ui::RectTransform>("Text", &labelObject.transform());
-  Rect(textObject).SetSizeDelta({90, 40});
+  Rect(textObject).SetSizeDelta(kLabelSize);
   auto& text = textObject.AddComponent<engine::ui::Text>();
   text.SetFontSize(26);
   text.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
@@ -286,6 +302,20 @@ engine::ui::Button& MakeButton(const std::string& name, Transform& parent, glm::
   return button;
 }
 
+/// A button with a colour icon above its label.
+engine::ui::Button& MakeToolButton(const std::string& name, Transform& parent, glm::vec2 position, glm::vec2 size,
+                                   const std::string& label, const char* icon, Color face, std::function<void()> onClick) {
+  engine::ui::Button& button = MakeButton(name, parent, position, size, "", 36, face, std::move(onClick));
+  if (auto* text = button.GetComponentInChildren<engine::ui::Text>(true)) {
+    text->SetText(label);
+    Rect(text->gameObject()).SetAnchoredPosition({0, -size.y / 2 + 38});
+    Rect(text->gameObject()).SetSizeDelta({size.x - 20, 56});
+  }
+  GameObject& iconObject = MakeRect("Icon", button.transform(), {0, 28}, {100, 100});
+  AddImage(iconObject, Color::White(), icon, false);
+  return button;
+}
+
 /// "ButtonUp" at rest, "ButtonPressed" a little smaller.
 std::shared_ptr<const engine::AnimatorController> SwitchButtonController() {
   static std::shared_ptr<const engine::AnimatorController> controller = [] {
@@ -334,7 +364,7 @@ GameObject& BuildMiningView(Transform* parent) {
       &MakeButton("BackToSiteButton", top.transform(), {-330, -20}, {340, 120}, "BACK TO SITE", 38, kBackRed,
                   Call(view, &MiningView::OnClickBackToSiteButton));
   GameObject& pill = MakeRect("Coal", top.transform(), {300, -20}, {300, 100});
-  AddImage(pill, scene_ui::kDimColor, "Panel/Rounded/36", false);
+  AddImage(pill, kCounterPill, "Panel/Rounded/36", false);
   GameObject& iconObject = MakeRect("Icon", pill.transform(), {-100, 0}, {84, 84});
   auto& icon = AddImage(iconObject, Color::White(), icons::kCoal, false);
   auto& amount = MakeText("Amount", pill.transform(), {40, 0}, {180, 80}, "0", 44, scene_ui::kWarmWhite);
@@ -350,25 +380,36 @@ GameObject& BuildMiningView(Transform* parent) {
   view.startPos = &MakeRect("ToastStart", top.transform(), {300, -110}, {10, 10}).transform();
   view.endPos = &MakeRect("ToastEnd", top.transform(), {300, -10}, {10, 10}).transform();
 
-  // Bottom right: the two heads and the upgrade popup.
-  GameObject& side = MakeRect("Controls", root, {-150, 520}, {240, 800});
-  Rect(side).SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
-  engine::ui::Button& excavator = MakeButton("ExcavatorButton", side.transform(), {0, 260}, {220, 180}, "DRILL", 40,
-                                             kButtonFace, Call(view, &MiningView::OnClickExcavatorButton));
-  engine::ui::Button& vacuum = MakeButton("VacuumButton", side.transform(), {0, 50}, {220, 180}, "VACUUM", 40,
-                                          kButtonFace, Call(view, &MiningView::OnClickVacuumButton));
+  // Bottom band: the two heads and the upgrade popup. The machine hangs at the screen's middle
+  // and the strip reaches both edges, so the buttons sit below it, over dirt it has yet to reach.
+  GameObject& band = MakeRect("Controls", root, {0, kControlBandHeight / 2}, {0, kControlBandHeight});
+  Rect(band).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+  AddImage(band, kControlBand, "Shape/Square", false);
+  const glm::vec2 buttonSize{320, 190};
+  engine::ui::Button& excavator = MakeToolButton("ExcavatorButton", band.transform(), {-350, 0}, buttonSize, "DRILL",
+                                                 icons::kDrill, kButtonFace, Call(view, &MiningView::OnClickExcavatorButton));
+  engine::ui::Button& vacuum = MakeToolButton("VacuumButton", band.transform(), {0, 0}, buttonSize, "VACUUM",
+                                              "Icons/Component/Vacuum", kButtonFace, Call(view, &MiningView::OnClickVacuumButton));
   view.excavatorButton = &excavator;
   view.vacuumButton = &vacuum;
   for (engine::ui::Button* b : {&excavator, &vacuum}) {
+    // The head in use is the button that cannot be pressed: it shows lit, the other dimmed.
+    engine::ui::ColorBlock colors;
+    colors.normalColor = Color(0.62f, 0.62f, 0.62f);
+    colors.highlightedColor = Color(0.70f, 0.70f, 0.70f);
+    colors.pressedColor = Color(0.85f, 0.85f, 0.85f);
+    colors.selectedColor = colors.normalColor;
+    colors.disabledColor = Color::White();
+    b->SetColors(colors);
     auto& animator = b->gameObject().AddComponent<engine::Animator>();
     animator.SetController(SwitchButtonController());
     (b == &excavator ? view.excavatorAnim : view.vacuumAnim) = &animator;
   }
-  GameObject& glow = MakeRect("UpgradeGlow", side.transform(), {0, -220}, {250, 190}, false);
+  GameObject& glow = MakeRect("UpgradeGlow", band.transform(), {350, 0}, buttonSize + glm::vec2(30, 30), false);
   AddImage(glow, Color(1.0f, 0.85f, 0.30f, 0.7f), "Panel/Rounded/36", false);
   view._buttonGlowObj = &glow;
-  engine::ui::Button& upgrade = MakeButton("UpgradeButton", side.transform(), {0, -220}, {220, 160}, "UPGRADE", 38,
-                                           Color(0.33f, 0.69f, 0.36f), Call(view, &MiningView::OnClickUpgradeButton));
+  engine::ui::Button& upgrade = MakeToolButton("UpgradeButton", band.transform(), {350, 0}, buttonSize, "UPGRADE",
+                                               icons::kUpgrade, kUpgradeFace, Call(view, &MiningView::OnClickUpgradeButton));
   auto& pulse = upgrade.gameObject().AddComponent<ScaleWithCurve>();
   pulse.time = 0.6f;
   pulse.isLooping = true;
@@ -396,7 +437,7 @@ GameObject& BuildMachineUpgradeView(Transform* parent) {
     view.componentUpgradeViews.emplace_back(&BuildComponentUpgradeRow(panel.transform(), config, {0, y}));
     y -= 210.0f;
   }
-  MakeButton("CloseButton", panel.transform(), {400, 370}, {100, 100}, "X", 48, scene_ui::kAccentColor,
+  MakeButton("CloseButton", panel.transform(), {400, 370}, {100, 100}, "X", 48, kButtonFace,
              Call(view, &MachineUpgradeView::OnClickCloseButton));
   return go;
 }
@@ -458,24 +499,26 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
 
   GameObject& hookObject = Node(root.transform(), "Hook", hook);
   Disc(hookObject, 0.22f, kSteel, kOrderMachine);
+  // Everything that meets the dirt is drawn inside the hull's collider, which the mover keeps
+  // inside the strip, so the machine is whole on the screen at either wall.
   GameObject& hullObject = Node(root.transform(), "Body", bodyAt);
-  Rectangle(hullObject, {0.95f, 0.7f}, kMachineOrange, kOrderMachine);
+  Disc(hullObject, 2.0f * kHullRadius, kMachineOrange, kOrderMachine);
   GameObject& effects = Node(world, "MachineEffects", {0.0f, 0.0f});
   contacts.PoolParent = &effects.transform();
 
-  // Excavator: a spinning toothed wheel below the body.
+  // Excavator: a spinning toothed wheel in the body.
   GameObject& excavatorObject = Node(root.transform(), "Excavator", bodyAt);
   auto& excavator = excavatorObject.AddComponent<Excavator>();
   excavator.excavatorConfig = excavatorConfig;
   excavator.excavatorCollision = &contacts;
   contacts.excavator = &excavator;
-  GameObject& wheel = Node(excavatorObject.transform(), "ExcavatorHead", {0.0f, -0.5f});
-  Disc(wheel, 0.8f, kMachineDark, kOrderHead);
+  GameObject& wheel = Node(excavatorObject.transform(), "ExcavatorHead", {0.0f, 0.0f});
+  Disc(wheel, 0.66f, kMachineDark, kOrderHead);
   for (int i = 0; i < 6; ++i) {
     GameObject& tooth = Node(wheel.transform(), "Tooth", {0.0f, 0.0f});
     tooth.transform().SetLocalEulerAngles({0.0f, 0.0f, 60.0f * static_cast<float>(i)});
-    GameObject& blade = Node(tooth.transform(), "Blade", {0.0f, 0.42f});
-    Rectangle(blade, {0.14f, 0.2f}, kSteel, kOrderHead, "Shape/Square");
+    GameObject& blade = Node(tooth.transform(), "Blade", {0.0f, 0.36f});
+    Rectangle(blade, {0.13f, 0.16f}, kSteel, kOrderHead, "Shape/Square");
   }
   excavator.excavatorTransform = &wheel.transform();
   auto& excavatorTiers = excavatorObject.AddComponent<ExcavatorUpgrades>();
@@ -483,10 +526,10 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
   const std::pair<int, Color> tiers[] = {{1, Color(0.70f, 0.45f, 0.25f)}, {3, kSteel}, {5, Color(0.95f, 0.80f, 0.25f)}};
   for (const auto& [level, color] : tiers) {
     GameObject& tier = Node(wheel.transform(), "Tier" + std::to_string(level), {0.0f, 0.0f}, false);
-    Disc(tier, 0.5f, color, kOrderHead + 1, "Shape/Ring");
+    Disc(tier, 0.42f, color, kOrderHead + 1, "Shape/Ring");
     excavatorTiers.upgrades.emplace_back(level, &tier);
   }
-  GameObject& excavatorBurst = Node(excavatorObject.transform(), "UpgradeBurst", {0.0f, -0.5f}, false);
+  GameObject& excavatorBurst = Node(excavatorObject.transform(), "UpgradeBurst", {0.0f, 0.0f}, false);
   excavatorTiers.ps = &Burst(excavatorBurst, kSpark, 16, 3.0f, 0.1f);
 
   // Vacuum: a nozzle that turns toward the stick (authored pointing down, see VacuumRotationController).
@@ -496,10 +539,11 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
   vacuum.movementController = &mover;
   vacuum.suctionCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   GameObject& head = Node(vacuumObject.transform(), "VacuumHead", {0.0f, 0.0f});
-  GameObject& nozzle = Node(head.transform(), "Nozzle", {0.0f, -0.5f});
-  Rectangle(nozzle, {0.36f, 0.6f}, kMachineDark, kOrderHead);
-  GameObject& mouthVisual = Node(head.transform(), "MouthRim", {0.0f, -0.82f});
-  Rectangle(mouthVisual, {0.6f, 0.14f}, kSteel, kOrderHead);
+  // A short nozzle: pointed sideways at a wall it still ends on the screen.
+  GameObject& nozzle = Node(head.transform(), "Nozzle", {0.0f, -0.28f});
+  Rectangle(nozzle, {0.3f, 0.4f}, kMachineDark, kOrderHead);
+  GameObject& mouthVisual = Node(head.transform(), "MouthRim", {0.0f, -0.48f});
+  Rectangle(mouthVisual, {0.46f, 0.1f}, kSteel, kOrderHead);
   vacuum.vacuumTransform = &head.transform();
   GameObject& suctionPoint = Node(head.transform(), "SuctionPoint", {0.0f, -0.2f});
   vacuum.suctionPointTransform = &suctionPoint.transform();
@@ -521,7 +565,7 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
   const std::pair<int, Color> vacuumTierColors[] = {{1, Color(0.70f, 0.45f, 0.25f)}, {3, kSteel}, {5, Color(0.95f, 0.80f, 0.25f)}};
   for (const auto& [level, color] : vacuumTierColors) {
     GameObject& tier = Node(head.transform(), "Tier" + std::to_string(level), {0.0f, -0.35f}, false);
-    Rectangle(tier, {0.42f, 0.1f}, color, kOrderHead + 1, "Shape/Square");
+    Rectangle(tier, {0.36f, 0.1f}, color, kOrderHead + 1, "Shape/Square");
     vacuumTiers.upgrades.emplace_back(level, &tier);
   }
   GameObject& vacuumBurst = Node(vacuumObject.transform(), "UpgradeBurst", {0.0f, -0.5f}, false);
@@ -539,11 +583,12 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
 
 RopePhysics& BuildRope(Transform& world, const DrillMiniGameDataSO& data) {
   GameObject& anchor = Node(world, "RopeAnchor", glm::vec2(data.anchorPosition));
-  // A crane arm over the pit holds the rope.
-  GameObject& arm = Node(anchor.transform(), "CraneArm", {-1.6f, 0.15f});
-  Rectangle(arm, {3.6f, 0.3f}, kCrane, kOrderMachine);
-  GameObject& mast = Node(anchor.transform(), "CraneMast", {-3.2f, -2.0f});
-  Rectangle(mast, {0.3f, 4.6f}, kCrane, kOrderMachine);
+  // A crane arm over the pit holds the rope; its mast stands on the grass inside the screen.
+  GameObject& arm = Node(anchor.transform(), "CraneArm", {-1.475f, 0.15f});
+  Rectangle(arm, {3.35f, 0.3f}, kCrane, kOrderMachine);
+  const float mastHeight = data.anchorPosition.y + 0.3f;
+  GameObject& mast = Node(anchor.transform(), "CraneMast", {-3.0f, 0.3f - mastHeight / 2});
+  Rectangle(mast, {0.3f, mastHeight}, kCrane, kOrderMachine);
   GameObject& pulley = Node(anchor.transform(), "Pulley", {0.0f, 0.0f});
   Disc(pulley, 0.35f, kSteel, kOrderMachine + 1);
 

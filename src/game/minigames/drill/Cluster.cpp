@@ -21,6 +21,24 @@ void Cluster::Awake() {
   initialRot = transform().localEulerAngles();
   initialScale = transform().localScale();
   if (!rigidbody2D) rigidbody2D = GetComponent<engine::Rigidbody2D>();
+  if (auto* sprite = GetComponent<engine::SpriteRenderer>()) {
+    intactSprite_ = sprite->sprite();
+    intactDrawMode_ = sprite->drawMode();
+    intactSize_ = sprite->size();
+  }
+}
+
+void Cluster::SetSprite(bool intact) {
+  auto* sprite = GetComponent<engine::SpriteRenderer>();
+  if (!sprite || !breakedSprite || !remembered_) return;
+  if (intact) {
+    sprite->SetSprite(intactSprite_);
+    sprite->SetDrawMode(intactDrawMode_);
+    sprite->SetSize(intactSize_);
+  } else {
+    sprite->SetSprite(breakedSprite);
+    sprite->SetDrawMode(engine::SpriteDrawMode::Simple);
+  }
 }
 
 void Cluster::Init(Tile& tile, const DebrisState& debrisState, int clusterIndex) {
@@ -74,6 +92,7 @@ void Cluster::SetDefaultState() {
     if (coalMaterial) sprite->SetSharedMaterial(coalMaterial);
     sprite->SetColor(engine::Color::White());
   }
+  SetSprite(true);
   SetColliders(true);
 }
 
@@ -81,6 +100,7 @@ void Cluster::ApplyColor() {
   auto* sprite = GetComponent<engine::SpriteRenderer>();
   if (!sprite) return;
   SetColliders(false);
+  SetSprite(false);
   if (defaultMaterial) sprite->SetSharedMaterial(defaultMaterial);
   sprite->SetColor(Utility::GetRandomItemFromList(breakedColors));
 }

@@ -13,6 +13,8 @@
 #include "engine/physics2d/ICollisionHandler2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/minigames/drill/DrillLayers.h"
 #include "game/minigames/drill/TilesData.h"
 
@@ -42,6 +44,9 @@ class Cluster : public engine::Component, public engine::ICollisionHandler2D {
   engine::Handle<engine::Collider2D> polygonCollider;
   /// The broken piece's collider.
   engine::Handle<engine::Collider2D> breakedCollider;
+  /// Sprite of a broken piece, drawn at its own size so the piece looks as big as its collider;
+  /// none keeps the intact sprite.
+  std::shared_ptr<const engine::Sprite> breakedSprite;
   /// Layer masks of one bit each.
   int objectLayerMask = kDrillObjectLayerMask;
   int triggerLayerMask = kDrillTriggerLayerMask;
@@ -88,7 +93,12 @@ class Cluster : public engine::Component, public engine::ICollisionHandler2D {
   engine::Routine ApplyLayerLater();
   void SetColliders(bool intact);
   void SetBodyForState();
+  void SetSprite(bool intact);
   bool remembered_ = false;  // not saved
+  // The intact look as made, brought back when a restored row puts the cluster back.
+  std::shared_ptr<const engine::Sprite> intactSprite_;
+  engine::SpriteDrawMode intactDrawMode_ = engine::SpriteDrawMode::Simple;
+  glm::vec2 intactSize_{0.0f};
 };
 
 }  // namespace game

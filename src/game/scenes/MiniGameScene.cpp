@@ -47,10 +47,12 @@ using SpritePtr = std::shared_ptr<const engine::Sprite>;
 
 // Deep soil behind both machine games' worlds.
 constexpr Color kSceneBackground{0.24f, 0.17f, 0.12f};
-constexpr Color kButtonGreen{0.33f, 0.69f, 0.36f};
-constexpr Color kButtonGrey{0.62f, 0.60f, 0.58f};
-constexpr Color kPriceShort{0.85f, 0.25f, 0.20f};
-constexpr Color kBackRed{0.80f, 0.33f, 0.27f};
+// Faces and labels that read at 4.5:1 and more: warm white on green and red; a price the player
+// cannot pay in dark red on the light grey face.
+constexpr Color kButtonGreen{0.15f, 0.50f, 0.22f};
+constexpr Color kButtonGrey{0.85f, 0.84f, 0.82f};
+constexpr Color kPriceShort{0.70f, 0.08f, 0.06f};
+constexpr Color kBackRed{0.72f, 0.24f, 0.19f};
 
 
 

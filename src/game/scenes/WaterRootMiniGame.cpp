@@ -81,8 +81,11 @@ constexpr Color kPipe{0.30f, 0.40f, 0.36f};
 constexpr Color kPipeWater{0.12f, 0.30f, 0.45f};
 constexpr Color kRemainingWater{0.45f, 0.85f, 1.0f};
 constexpr Color kTankFrame{0.90f, 0.92f, 0.94f};
-constexpr Color kButtonGreen{0.30f, 0.68f, 0.32f};
-constexpr Color kButtonRed{0.80f, 0.30f, 0.24f};
+constexpr Color kTankGlass{0.20f, 0.27f, 0.31f};
+// Button faces dark enough for the warm white labels to read (4.5:1 and more).
+constexpr Color kButtonGreen{0.15f, 0.50f, 0.22f};
+constexpr Color kButtonRed{0.72f, 0.24f, 0.19f};
+constexpr Color kButtonOrange{0.70f, 0.31f, 0.05f};
 
 // Draw order of the world, back to front.
 enum SortingOrder : int {
@@ -162,7 +165,7 @@ GameObject& BuildRootGameView(Transform* parent) {
   Rect(root).FillParent();
   auto& view = root.AddComponent<RootGameView>();
   view.enableBackButton = false;
-  engine::ui::Button& pause = MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130}, "II", 56, scene_ui::kAccentColor);
+  engine::ui::Button& pause = MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130}, "II", 56, kButtonOrange);
   Rect(pause.gameObject()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   Rect(pause.gameObject()).SetAnchoredPosition({-100.0f, -110.0f});
   pause.onClick.Add(&view, [&view] { view.OnPauseClick(); });
@@ -178,7 +181,7 @@ GameObject& BuildPauseView(Transform* parent) {
   MakeText("Title", panel.transform(), {0, 270}, {700, 100}, "PAUSED", 72, scene_ui::kInkColor);
   auto& resume = MakeButton("ContinueButton", panel.transform(), {0, 110}, {520, 140}, "CONTINUE", 52, kButtonGreen);
   resume.onClick.Add(&view, [&view] { view.OnContinueClick(); });
-  auto& restart = MakeButton("RestartButton", panel.transform(), {0, -60}, {520, 140}, "RESTART", 52, scene_ui::kAccentColor);
+  auto& restart = MakeButton("RestartButton", panel.transform(), {0, -60}, {520, 140}, "RESTART", 52, kButtonOrange);
   restart.onClick.Add(&view, [&view] { view.OnRestartClick(); });
   auto& exit = MakeButton("ExitButton", panel.transform(), {0, -230}, {520, 140}, "EXIT", 52, kButtonRed);
   exit.onClick.Add(&view, [&view] { view.OnExitClick(); });
@@ -379,15 +382,24 @@ void BuildWaterTank(Transform& world, WaterHoseObject& hose, float x, float y) {
   // The fill grows upwards from the tank's floor.
   GameObject& tank = Node(world, "WaterTank", {x, y});
   Rectangle(tank, {1.0f, 1.6f}, kTankFrame, kOrderTank);
+  // Dark glass behind the water, so an empty tank reads as empty rather than as a blank box,
+  // and the water's own icon on top of it.
+  GameObject& glass = Node(tank.transform(), "Glass", {0.0f, 0.0f});
+  Rectangle(glass, {0.8f, 1.4f}, kTankGlass, kOrderTank + 1);
+  GameObject& label = Node(tank.transform(), "Icon", {0.0f, 1.15f});
+  label.transform().SetLocalScale(glm::vec3(0.55f));
+  auto& icon = label.AddComponent<engine::SpriteRenderer>();
+  icon.SetSprite(engine::SpriteGenerator::Get(icons::kWater));
+  icon.SetSortingOrder(kOrderTank + 3);
   GameObject& fill = Node(tank.transform(), "Fill", {0.0f, -0.7f});
   fill.transform().SetLocalScale({1.0f, 0.0f, 1.0f});
   GameObject& water = Node(fill.transform(), "Water", {0.0f, 0.5f});
-  Rectangle(water, {0.8f, 1.0f}, kReservoir, kOrderTank + 1);
+  Rectangle(water, {0.8f, 1.0f}, kReservoir, kOrderTank + 2);
   GameObject& full = Node(tank.transform(), "TankFull", {0.0f, 0.0f}, false);
   auto& glow = full.AddComponent<engine::SpriteRenderer>();
   glow.SetSprite(engine::SpriteGenerator::Get("Shape/Ring/200"));
   glow.SetColor(Color(0.55f, 0.95f, 1.0f, 0.9f));
-  glow.SetSortingOrder(kOrderTank + 2);
+  glow.SetSortingOrder(kOrderTank + 3);
 
   hose.waterTank = &fill.transform();
   hose.tankFullPS = &full;

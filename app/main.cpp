@@ -13,21 +13,17 @@
 #include "engine/backend/sdl/platform/SdlClipboard.h"
 #include "engine/backend/sdl/platform/SdlDisplayPolicy.h"
 #include "engine/backend/sdl/platform/SdlHapticsDevice.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/physics3d/ColliderPointer.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "game/foundation/util/Random.h"
 #include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/GameScenes.h"
@@ -65,14 +61,12 @@ int RunWindow(const app::AppOptions& options) {
   s.input.key = [](const engine::KeyEvent& e) { engine::Input::Feed(e); };
   s.input.text = [](const engine::TextEvent& e) { engine::Input::Feed(e); };
   s.onDevice = [](std::shared_ptr<engine::GraphicsDevice> d) { engine::RenderPipeline::SetDevice(std::move(d)); };
-  // The window's services; each falls back to a silent or no-op device when SDL has none.
-  engine::AudioSystem::Install(engine::SdlMixerAudioDevice::Open());
+  // The window's services; each falls back to a no-op device when SDL has none.
   engine::Haptics::Install(engine::SdlHapticsDevice::Open());
   engine::Browser::Install(std::make_unique<engine::SdlBrowserUrlOpener>());
   engine::Clipboard::Install(engine::SdlClipboardWrite);
   engine::Device::InstallDisplayPolicy(std::make_unique<engine::SdlDisplayPolicy>());
   auto r = engine::sdl::SdlBackend::Run(s);
-  engine::AudioSystem::Shutdown();
   engine::Prefs::Save();
   using Status = engine::sdl::SdlBackend::Status;
   if (r.status == Status::NoDisplay || r.status == Status::WindowFailed) {
@@ -103,31 +97,29 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->dataDir) engine::DataFolder::SetOverride(*options->dataDir);
-  if (!engine::Prefs::InstallFile(engine::DataFolder::PrefsFile())) {
-    engine::Log::Warning("The save could not be opened; this run keeps its data in memory only");
-  }
 
   // Layout, camera and ray maths run in both backends; only the window draws.
   engine::sdl::InstallFontServices();
   // Only the window draws icons; headless they keep their names and sizes without pixels.
   if (!options->headless) engine::sdl::InstallIconFont();
-  engine::RenderPipeline::Install();
-  engine::ui::Install();
-  engine::Input::Install();
-  engine::ColliderPointer::Install();
 
   // Repeatable runs also draw the same random numbers (mine boards, water-root paths).
   if (options->fixedStep) game::Random::InitState(1);
-  RegisterScenes();
-  std::string first = options->scene.value_or(game::FirstSceneName());
+  engine::RunSettings run;
+  run.storeFile = engine::DataFolder::PrefsFile();
+  // Only the window plays sound; the mixer falls back to the silent device when SDL has none.
+  if (!options->headless) run.audio = engine::SdlMixerAudioDevice::Open();
+  run.scenes = RegisterScenes;
+  const std::string first = options->scene.value_or(game::FirstSceneName());
   // A mini-game is entered from the loaded town, as in play.
-  if (game::RequestDirectMiniGame(first)) first = game::FirstSceneName();
-  if (!engine::SceneManager::Instance().LoadFirstScene(first)) {
+  run.firstScene = game::RequestDirectMiniGame(first) ? game::FirstSceneName() : first;
+  const engine::StartResult started = engine::Runtime::Start(std::move(run));
+  if (!started.storeOpened) engine::Log::Warning("The save could not be opened; this run keeps its data in memory only");
+  if (!started.firstSceneOpened) {
     std::fprintf(stderr, "tovrenvale: no scene named '%s'\n", first.c_str());
+    engine::Runtime::Stop();
     return 2;
   }
-  // The 2D world steps with the physics clock from an object of the first scene.
-  engine::Physics2D::Install();
   if (options->drag) {
     const auto& d = *options->drag;
     // The same point twice is a tap: pressed and released within a tenth of a second.
@@ -135,9 +127,8 @@ int main(int argc, char** argv) {
     app::InstallScriptedDrag({d[0], d[1]}, {d[2], d[3]}, *options->seconds - 3.5, tap ? 0.1 : 2.0);
   }
   int code = options->headless ? RunHeadless(*options) : RunWindow(*options);
-  // Tear the game down in order (objects, routines, tweens) before the store closes, so nothing
-  // outlives the process's statics.
-  engine::Engine::Reset();
-  engine::Prefs::Shutdown();
+  // Tear the game down in order (objects, routines, tweens, sound) before the store closes, so
+  // nothing outlives the process's statics.
+  engine::Runtime::Stop();
   return code;
 }

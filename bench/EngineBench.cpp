@@ -9,15 +9,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
 using namespace engine;
 
 void FreshEngine() {
-  Engine::Reset();
-  SceneManager::Instance().Register("Bench", [](Scene&) {});
-  SceneManager::Instance().LoadFirstScene("Bench");
+  RunSettings run;
+  run.scenes = [] { SceneManager::Instance().Register("Bench", [](Scene&) {}); };
+  run.firstScene = "Bench";
+  run.systems = Systems::None;
+  Runtime::Start(std::move(run));
 }
 
 struct Idle : Component {
@@ -31,7 +34,7 @@ void BM_FrameWith10kIdleComponents(benchmark::State& state) {
   for (int i = 0; i < 10'000; ++i) GameObject::Create("Idle").AddComponent<Idle>();
   Engine::Instance().Frame(1.0 / 60.0);  // run Start once
   for (auto _ : state) Engine::Instance().Frame(1.0 / 60.0);
-  Engine::Reset();
+  Runtime::Stop();
 }
 BENCHMARK(BM_FrameWith10kIdleComponents)->Unit(benchmark::kMicrosecond);
 
@@ -47,7 +50,7 @@ void BM_Resume10kRoutinesInAFrame(benchmark::State& state) {
   auto& host = GameObject::Create("Host").AddComponent<Waiter>();
   for (int i = 0; i < 10'000; ++i) host.StartRoutine(host.Loop());
   for (auto _ : state) Engine::Instance().Frame(1.0 / 60.0);
-  Engine::Reset();
+  Runtime::Stop();
 }
 BENCHMARK(BM_Resume10kRoutinesInAFrame)->Unit(benchmark::kMicrosecond);
 

@@ -17,13 +17,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/FakeClockSource.h"
-#include "engine/ui/UiSystem.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 #include "game/foundation/managers/SceneLoaders.h"
@@ -50,16 +49,16 @@ void ResetProcess() {
 /// Starts the game headless on the installed store and runs until the town is up. `beforeLoad`
 /// runs once the caches are cleared, before the first scene loads (content overrides).
 bool StartTown(const std::function<void()>& beforeLoad = {}) {
-  engine::Engine::Reset();
+  engine::Runtime::Stop();
   ResetProcess();
   if (beforeLoad) beforeLoad();
-  engine::RenderPipeline::Install();
-  engine::ui::Install();
-  engine::Input::Install();
   engine::Resources::RegisterJson("Settings/InternetSettings",
                                   {{"netCheckURL", "http://127.0.0.1:9/"}, {"internetCheckingInterval", 10}, {"requestTimeout", 1}});
-  game::RegisterGameScenes();
-  engine::SceneManager::Instance().LoadFirstScene(game::FirstSceneName());
+  engine::RunSettings run;
+  run.scenes = game::RegisterGameScenes;
+  run.firstScene = game::FirstSceneName();
+  run.systems = engine::Systems::Drawing | engine::Systems::Interface;
+  engine::Runtime::Start(std::move(run));
   for (int i = 0; i < 60 * 60; ++i) {
     if (game::TovrenCurrencyCalculator::Instance() && game::TovrenCurrencyCalculator::Instance()->IsLoaded()) return true;
     engine::Engine::Instance().Frame(kDt);
@@ -105,7 +104,7 @@ bool WarmUpPastFirstWalk(int extra) {
 
 void TearDownTown() {
   engine::RenderPipeline::KeepFramesWithoutDevice(false);
-  engine::Engine::Reset();
+  engine::Runtime::Stop();
   ResetProcess();
   engine::Prefs::Install(nullptr);
 }
@@ -322,7 +321,7 @@ void BM_TownFullLoad(benchmark::State& state) {
       break;
     }
   }
-  engine::Engine::Reset();
+  engine::Runtime::Stop();
   ResetProcess();
   engine::Prefs::Install(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -14,10 +15,11 @@ namespace {
 using namespace engine;
 
 void BM_TweenUpdate500Moves(benchmark::State& state) {
-  Engine::Reset();
-  Tweens::Reset();
-  SceneManager::Instance().Register("TweenBench", [](Scene&) {});
-  SceneManager::Instance().LoadFirstScene("TweenBench");
+  RunSettings run;
+  run.scenes = [] { SceneManager::Instance().Register("TweenBench", [](Scene&) {}); };
+  run.firstScene = "TweenBench";
+  run.systems = Systems::None;
+  Runtime::Start(std::move(run));
   Tweens::SetCapacity(500, 50);
   std::vector<Transform*> transforms;
   for (int i = 0; i < 500; ++i) {
@@ -33,8 +35,7 @@ void BM_TweenUpdate500Moves(benchmark::State& state) {
     benchmark::DoNotOptimize(transforms.front()->localPosition());
   }
   state.SetItemsProcessed(state.iterations() * 500);
-  Tweens::Reset();
-  Engine::Reset();
+  Runtime::Stop();
 }
 BENCHMARK(BM_TweenUpdate500Moves)->Unit(benchmark::kMicrosecond);
 

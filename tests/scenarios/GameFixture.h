@@ -7,16 +7,12 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/input/Input.h"
-#include "engine/physics3d/ColliderPointer.h"
-#include "engine/physics2d/Physics2D.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Prefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/SqlitePreferenceStore.h"
-#include "engine/render/RenderPipeline.h"
 #include "engine/time/FakeClockSource.h"
-#include "engine/ui/UiSystem.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/PlayerPersistantData.h"
@@ -29,7 +25,8 @@ namespace game::testing {
 class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
+    engine::Runtime::Stop();
+    // The fixture's save outlives its runs, as the disk does between two runs of the app.
     engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     ResetProcessState();
     // Every run of a scenario draws the same random numbers (looks, visits, chances).
@@ -42,27 +39,23 @@ class GameTest : public ::testing::Test {
                                      {"requestTimeout", 1}});
   }
   void TearDown() override {
-    engine::Engine::Reset();
+    engine::Runtime::Stop();
     ResetProcessState();
     engine::Prefs::Install(nullptr);
   }
 
   /// Opens the loading scene, as the app does at start.
   void StartGame() {
-    engine::RenderPipeline::Install();
-    engine::ui::Install();
-    engine::Input::Install();
-    engine::ColliderPointer::Install();
     RegisterTestSettings();
-    RegisterGameScenes();
-    engine::SceneManager::Instance().LoadFirstScene(FirstSceneName());
-    // As the app does: the 2D world steps from an object of the first scene.
-    engine::Physics2D::Install();
+    engine::RunSettings run;
+    run.scenes = RegisterGameScenes;
+    run.firstScene = FirstSceneName();
+    engine::Runtime::Start(std::move(run));
   }
   /// Ends a run as a closed app would: everything goes, the store keeps what was committed.
   void StopGame() {
     engine::Engine::Instance().Quit();
-    engine::Engine::Reset();
+    engine::Runtime::Stop();
     ResetProcessState();
   }
   void Frames(int n, double dt = 1.0 / 60.0) { engine::Engine::Instance().Frames(n, dt); }

@@ -12,6 +12,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/town/agents/TownNavigation.h"
 #include "game/town/buildings/BaseCityBuilding.h"
@@ -39,13 +40,15 @@ struct SlotPlaceCase {
 class SlotPlace : public ::testing::TestWithParam<SlotPlaceCase> {};
 
 TEST_P(SlotPlace, IsTheSlotsPositionInTheFirstGroupThatHoldsIt) {
-  engine::Engine::Reset();
+  engine::RunSettings run;
+  run.systems = engine::Systems::None;
+  engine::Runtime::Start(std::move(run));
   engine::GameObject& go = engine::GameObject::Create("Town");
   Tovren& town = go.AddComponent<Tovren>();
   town.cityBuildableArrayIndexDatas = {CityBuildableArrayIndexData{{3, 2, 1, 4, 5, 6}},
                                        CityBuildableArrayIndexData{{9, 3}}};
   EXPECT_EQ(town.GetBuildableArrayIdOfSlot(GetParam().slotId), GetParam().place);
-  engine::Engine::Reset();
+  engine::Runtime::Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SlotPlace,

@@ -7,11 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/assets/Resources.h"
-#include "engine/platform/Prefs.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/physics2d/Physics2D.h"
-#include "engine/tween/Tweens.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
@@ -29,7 +24,6 @@ Engine& Engine::Instance() {
 
 void Engine::Reset() {
   Engine& e = Instance();
-  Tweens::Reset();
   RoutineScheduler::Instance().StopAll();
   SceneManager::Instance().Reset();
   // Anything left (objects of no scene) goes too, parents first.
@@ -53,9 +47,6 @@ void Engine::Reset() {
   e.fixedClock_ = 0;
   e.paused_ = false;
   e.inFrame_ = false;
-  Tweens::Reset();
-  NavMesh::Clear();
-  Physics2D::ResetSettings();
   Time::Reset();
 }
 
@@ -69,7 +60,6 @@ void Engine::Frame(double rawSeconds) {
   inFrame_ = true;
   Time::BeginFrame(rawSeconds);
   RunHooks(FramePhase::BeginFrame);
-  Resources::PumpAsync();
   SceneManager::Instance().Tick();
   RunFixedSteps();
   RunStarts();
@@ -77,7 +67,6 @@ void Engine::Frame(double rawSeconds) {
     if (c.started_ && !(c.skippedPhases_ & Component::kSkipsUpdate)) c.Update();
   });
   RoutineScheduler::Instance().ResumeUpdate();
-  Tweens::Update();
   RunHooks(FramePhase::AfterUpdate);
   ForEachLive([](Component& c) {
     if (c.started_ && !(c.skippedPhases_ & Component::kSkipsLateUpdate)) c.LateUpdate();
@@ -88,8 +77,6 @@ void Engine::Frame(double rawSeconds) {
   CompactLive();
   CompactObjects();
   RunHooks(FramePhase::EndFrame);
-  // Everything written this frame reaches the store in one transaction.
-  if (Prefs::IsInstalled()) Prefs::CommitIfDirty();
   inFrame_ = false;
 }
 
@@ -176,10 +163,7 @@ void Engine::SetApplicationPaused(bool paused) {
     if (c) snapshot.emplace_back(c);
   for (auto& h : snapshot)
     if (Component* c = h.Get(); c && c->live_) c->OnApplicationPause(paused);
-  if (paused) {
-    RunHooks(FramePhase::Pause);
-    if (Prefs::IsInstalled()) Prefs::Save();
-  }
+  if (paused) RunHooks(FramePhase::Pause);
 }
 
 void Engine::Quit() {
@@ -189,7 +173,6 @@ void Engine::Quit() {
   for (auto& h : snapshot)
     if (Component* c = h.Get(); c && c->live_) c->OnApplicationQuit();
   RunHooks(FramePhase::Quit);
-  if (Prefs::IsInstalled()) Prefs::Save();
 }
 
 // ---------------------------------------------------------------- objects

@@ -14,7 +14,8 @@ class Component;
 class GameObject;
 class Scene;
 
-/// Points in a frame where subsystems (input, tweens, drawing, the store) hook in.
+/// Points in a frame where subsystems (input, asset loads, tweens, drawing, the store) hook in;
+/// Runtime::Start arms them for each run.
 enum class FramePhase {
   BeginFrame,   // after the clocks advance: input, asset loads
   AfterUpdate,  // after Update and the routine pass: tweens
@@ -24,14 +25,13 @@ enum class FramePhase {
   Quit,         // the app is closing
 };
 
-/// One engine per process. Frame order: clocks, BeginFrame hooks, scene loads, physics steps
-/// (FixedUpdate, fixed-step routines), Start of new components, Update, routines, AfterUpdate
-/// hooks, LateUpdate, Render hooks, end-of-frame routines, deferred destroys, EndFrame hooks.
+/// One engine per process, started and stopped by Runtime. Frame order: clocks, BeginFrame
+/// hooks, scene loads, physics steps (FixedUpdate, fixed-step routines), Start of new
+/// components, Update, routines, AfterUpdate hooks, LateUpdate, Render hooks, end-of-frame
+/// routines, deferred destroys, EndFrame hooks.
 class Engine {
  public:
   static Engine& Instance();
-  /// Destroys every object and scene, stops routines, clears hooks and resets the clocks.
-  static void Reset();
 
   /// Runs one frame after `rawSeconds` of real time.
   void Frame(double rawSeconds);
@@ -78,6 +78,9 @@ class Engine {
 
  private:
   Engine() = default;
+  /// Destroys every object and scene, stops routines, clears hooks and resets the clocks
+  /// (Runtime::Stop, which also resets the subsystems).
+  static void Reset();
   void RunHooks(FramePhase phase);
   void RunFixedSteps();
   void RunStarts();
@@ -117,6 +120,7 @@ class Engine {
   std::uint64_t nextCreation_ = 1;
   friend class GameObject;
   friend class Transform;
+  friend class Runtime;
 };
 
 }  // namespace engine

@@ -66,7 +66,8 @@ class Input {
   static void Feed(const TextEvent& event);
   /// Turns the queued events into this frame's state. Called once per frame by the hook.
   static void BeginFrame();
-  /// Adds the BeginFrame hook to the engine (again after an Engine::Reset; never twice).
+  /// Adds the BeginFrame hook to the engine (never twice); Runtime::Start calls it for runs
+  /// with input.
   static void Install();
   /// Forgets every event, touch, key and button (tests, engine reset). Keeps the hook.
   static void Reset();

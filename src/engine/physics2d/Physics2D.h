@@ -23,8 +23,8 @@ class Physics2D {
   static constexpr int kAllLayers = -1;
 
   /// Makes the hidden object "Physics2DWorld" (in the scene being built, else the active scene)
-  /// whose routine steps the world after each fixed step. Idempotent. Call it once the first
-  /// scene is loaded, and again after Engine::Reset (which destroys that object).
+  /// whose routine steps the world after each fixed step. Idempotent. Runtime::Start calls it
+  /// once the first scene is loaded, for runs with the 2D world.
   static void Install();
   static bool IsInstalled();
   /// Advances the world by `seconds` and runs the callbacks; the installed routine calls it.

@@ -21,8 +21,8 @@ class IColliderPointerHandler {
 class ColliderPointer {
  public:
   ColliderPointer() = delete;
-  /// Adds the per-frame hook to the engine (again after an Engine::Reset; never twice). Install
-  /// Input first, so the hook reads this frame's touches.
+  /// Adds the per-frame hook to the engine (never twice); Runtime::Start calls it, after
+  /// Input's, so the hook reads this frame's touches.
   static void Install();
   /// One pass; the hook calls it every frame.
   static void Dispatch();

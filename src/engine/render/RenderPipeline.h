@@ -28,7 +28,7 @@ class RenderPipeline {
   using PassProvider = std::function<void(DrawList&)>;
 
   /// Adds the FramePhase::Render hook that builds the frame, keeps it and hands it to the
-  /// device. Call again after Engine::Reset (which drops hooks); calling twice keeps one hook.
+  /// device; Runtime::Start calls it for runs that draw. Calling twice keeps one hook.
   static void Install();
   static void Uninstall();
   /// The device frames go to; none (headless) by default.

@@ -6,8 +6,8 @@
 namespace engine::ui {
 
 /// Adds one pass per canvas to every frame through RenderPipeline::AddPassProvider (after the
-/// cameras' passes) and installs Input's BeginFrame hook. Call once at start, and again after
-/// Engine::Reset or RenderPipeline::Reset; calling twice keeps one provider.
+/// cameras' passes) and installs Input's BeginFrame hook; Runtime::Start calls it for runs with
+/// the interface (after a RenderPipeline::Reset, call it again). Calling twice keeps one provider.
 void Install();
 void Uninstall();
 

@@ -185,9 +185,7 @@ TEST_F(AudioSystemTest, UnknownEventsReleasedInstancesAndReinstallsGiveInvalidHa
 }
 
 TEST_F(AudioSystemTest, FadeOutsKeepAdvancingAfterEngineReset) {
-  Engine::Reset();  // drops the frame hook
-  SceneManager::Instance().Register("Loading", [](Scene&) {});
-  SceneManager::Instance().LoadFirstScene("Loading");
+  Restart();  // the engine reset drops the frame hook
   EventInstance music = AudioSystem::CreateInstance(kMusic);
   music.Start();
   music.Stop(StopMode::AllowFadeOut);

@@ -10,10 +10,10 @@ namespace {
 
 class InputQueue : public testing::EngineTest {
  protected:
+  InputQueue() : EngineTest(Systems::Input) {}
   void SetUp() override {
     EngineTest::SetUp();
     Input::Reset();
-    Input::Install();
   }
   void TearDown() override {
     EngineTest::TearDown();

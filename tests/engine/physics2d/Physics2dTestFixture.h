@@ -64,10 +64,10 @@ class Physics2dContactRecorder : public Component, public ICollisionHandler2D {
 
 class Physics2dTest : public EngineTest {
  protected:
+  Physics2dTest() : EngineTest(Systems::Physics2D) {}
   void SetUp() override {
     EngineTest::SetUp();
     Physics2D::ResetSettings();
-    Physics2D::Install();
   }
   void TearDown() override {
     EngineTest::TearDown();

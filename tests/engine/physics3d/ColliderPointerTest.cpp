@@ -25,11 +25,10 @@ struct PressLog : Component, IColliderPointerHandler {
 
 class ColliderPointerTest : public testing::EngineTest {
  protected:
+  ColliderPointerTest() : EngineTest(Systems::ColliderPointer) {}
   void SetUp() override {
     EngineTest::SetUp();
     Screen::Reset();
-    Input::Install();
-    ColliderPointer::Install();
     GameObject& cameraObject = GameObject::Create("Camera");
     cameraObject.SetLabel("MainCamera");
     cameraObject.transform().SetPosition({0, 0, -10});

@@ -124,9 +124,7 @@ TEST_F(HttpClientTest, DroppingARequestInFlightAbortsIt) {
 
 TEST_F(HttpClientTest, FrameHookIsRearmedAfterEngineReset) {
   HttpTestServer server(200);
-  Engine::Reset();  // drops every hook, the client's included
-  SceneManager::Instance().Register("Loading", [](Scene&) {});
-  SceneManager::Instance().LoadFirstScene("Loading");
+  Restart();  // the engine reset drops every hook, the client's included
   auto request = HttpClient::Head(server.Url(), 2.0);
   ASSERT_TRUE(FramesUntilDone(request, &server)) << "after Engine::Reset no hook polled the client";
   EXPECT_EQ(request->Result().statusCode, 200);

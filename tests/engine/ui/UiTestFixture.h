@@ -37,11 +37,11 @@ class UiFixedFontMetrics final : public FontMetrics {
 
 class UiTest : public EngineTest {
  protected:
+  UiTest() : EngineTest(Systems::Input) {}
   void SetUp() override {
     EngineTest::SetUp();
     Screen::Reset();
     Input::Reset();
-    Input::Install();
     ui::LayoutRebuilder::Reset();
   }
   void TearDown() override {

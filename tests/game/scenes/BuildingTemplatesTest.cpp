@@ -84,9 +84,11 @@ const UpgradeMeshesData* FirstGroup(const BuildingUpgradeMeshHandler& h, Upgrade
 
 class BuildingTemplatesTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<BuildingCase> {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     engine::Resources::ClearCache();
@@ -104,7 +106,6 @@ class BuildingTemplatesTest : public engine::testing::EngineTest, public ::testi
     PlayerPersistantData::ResetForTesting();
     PlayerPrefbsHelper::ResetForTesting();
     engine::Resources::ClearCache();
-    engine::Prefs::Install(nullptr);
   }
 
   std::string TemplatePath() const { return std::string("Buildings/") + GetParam().name; }

@@ -231,7 +231,6 @@ TEST_F(ScenesDeveloperOverlayInGame, TheShippedProductionBuildHidesBothAndADevel
   for (const char* build : {"", "DEVELOPMENT", "PRODUCTION"}) {
     const bool development = std::string(build) == "DEVELOPMENT";
     SCOPED_TRACE(*build ? build : "shipped build settings");
-    engine::Engine::Reset();
     if (*build)
       engine::Resources::RegisterJson("Settings/MainBuildSettings", {{"currentBuildDevelopmentProfileType", build}});
     StartGame();

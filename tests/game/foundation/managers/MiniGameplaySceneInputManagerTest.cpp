@@ -32,10 +32,10 @@ class DownListener : public engine::Component {
 
 class MiniGameplaySceneInputManagerTest : public engine::testing::EngineTest {
  protected:
+  MiniGameplaySceneInputManagerTest() : EngineTest(engine::Systems::Input) {}
   void SetUp() override {
     EngineTest::SetUp();
     engine::Input::Reset();
-    engine::Input::Install();
     engine::Screen::SetSize(200, 100, 160);
     CameraCache::ClearCaches();  // the registry is program-wide
   }

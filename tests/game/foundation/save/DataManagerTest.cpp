@@ -16,9 +16,11 @@ namespace {
 
 class DataManagerTest : public engine::testing::EngineTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     engine::Resources::ClearCache();
@@ -28,7 +30,6 @@ class DataManagerTest : public engine::testing::EngineTest {
     PlayerPersistantData::ResetForTesting();
     PlayerPrefbsHelper::ResetForTesting();
     engine::Resources::ClearCache();
-    engine::Prefs::Install(nullptr);
   }
 
   /// One "run": a data manager made from the shipped default data, as the loading scene does.

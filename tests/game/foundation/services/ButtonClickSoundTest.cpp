@@ -26,10 +26,13 @@ namespace {
 
 class ServicesButtonClickSound : public testing::ViewTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+    run.audio = std::make_unique<engine::SilentAudioDevice>();
+  }
   void SetUp() override {
     ViewTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
-    ASSERT_TRUE(engine::AudioSystem::Install(std::make_unique<engine::SilentAudioDevice>()));
+    ASSERT_TRUE(started_.audioLoaded);
     // The shipped sound assets: the click is registered.
     engine::GameObject& go = engine::GameObject::CreateInactive("SoundHandler");
     go.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
@@ -40,8 +43,6 @@ class ServicesButtonClickSound : public testing::ViewTest {
   }
   void TearDown() override {
     ViewTest::TearDown();
-    engine::AudioSystem::Shutdown();
-    engine::Prefs::Install(nullptr);
   }
 
   static int Clicks() {

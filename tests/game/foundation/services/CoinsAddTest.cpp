@@ -25,9 +25,11 @@ namespace {
 
 class ServicesCoinsAdd : public testing::ViewTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     ViewTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     // The data manager from the shipped defaults, as the loading scene makes it.
@@ -48,7 +50,6 @@ class ServicesCoinsAdd : public testing::ViewTest {
     ViewTest::TearDown();
     PlayerPersistantData::ResetForTesting();
     PlayerPrefbsHelper::ResetForTesting();
-    engine::Prefs::Install(nullptr);
   }
 
   void BuildPrompt() {

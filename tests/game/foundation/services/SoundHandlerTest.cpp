@@ -19,15 +19,16 @@ using engine::Prefs;
 
 class SoundHandlerTest : public engine::testing::EngineTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+    run.audio = std::make_unique<engine::SilentAudioDevice>();
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     // The shipped manifest and sound assets, on the silent device.
-    ASSERT_TRUE(engine::AudioSystem::Install(std::make_unique<engine::SilentAudioDevice>()));
+    ASSERT_TRUE(started_.audioLoaded);
   }
   void TearDown() override {
-    engine::AudioSystem::Shutdown();
-    Prefs::Install(nullptr);
     EngineTest::TearDown();
   }
 

@@ -18,9 +18,11 @@ using engine::Prefs;
 
 class StartupManagersTest : public engine::testing::EngineTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     engine::Device::Reset();
     engine::PublisherSdk::Reset();
     TermsOfServiceManager::SetGlobalInterfaceProbe({});
@@ -29,7 +31,6 @@ class StartupManagersTest : public engine::testing::EngineTest {
     TermsOfServiceManager::SetGlobalInterfaceProbe({});
     engine::PublisherSdk::Reset();
     engine::Device::Reset();
-    Prefs::Install(nullptr);
     EngineTest::TearDown();
   }
 

@@ -37,15 +37,12 @@ class RunningTutorialServices : public ProgressionServices {
 
 class ViewTest : public engine::testing::EngineTest {
  protected:
+  ViewTest() : EngineTest(engine::Systems::Drawing | engine::Systems::Interface) {}
   void SetUp() override {
     EngineTest::SetUp();
-    // Engine::Reset drops every hook, so drawing, the interface and input go back in each test.
     engine::Screen::Reset();
     engine::Input::Reset();
-    engine::RenderPipeline::Install();
     engine::RenderPipeline::KeepFramesWithoutDevice(true);  // the tests read the drawn texts
-    engine::ui::Install();
-    engine::Input::Install();
     engine::ui::LayoutRebuilder::Reset();
     BaseView::ResetViews();  // the view lists are program-wide and outlive the engine reset
     ProgressionServices::Install(nullptr);

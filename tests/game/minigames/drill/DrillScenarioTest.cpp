@@ -57,7 +57,6 @@ class DrillScenario : public testing::GameTest {
 
   void EnterDrillFromTown() {
     StartGame();
-    engine::Physics2D::Install();  // as the app does once the first scene is up
     ASSERT_TRUE(RunUntil([] {
       return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
              !SceneLoader::Instance()->IsTransitionRunning();

@@ -17,6 +17,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -39,24 +40,29 @@ class DrillTest : public ::testing::Test {
   static constexpr const char* kTilePath = "Test/Drill/Tile";
 
   void SetUp() override {
-    engine::Engine::Reset();
+    engine::Runtime::Stop();
+    // The test's save outlives its runs, as the disk does between two visits.
     engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     CameraCache::ClearCaches();
-    engine::Physics2D::ResetSettings();
-    engine::SceneManager::Instance().Register("Loading", [](engine::Scene&) {});
-    engine::SceneManager::Instance().LoadFirstScene("Loading");
-    engine::Input::Install();
-    engine::Physics2D::Install();
+    StartRun();
     Random::InitState(7);
     engine::GameObject& host = engine::GameObject::CreateInactive("ObjectPool");
     pool_ = &host.AddComponent<ObjectPool>();
     pool_->startupPoolMode = ObjectPool::StartupPoolMode::CallManually;
     host.SetActive(true);
   }
+  /// A run with an empty first scene, input and the 2D world; the store stays.
+  static void StartRun() {
+    engine::RunSettings run;
+    run.scenes = [] { engine::SceneManager::Instance().Register("Loading", [](engine::Scene&) {}); };
+    run.firstScene = "Loading";
+    run.systems = engine::Systems::Input | engine::Systems::Physics2D;
+    engine::Runtime::Start(std::move(run));
+  }
   void TearDown() override {
-    engine::Engine::Reset();
+    engine::Runtime::Stop();
     engine::Templates::Clear();
     engine::Physics2D::ResetSettings();
     PlayerPrefbsHelper::ResetForTesting();

@@ -139,10 +139,7 @@ TEST_F(DrillStrip, BrokenAndCollectedClustersComeBackInTheirStateOnTheNextVisit)
     strip.SaveData();
   }
   // A new visit: a fresh scene, the same store.
-  engine::Engine::Reset();
-  engine::SceneManager::Instance().Register("Loading", [](engine::Scene&) {});
-  engine::SceneManager::Instance().LoadFirstScene("Loading");
-  engine::Physics2D::Install();
+  StartRun();
   engine::GameObject& host = engine::GameObject::CreateInactive("ObjectPool");
   host.AddComponent<ObjectPool>().startupPoolMode = ObjectPool::StartupPoolMode::CallManually;
   host.SetActive(true);

@@ -16,11 +16,10 @@ namespace {
 
 class ColliderClickEventTest : public engine::testing::EngineTest {
  protected:
+  ColliderClickEventTest() : EngineTest(engine::Systems::ColliderPointer) {}
   void SetUp() override {
     EngineTest::SetUp();
     engine::Screen::Reset();
-    engine::Input::Install();
-    engine::ColliderPointer::Install();
     engine::GameObject& cameraObject = engine::GameObject::Create("Camera");
     cameraObject.SetLabel("MainCamera");
     cameraObject.transform().SetPosition({0, 0, -10});

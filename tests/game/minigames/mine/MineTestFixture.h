@@ -15,9 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
-#include "engine/render/RenderPipeline.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/FakeClockSource.h"
-#include "engine/ui/UiSystem.h"
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneInputManager.h"
@@ -47,23 +46,23 @@ namespace game::testing {
 class MineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Reset();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     ResetProcess();
-    engine::RenderPipeline::Install();
-    engine::ui::Install();
-    engine::Input::Install();
     Random::InitState(7);
-    engine::SceneManager::Instance().Register("MineTest", [](engine::Scene&) {});
-    engine::SceneManager::Instance().LoadFirstScene("MineTest");
-    RegisterMineMiniGame();
+    engine::RunSettings run;
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+    run.scenes = [] {
+      engine::SceneManager::Instance().Register("MineTest", [](engine::Scene&) {});
+      RegisterMineMiniGame();
+    };
+    run.firstScene = "MineTest";
+    run.systems = engine::Systems::Drawing | engine::Systems::Interface;
+    engine::Runtime::Start(std::move(run));
     MakeFoundation();
   }
   void TearDown() override {
-    engine::Engine::Reset();
+    engine::Runtime::Stop();
     engine::Templates::Clear();
     ResetProcess();
-    engine::Prefs::Install(nullptr);
   }
   static void ResetProcess() {
     PlayerPrefbsHelper::ResetForTesting();

@@ -22,9 +22,11 @@ using testing::MakeWater;
 
 class UpgradeRows : public testing::ViewTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     ViewTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     engine::Resources::ClearCache();
@@ -40,7 +42,6 @@ class UpgradeRows : public testing::ViewTest {
     PlayerPersistantData::ResetForTesting();
     PlayerPrefbsHelper::ResetForTesting();
     engine::Resources::ClearCache();
-    engine::Prefs::Install(nullptr);
   }
   static void SetCoins(double amount) { DataManager::Instance()->GetCoinCurrency()->SetBigValue(BigNumber(amount, 0)); }
   static double Coins() {

@@ -64,9 +64,11 @@ inline std::shared_ptr<ComponentConfigContainer_SO> Container(std::vector<std::s
 
 class UpgradeStoreTest : public engine::testing::EngineTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     engine::Resources::ClearCache();
@@ -75,7 +77,6 @@ class UpgradeStoreTest : public engine::testing::EngineTest {
     PlayerPersistantData::ResetForTesting();
     PlayerPrefbsHelper::ResetForTesting();
     engine::Resources::ClearCache();
-    engine::Prefs::Install(nullptr);
     EngineTest::TearDown();
   }
 

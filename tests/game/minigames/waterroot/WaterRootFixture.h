@@ -58,10 +58,6 @@ class WaterRootTest : public GameTest {
     GameTest::SetUp();
     // Deterministic band layouts; a changed draw order needs review of the layout tests.
     Random::InitState(20261230);
-    engine::RenderPipeline::Install();
-    engine::ui::Install();
-    engine::Input::Install();
-    engine::Physics2D::ResetSettings();
     TownServices::Install(std::make_shared<InventoryServices>());
   }
   void TearDown() override {
@@ -75,8 +71,22 @@ class WaterRootTest : public GameTest {
 
   /// Loads the scene and runs until the game reports ready (its pre-run screen is up).
   void StartScene(Content content, float capacity = 50.0f, int water = 0) {
-    RegisterWaterRootMiniGame();
-    engine::Templates::Register(MiniGameplaySceneManager::ContentPath(MiniGameType::NONE), std::move(content));
+    engine::RunSettings run;
+    run.scenes = [content = std::move(content)] {
+      RegisterWaterRootMiniGame();
+      engine::Templates::Register(MiniGameplaySceneManager::ContentPath(MiniGameType::NONE), content);
+      RegisterScene();
+    };
+    run.firstScene = "WaterRootTest";
+    run.systems = engine::Systems::Drawing | engine::Systems::Interface | engine::Systems::Physics2D;
+    ASSERT_TRUE(engine::Runtime::Start(std::move(run)).firstSceneOpened);
+    Inventory().SetWaterCapacity(capacity);
+    Inventory().SetItem(kWater, water);
+    ASSERT_TRUE(RunUntil([] { return MiniGameplaySceneManager::Instance() && MiniGameplaySceneManager::Instance()->IsLoaded(); }, 5))
+        << "the hose game never reported ready";
+    ASSERT_NE(Manager(), nullptr);
+  }
+  static void RegisterScene() {
     engine::SceneManager::Instance().Register("WaterRootTest", [](engine::Scene&) {
       engine::GameObject& inventory = engine::GameObject::CreateInactive("InventoryManager");
       inventory.AddComponent<InventoryManager>();
@@ -90,13 +100,6 @@ class WaterRootTest : public GameTest {
       root.AddComponent<ManagerLoader>().managers = order;
       root.SetActive(true);
     });
-    ASSERT_TRUE(engine::SceneManager::Instance().LoadFirstScene("WaterRootTest"));
-    engine::Physics2D::Install();
-    Inventory().SetWaterCapacity(capacity);
-    Inventory().SetItem(kWater, water);
-    ASSERT_TRUE(RunUntil([] { return MiniGameplaySceneManager::Instance() && MiniGameplaySceneManager::Instance()->IsLoaded(); }, 5))
-        << "the hose game never reported ready";
-    ASSERT_NE(Manager(), nullptr);
   }
 
   /// The hose alone in open ground, started at (0, 0) heading down, with the real views and

@@ -45,7 +45,6 @@ class WaterRootScenario : public GameTest {
 TEST_F(WaterRootScenario, ARunFromTheTownCollectsWaterWithinTheCapacityAndTheWaterGoesHome) {
   Random::InitState(99);  // the band layout; a changed draw order changes the run, not the asserts
   StartGame();
-  engine::Physics2D::Install();
   ASSERT_TRUE(RunUntil(TownReady, 30)) << "the town never came up";
   InventoryManager& inventory = *InventoryManager::Instance();
   constexpr float kCapacity = 30.0f;

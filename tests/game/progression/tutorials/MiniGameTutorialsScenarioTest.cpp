@@ -36,7 +36,6 @@ class MiniGameTutorialsScenario : public MiniGameTutorialScenario {
 TEST_F(MiniGameTutorialsScenario, AFirstWaterVisitPausesOnTheJoystickHintThenLoopsUntilTheWaterIsThere) {
   engine::Prefs::SetString("TutorialPlayerData", kTownTutorialsDone);
   StartGame();
-  engine::Physics2D::Install();
   ASSERT_TRUE(RunUntil(TownReady, 30));
   EXPECT_FALSE(Tutorial::IsRunning) << "the town's tutorials are done";
   InventoryManager::Instance()->SetWaterCapacity(50);

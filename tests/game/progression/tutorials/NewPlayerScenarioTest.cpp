@@ -32,7 +32,6 @@ class NewPlayerScenario : public MiniGameTutorialScenario {
 
 TEST_F(NewPlayerScenario, FromTheFirstStartThroughEveryForcedTutorialWithoutADeadEnd) {
   StartGame();
-  engine::Physics2D::Install();
 
   // The town: the welcome, then the first upgrade, which ends by pressing Play at the land-deed office.
   ASSERT_TRUE(RunUntil([] { return Tutorial::IsRunning; }, 30)) << "the welcome starts on the first start";

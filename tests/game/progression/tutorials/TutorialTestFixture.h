@@ -52,9 +52,11 @@ class FixedCondition : public BaseTutorialCondition {
 
 class TutorialTest : public ViewTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     ViewTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     Tutorial::IsRunning = false;
@@ -67,7 +69,6 @@ class TutorialTest : public ViewTest {
     TutorialManager::onTutorialComplete.Clear();
     ViewTest::TearDown();
     PlayerPrefbsHelper::ResetForTesting();
-    engine::Prefs::Install(nullptr);
   }
 
   /// The manager (active at once, so it reads the stored record now).

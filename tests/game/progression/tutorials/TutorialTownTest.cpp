@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialConditions.h"

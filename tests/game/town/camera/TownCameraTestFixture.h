@@ -38,12 +38,11 @@ class TownCameraTest : public engine::testing::EngineTest {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
+  TownCameraTest() : EngineTest(engine::Systems::Interface) {}
   void SetUp() override {
     EngineTest::SetUp();
     engine::Screen::Reset();  // 720×1280 portrait
     engine::Input::Reset();
-    engine::ui::Install();
-    engine::Input::Install();
     engine::ui::LayoutRebuilder::Reset();
     CameraCache::ClearCaches();  // the registry is program-wide
     MainSceneManager::onMainSceneCameraZoomLevelChanged.Clear();

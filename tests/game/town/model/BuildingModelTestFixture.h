@@ -124,9 +124,11 @@ inline std::shared_ptr<BaseBuildingUpgradeDataSO> Track(int componentId, int cou
 /// inventory items at 0.
 class EconomyTest : public engine::testing::EngineTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
     PlayerPrefbsHelper::ResetForTesting();
     PlayerPersistantData::ResetForTesting();
     engine::Resources::ClearCache();
@@ -151,7 +153,6 @@ class EconomyTest : public engine::testing::EngineTest {
     PlayerPersistantData::ResetForTesting();
     PlayerPrefbsHelper::ResetForTesting();
     engine::Resources::ClearCache();
-    engine::Prefs::Install(nullptr);
   }
 
   CoinCurrency& Coins() { return *DataManager::Instance()->GetCoinCurrency(); }

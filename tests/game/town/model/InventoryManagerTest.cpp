@@ -49,16 +49,17 @@ void StoreRecord(const std::string& text) { Prefs::SetString(InventoryRecord::kK
 
 class InventoryManagerTest : public engine::testing::EngineTest {
  protected:
+  void Configure(engine::RunSettings& run) override {
+    run.store = engine::SqlitePreferenceStore::Open(":memory:");
+  }
   void SetUp() override {
     EngineTest::SetUp();
-    Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
   }
   void TearDown() override {
     // One by one: the events are static and outlive the test, so every subscription made here goes.
     for (engine::Subscription s : valueSubscriptions_) InventoryManager::onInventoryValueChanged.Remove(s);
     for (engine::Subscription s : capacitySubscriptions_) InventoryManager::onInventoryCapacityAdd.Remove(s);
     EngineTest::TearDown();
-    Prefs::Install(nullptr);
   }
 
   /// Creates the manager the way a scene does: items set while the object is inactive, then activated.

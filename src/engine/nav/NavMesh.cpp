@@ -411,12 +411,13 @@ void StartBackgroundBuild() {
   }
 }
 
-/// Ends any background build, dropping its result.
-void CancelBackgroundBuilds() {
+/// Ends any background build, dropping its result; `wait` also waits for their threads, otherwise
+/// they finish unused on their own.
+void CancelBackgroundBuilds(bool wait) {
   NavState& st = State();
   DropRequest();
   if (st.running) st.retired.push_back(std::move(st.running));
-  ReapRetired(true);
+  ReapRetired(wait);
 }
 
 /// Nearest polygon and point within `radius` (straight-line) of `p`; 0 when none.
@@ -470,7 +471,7 @@ float NavMeshPath::Length() const {
 
 bool NavMesh::Build(const NavBuildSettings& settings) {
   if (!ValidSettings(settings)) return Fail("settings out of range (sizes must be positive, slope 0..90)");
-  CancelBackgroundBuilds();  // this build sees everything they would have
+  CancelBackgroundBuilds(false);  // this build sees everything they would have
   try {
     return BuildNow(settings);
   } catch (const std::exception& e) {
@@ -512,7 +513,7 @@ bool NavMesh::FinishBuild() {
 }
 
 void NavMesh::Clear() {
-  CancelBackgroundBuilds();
+  CancelBackgroundBuilds(true);
   NavState& st = State();
   if (!st.mesh) return;
   st.query.reset();
@@ -529,10 +530,44 @@ int NavMesh::PolygonCount() { return State().polygonCount; }
 bool NavMesh::SamplePosition(const glm::vec3& position, NavMeshHit& hit, float maxDistance) {
   hit = NavMeshHit{};
   glm::vec3 found;
-  if (!Nearest(position, maxDistance, found)) return false;
+  const dtPolyRef ref = Nearest(position, maxDistance, found);
+  if (!ref) return false;
   hit.position = found;
   hit.distance = glm::distance(found, position);
   hit.hit = true;
+  hit.polygon = ref;
+  hit.meshVersion = State().version;
+  return true;
+}
+
+bool NavMesh::MoveAlongSurface(const NavMeshHit& from, const glm::vec3& to, NavMeshHit& hit, float maxDistance) {
+  hit = NavMeshHit{};
+  NavState& st = State();
+  if (!st.query || !from.hit || from.polygon == 0 || from.meshVersion != st.version) return false;
+  if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !std::isfinite(to.x + to.y + to.z)) return false;
+  constexpr int kMaxVisited = 16;
+  dtPolyRef visited[kMaxVisited];
+  int visitedCount = 0;
+  float reached[3];
+  const dtPolyRef start = static_cast<dtPolyRef>(from.polygon);
+  if (dtStatusFailed(st.query->moveAlongSurface(start, &from.position.x, &to.x, &st.filter, reached, visited,
+                                                &visitedCount, kMaxVisited)) ||
+      visitedCount == 0)
+    return false;
+  // Only a step that ends right at `to` (seen from above) stands for the search: anything else,
+  // held back by an edge, is left to SamplePosition.
+  if (std::abs(reached[0] - to.x) > 1e-5f || std::abs(reached[2] - to.z) > 1e-5f) return false;
+  const dtPolyRef ref = visited[visitedCount - 1];
+  float height = 0.0f;
+  if (dtStatusFailed(st.query->getPolyHeight(ref, &to.x, &height))) return false;
+  const glm::vec3 found(to.x, height, to.z);
+  const float distance = glm::distance(found, to);
+  if (distance > maxDistance) return false;
+  hit.position = found;
+  hit.distance = distance;
+  hit.hit = true;
+  hit.polygon = ref;
+  hit.meshVersion = st.version;
   return true;
 }
 

@@ -37,6 +37,10 @@ struct NavMeshHit {
   /// From the queried point to `position`; infinity when nothing was found.
   float distance = INFINITY;
   bool hit = false;
+  /// The mesh polygon `position` lies on and the mesh it belongs to (NavMesh::version()), so a
+  /// walker can follow the surface from there (MoveAlongSurface); 0 when nothing was found.
+  std::uint64_t polygon = 0;
+  std::uint64_t meshVersion = 0;
 };
 
 enum class NavMeshPathStatus {
@@ -99,6 +103,12 @@ class NavMesh {
 
   /// The nearest mesh point within `maxDistance` (straight-line) of `position`.
   static bool SamplePosition(const glm::vec3& position, NavMeshHit& hit, float maxDistance);
+  /// The same answer as SamplePosition(to, hit, maxDistance) for a walker standing at `from` (a hit
+  /// of the current mesh) whose step to `to` stays on the surface: found by walking the mesh from
+  /// `from`'s polygon instead of searching around `to`. False, `hit` cleared, when `from` is not a
+  /// hit of the current mesh or the step leaves the surface or ends off it; the caller then falls
+  /// back to SamplePosition.
+  static bool MoveAlongSurface(const NavMeshHit& from, const glm::vec3& to, NavMeshHit& hit, float maxDistance);
   /// A path from `source` to `target`, both first projected onto the mesh within `searchRadius`.
   /// True for Complete and Partial paths; false (Invalid, no corners) when either end has no
   /// mesh nearby or there is no mesh.

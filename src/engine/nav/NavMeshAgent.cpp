@@ -56,6 +56,7 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
   }
   ResetPath();
   Place(hit.position);
+  ground_ = hit;
   onMesh_ = true;
   meshVersion_ = NavMesh::version();
   return true;
@@ -179,8 +180,14 @@ void NavMeshAgent::Update() {
       budget = 0.0f;
     }
   }
+  // Height from the surface: walked over from where the agent stood, which finds the polygon under
+  // it without searching the mesh around it; the search remains for a step that leaves the surface.
   NavMeshHit ground;
-  if (NavMesh::SamplePosition(pos, ground, std::max(NavMesh::settings().agentHeight, 0.5f))) pos.y = ground.position.y;
+  const float reach = std::max(NavMesh::settings().agentHeight, 0.5f);
+  if (NavMesh::MoveAlongSurface(ground_, pos, ground, reach) || NavMesh::SamplePosition(pos, ground, reach)) {
+    pos.y = ground.position.y;
+    ground_ = ground;
+  }
 
   velocity_ = (pos - start) / dt;
   Place(pos);
@@ -211,6 +218,7 @@ bool NavMeshAgent::Sync() {
     return false;
   }
   Place(hit.position);
+  ground_ = hit;
   onMesh_ = true;
   meshVersion_ = version;
   if (hasPath_) Replan();

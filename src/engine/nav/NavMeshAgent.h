@@ -15,8 +15,9 @@ namespace engine {
 /// `baseOffset`). It speeds up by `acceleration`, brakes to stop `stoppingDistance` short of the
 /// path's end, and then counts as arrived (remainingDistance ≤ stoppingDistance, zero velocity).
 /// An unreachable destination is replaced by the reachable point nearest to it, so every walk
-/// ends. The agent keeps no reference into the mesh: after a rebuild, or when other code moves
-/// the transform, it re-projects itself and re-plans towards its destination.
+/// ends. The only reference into the mesh it keeps is the polygon it stands on, tagged with the
+/// mesh's version: after a rebuild, or when other code moves the transform, it re-projects itself
+/// and re-plans towards its destination.
 class NavMeshAgent : public Component {
  public:
   NavMeshAgent() = default;
@@ -120,6 +121,7 @@ class NavMeshAgent : public Component {
   std::uint64_t meshVersion_ = 0;    // NavMesh::version() the agent was placed on
   std::uint64_t warnedVersion_ = 0;  // mesh version already reported as "cannot place"
   glm::vec3 placed_{0.0f};           // transform position the agent last set
+  NavMeshHit ground_;                // the mesh point it stands on, with its polygon
 };
 
 }  // namespace engine

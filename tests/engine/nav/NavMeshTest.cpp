@@ -221,6 +221,47 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"NegativeRadius", {0, 0, 0}, -1.0f, false, {}, 0}),
     [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
+// Following the surface from a known point gives what a search at the new point gives, and only
+// for a hit of the current mesh and a step that stays on it.
+TEST_F(NavMeshBuildTest, MovingAlongTheSurfaceAnswersAsTheSearchDoes) {
+  GameObject& slope = GameObject::Create("Slope");
+  slope.transform().SetPosition({0, 1, 0});
+  slope.transform().SetRotation(math::Euler(8, 0, 0));
+  slope.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::CreatePlane({20, 20}, 4));
+  slope.AddComponent<NavMeshSource>();
+  Obstacle({3, 0}, {2, 2});
+  ASSERT_TRUE(NavMesh::Build());
+  NavMeshHit at;
+  ASSERT_TRUE(NavMesh::SamplePosition({-8, 1, -8}, at, 2.0f));
+  EXPECT_NE(at.polygon, 0u);
+  int followed = 0;
+  for (int i = 1; i <= 80; ++i) {  // a walk across the slope, in steps a walker takes in a frame
+    const glm::vec3 to(-8.0f + 0.2f * static_cast<float>(i), at.position.y + 0.05f, -8.0f + 0.1f * static_cast<float>(i));
+    NavMeshHit searched, walked;
+    ASSERT_TRUE(NavMesh::SamplePosition(to, searched, 1.5f));
+    if (NavMesh::MoveAlongSurface(at, to, walked, 1.5f)) {
+      ++followed;
+      EXPECT_FLOAT_EQ(walked.position.y, searched.position.y) << "step " << i;
+      EXPECT_EQ(walked.position.x, searched.position.x);
+      EXPECT_EQ(walked.position.z, searched.position.z);
+      EXPECT_EQ(walked.polygon, searched.polygon);
+    }
+    at = searched;
+  }
+  EXPECT_EQ(followed, 80) << "every step of this walk stays on the surface";
+
+  NavMeshHit walked;
+  NavMeshHit edge;
+  ASSERT_TRUE(NavMesh::SamplePosition({9.5f, 1, 0}, edge, 2.0f));
+  EXPECT_FALSE(NavMesh::MoveAlongSurface(edge, {12, 1, 0}, walked, 1.5f)) << "a step off the mesh is left to the search";
+  EXPECT_FALSE(walked.hit);
+  ASSERT_TRUE(NavMesh::SamplePosition({1, 1, 0}, edge, 2.0f));
+  EXPECT_FALSE(NavMesh::MoveAlongSurface(edge, {3, 1, 0}, walked, 1.5f)) << "a step into an obstacle ends off the surface";
+  ASSERT_TRUE(NavMesh::Build());
+  EXPECT_FALSE(NavMesh::MoveAlongSurface(at, at.position, walked, 1.5f)) << "a hit of an older mesh";
+  EXPECT_FALSE(NavMesh::MoveAlongSurface(NavMeshHit{}, at.position, walked, 1.5f)) << "no hit at all";
+}
+
 using NavMeshPathTest = NavTest;
 
 TEST_F(NavMeshPathTest, GoesAroundAnObstacleKeepingClearOfIt) {

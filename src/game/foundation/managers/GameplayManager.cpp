@@ -1,7 +1,7 @@
 // Gameplay manager.
 #include "game/foundation/managers/GameplayManager.h"
 
-#include "game/interface/effects/TransformShakeAnimation.h"
+#include "game/interface/effects/TransformShakeAnimation.h"  // layer-exception: the gameplay manager holds the main camera's shake, an interface effect
 
 namespace game {
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/managers/CameraCache.h"
+#include "game/town/camera/SmoothCameraMovementInPlane.h"  // layer-exception: the town-scene manager focuses slots through the town's camera controller, its scene-set field
 
 namespace game {
 
@@ -35,6 +36,8 @@ void MainSceneManager::FocusToBuildingSlotPositionWithAnimation(glm::vec3 target
   movement->TraslateToPositionWithZoom(targetPosition + offsetDirection * offsetValue, zoomLevel,
                                        kFocusAnimationSeconds);
 }
+
+SmoothCameraMovementInPlane* MainSceneManager::MainSceneCameraMovement() const { return smoothCameraMovementInPlane.Get(); }
 
 void MainSceneManager::RaiseMainSceneCameraZoomLevelChanged(float value) {
   if (onMainSceneCameraZoomLevelChanged.HasListeners()) onMainSceneCameraZoomLevelChanged.Raise(value);

@@ -7,9 +7,10 @@
 #include "engine/event/Event.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/managers/Manager.h"
-#include "game/town/camera/SmoothCameraMovementInPlane.h"
 
 namespace game {
+
+class SmoothCameraMovementInPlane;
 
 /// One per town scene; its creation step reports loaded at once. The camera and its controller
 /// are set by the scene builder; when left empty they are taken, on creation, from the camera
@@ -46,7 +47,7 @@ class MainSceneManager : public SerializedManager<MainSceneManager> {
   static void RaiseMainSceneCameraZoomLevelChanged(float value);
 
   engine::Camera* MainSceneCamera() const { return mainSceneCamera.Get(); }
-  SmoothCameraMovementInPlane* MainSceneCameraMovement() const { return smoothCameraMovementInPlane.Get(); }
+  SmoothCameraMovementInPlane* MainSceneCameraMovement() const;
 
  protected:
   void OnManagerAwake() override;

@@ -7,7 +7,7 @@
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/services/UpperLayerServices.h"
-#include "game/interface/views/LoadingView.h"
+#include "game/interface/views/LoadingView.h"  // layer-exception: the scene flow shows, fills and hides the LoadingView of each swap
 
 namespace game {
 namespace {

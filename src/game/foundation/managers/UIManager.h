@@ -8,7 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/foundation/managers/Manager.h"
-#include "game/interface/views/BaseView.h"
+#include "game/interface/views/BaseView.h"  // layer-exception: every scene's view registry is a manager and registers the interface's BaseViews
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/save/DataManager.h"
-#include "game/interface/views/UserPromptView.h"
+#include "game/interface/views/UserPromptView.h"  // layer-exception: the developer coin adder answers a bad amount with the global UserPromptView
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/interface/hud/PlusNumberEffectUI.h"
-#include "game/town/buildings/BaseCityBuilding.h"
-#include "game/town/buildings/BuildingSlot.h"
-#include "game/town/buildings/ResourceCommunityBuilding.h"
-#include "game/town/model/InventoryItemType.h"
-#include "game/town/model/InventoryManager.h"
-#include "game/town/model/TovrenManager.h"
+#include "game/town/buildings/BaseCityBuilding.h"  // layer-exception: an item counter reads the reservoir's capacity from the upgraded building
+#include "game/town/buildings/BuildingSlot.h"  // layer-exception: an item counter hears the town's building-upgraded event, which passes the slot
+#include "game/town/buildings/ResourceCommunityBuilding.h"  // layer-exception: an item counter tells the water reservoir from other buildings
+#include "game/town/model/InventoryItemType.h"  // layer-exception: items are addressed by the town's InventoryItemType ids
+#include "game/town/model/InventoryManager.h"  // layer-exception: an item counter shows and hears the town's inventory
+#include "game/town/model/TovrenManager.h"  // layer-exception: an item counter hears the town's water-capacity and building-upgraded events
 
 namespace game {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/foundation/util/Utility.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
-#include "game/town/model/InventoryItemType.h"
+#include "game/town/model/InventoryItemType.h"  // layer-exception: items are addressed by the town's InventoryItemType ids
 
 namespace game {
 namespace {

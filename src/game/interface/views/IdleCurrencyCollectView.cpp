@@ -18,7 +18,7 @@
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/IdleCurrencyCollectViewOpener.h"
 #include "game/interface/views/ToastMessageView.h"
-#include "game/town/model/InventoryItemType.h"
+#include "game/town/model/InventoryItemType.h"  // layer-exception: the dialog names the collected item by the town's InventoryItemType
 
 namespace game {
 namespace {

@@ -4,7 +4,8 @@
 #include "engine/text/NumberFormat.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/SceneLoader.h"
-#include "game/town/model/InventoryManager.h"
+#include "game/minigames/upgrades/ComponentUpgradeView.h"  // layer-exception: the start screen lists the machine's upgrade rows, a mini-game view
+#include "game/town/model/InventoryManager.h"  // layer-exception: the start screen shows and consumes the inventory's water-capacity gain
 
 namespace game {
 

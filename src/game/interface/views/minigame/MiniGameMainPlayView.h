@@ -11,9 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/managers/GameTypes.h"
 #include "game/interface/views/BaseView.h"
-#include "game/minigames/upgrades/ComponentUpgradeView.h"
 
 namespace game {
+
+class ComponentUpgradeView;
 
 /// Registered in the mini-game scene. While enabled it hears the scene-loaded event: on entering
 /// the mini-game scene it shows "+" and the water capacity gained since the last visit (then

@@ -1,0 +1,18 @@
+# Runs the layer check on a fixture tree and checks its exit code and exact lines of its report.
+#   cmake -DCHECKER=... -DROOT=... -DEXPECT=pass|fail [-DEXPECT_LINES=line|line...] -P RunLayerCheck.cmake
+execute_process(COMMAND "${CHECKER}" "${ROOT}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(EXPECT STREQUAL "pass" AND NOT rc EQUAL 0)
+  message(FATAL_ERROR "expected the check to pass on ${ROOT}, it exited with ${rc}")
+endif()
+if(EXPECT STREQUAL "fail" AND NOT rc EQUAL 1)
+  message(FATAL_ERROR "expected the check to fail on ${ROOT} with 1, it exited with ${rc}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+string(REPLACE "|" ";" expected "${EXPECT_LINES}")
+foreach(line IN LISTS expected)
+  list(FIND lines "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected the line\n  ${line}\nin the report")
+  endif()
+endforeach()

@@ -132,8 +132,12 @@ void Transform::MarkDirty() {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    // translate · rotate · scale written out: the rotation's columns times the scale, then the
+    // position. The same numbers as multiplying the three matrices (whose extra terms are products
+    // by 0 and 1), without two 4×4 products per moved node.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                          glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
     if (parent_) {
       world_ = parent_->localToWorldMatrix() * local;
       worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);

@@ -1,5 +1,7 @@
 // Transform placement, hierarchy and re-parenting.
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -32,6 +34,29 @@ TEST_F(CoreTransform, WorldPlacementComposesParentPositionRotationAndScale) {
 
   parent.SetPosition({0, 0, 0});
   ExpectNear(child.position(), {2, 0, 0}, "cached world values follow a parent move");
+}
+
+// The placement matrix is exactly translate · rotate · scale, to the last bit, however it is computed.
+TEST_F(CoreTransform, ThePlacementMatrixIsExactlyTranslateRotateScale) {
+  Transform& parent = GameObject::Create("P").transform();
+  Transform& child = GameObject::Create("C", &parent).transform();
+  parent.SetLocalPosition({3.7f, -1.25f, 1e5f});
+  parent.SetLocalRotation(math::Euler(33.3f, -71.9f, 12.1f));
+  parent.SetLocalScale({0.3f, 7.1f, -2.2f});
+  child.SetLocalPosition({-0.1f, 2.9f, 0.77f});
+  child.SetLocalRotation(math::Euler(-5.5f, 181.0f, 44.4f));
+  child.SetLocalScale({1.9f, 0.01f, 3.3f});
+  auto trs = [](const Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+           glm::scale(glm::mat4(1.0f), t.localScale());
+  };
+  const glm::mat4 parentWant = trs(parent);
+  const glm::mat4 childWant = parentWant * trs(child);
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(parent.localToWorldMatrix()[c][r], parentWant[c][r]) << "parent column " << c << " row " << r;
+      EXPECT_EQ(child.localToWorldMatrix()[c][r], childWant[c][r]) << "child column " << c << " row " << r;
+    }
 }
 
 TEST_F(CoreTransform, SetParentKeepsOrResetsPlacement) {

@@ -139,8 +139,13 @@ inline BigNumber operator+(const BigNumber& a, const BigNumber& b) {
   if (a.mantissa == 0.0) return BigNumber(b.mantissa, b.exponent);
   if (b.mantissa == 0.0) return BigNumber(a.mantissa, a.exponent);
   const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
-  if (gap > 0) return BigNumber(BigNumber::ScaleByPowerOfTen(b.mantissa, -gap) + a.mantissa, a.exponent);
-  return BigNumber(BigNumber::ScaleByPowerOfTen(a.mantissa, gap) + b.mantissa, b.exponent);
+  // The operand with the smaller exponent is scaled down onto the other's; picked without a branch,
+  // which the gap's sign would mispredict.
+  const bool aLarger = gap > 0;
+  const double larger = aLarger ? a.mantissa : b.mantissa;
+  const double smaller = aLarger ? b.mantissa : a.mantissa;
+  const std::int32_t exponent = aLarger ? a.exponent : b.exponent;
+  return BigNumber(BigNumber::ScaleByPowerOfTen(smaller, aLarger ? -gap : gap) + larger, exponent);
 }
 
 inline BigNumber operator-(const BigNumber& a, const BigNumber& b) {
@@ -156,6 +161,11 @@ inline BigNumber operator*(const BigNumber& a, const BigNumber& b) {
 }
 
 inline std::partial_ordering operator<=>(const BigNumber& a, const BigNumber& b) {
+  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
+  // Normal positive mantissas lie in [1, 1000), so three or more powers apart the exponents decide:
+  // a ≥ 10^(b.exponent + 3) > b. The usual case, with no scaling at all.
+  if (a.mantissa >= 1.0 && b.mantissa >= 1.0 && a.mantissa < 1000.0 && b.mantissa < 1000.0 && (gap >= 3 || gap <= -3))
+    return gap > 0 ? std::partial_ordering::greater : std::partial_ordering::less;
   if (std::isnan(a.mantissa) || std::isnan(b.mantissa)) return std::partial_ordering::unordered;
   if (a.mantissa == 0.0 || b.mantissa == 0.0 || (a.mantissa < 0.0) != (b.mantissa < 0.0)) {
     return a.mantissa <=> b.mantissa;
@@ -163,7 +173,6 @@ inline std::partial_ordering operator<=>(const BigNumber& a, const BigNumber& b)
   // Same sign: lift the mantissa with the larger exponent by an exact power of ten instead of shrinking the
   // other by an inexact one, so that (5, 4) and (50, 3) meet at exactly 50. An overflow to infinity still
   // orders correctly, since the true product is then beyond every finite mantissa.
-  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
   if (gap >= 0) return BigNumber::ScaleByPowerOfTen(a.mantissa, gap) <=> b.mantissa;
   return a.mantissa <=> BigNumber::ScaleByPowerOfTen(b.mantissa, -gap);
 }

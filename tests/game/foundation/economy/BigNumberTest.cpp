@@ -414,6 +414,10 @@ TEST(BigNumberCompare, OrdersByValue) {
       {BigNumber(-1, kIntMax), BigNumber(-1, kIntMin), -1},
       {BigNumber(1, 400), BigNumber(999, 0), 1},
       {BigNumber(1, -400), BigNumber(1, -401), 1},
+      // Mantissas set outside [1, 1000) through the fields: the exponents alone do not decide.
+      {Raw(5000, 0), BigNumber(1, 3), 1},
+      {Raw(0.5, 3), BigNumber(999, 0), -1},
+      {BigNumber(999, 0), Raw(0.001, 6), -1},
   };
   for (const Case& c : cases) ExpectOrder(c.a, c.b, c.order);
 }

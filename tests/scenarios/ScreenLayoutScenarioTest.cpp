@@ -32,6 +32,7 @@
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/screens/BuildBuildingsView.h"
+#include "game/town/screens/BuildingInstallView.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
 #include "game/town/buildings/views/InstallProgressUI.h"
 #include "game/town/buildings/views/TovrenUIManager.h"
@@ -93,6 +94,14 @@ class ScreenLayout : public GameTest {
     const auto issues = engine::ui::CheckLayout(screen);
     EXPECT_TRUE(issues.empty()) << name << ":\n" << engine::ui::DescribeLayoutIssues(issues);
   }
+  /// The screen rectangle of `rect` (pixels).
+  static engine::ui::Rect ScreenRect(const engine::ui::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return engine::ui::Rect(corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y);
+  }
+  static bool Overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  }
   static BuildingSlot* Slot(int id) {
     Tovren* town = TovrenLoader::Instance() ? TovrenLoader::Instance()->GetTovren() : nullptr;
     return town ? town->GetBuildingSlotOfId(id) : nullptr;
@@ -149,6 +158,53 @@ TEST_F(ScreenLayout, TheBuildScreenAndTheCountdownOfAConstruction) {
     ExpectLaidOut(*view, view->gameObject().name().data());
   }
   EXPECT_GE(checked, 5) << "the houses' views and the plain views of the resource buildings";
+}
+
+TEST_F(ScreenLayout, TheCountdownStandsClearOfTheTopBarAndTheOtherViewsAndItsScreenFits) {
+  StartMidGameTown();
+  TovrenUIManager* views = TovrenUIManager::Instance();
+  MainView* hud = View<MainView>();
+  ASSERT_NE(views, nullptr);
+  ASSERT_NE(hud, nullptr);
+  engine::ui::Canvas::ForceUpdateCanvases();
+  InstallProgressUI* countdown = nullptr;
+  for (std::size_t i = 0; i < views->transform().childCount(); ++i) {
+    auto* view = views->transform().GetChild(i).gameObject().GetComponent<InstallProgressUI>();
+    if (view && view->gameObject().activeInHierarchy()) countdown = view;
+  }
+  ASSERT_NE(countdown, nullptr) << "the construction shows its countdown";
+  auto* countdownRect = dynamic_cast<engine::ui::RectTransform*>(&countdown->transform());
+  ASSERT_NE(countdownRect, nullptr);
+  // What is drawn: the panel, which holds everything else of the countdown.
+  auto* countdownPanel = dynamic_cast<engine::ui::RectTransform*>(countdownRect->Find("Panel"));
+  ASSERT_NE(countdownPanel, nullptr);
+  const engine::ui::Rect box = ScreenRect(*countdownPanel);
+  ExpectLaidOut(countdown->transform(), "countdown");
+
+  // Nothing of the top bar's two rows of counters lies under it.
+  engine::Transform* topBar = hud->transform().Find("TopBar");
+  ASSERT_NE(topBar, nullptr);
+  for (std::size_t i = 0; i < topBar->childCount(); ++i) {
+    auto* pill = dynamic_cast<engine::ui::RectTransform*>(&topBar->GetChild(i));
+    if (!pill || !pill->gameObject().activeInHierarchy()) continue;
+    EXPECT_FALSE(Overlap(box, ScreenRect(*pill))) << "the countdown covers the top bar's " << pill->gameObject().name();
+  }
+  // Nor the panel of a neighbour's view.
+  for (std::size_t i = 0; i < views->transform().childCount(); ++i) {
+    auto* view = dynamic_cast<engine::ui::RectTransform*>(&views->transform().GetChild(i));
+    if (!view || view == countdownRect || !view->gameObject().activeInHierarchy()) continue;
+    auto* panel = dynamic_cast<engine::ui::RectTransform*>(view->Find("Panel"));
+    EXPECT_FALSE(Overlap(box, ScreenRect(panel ? *panel : *view))) << "the countdown covers " << view->gameObject().name();
+  }
+
+  // The countdown screen a tap on the construction opens.
+  BuildingInstallView* screen = View<BuildingInstallView>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(Slot(6), nullptr);
+  screen->Show(*Slot(6)->CityBuilding());
+  Frames(90);
+  ASSERT_TRUE(screen->gameObject().activeInHierarchy());
+  ExpectLaidOut(screen->transform(), "countdown screen");
 }
 
 TEST_F(ScreenLayout, TheClaimPopupAndBothFormsOfTheEarningsDialog) {

@@ -322,8 +322,10 @@ GameObject& BuildPlusNumberEffect(engine::Transform* parent) {
   auto& effect = go.AddComponent<PlusNumberEffectUI>();
   effect.plusText = &text;
   effect.inventoryImage = &icon;
-  effect.moveOffset = {0, 0, 0};
-  effect.moveDistance = 90;  // canvas world units: about one counter height
+  // Canvas world units (pixels of the screen): the "+N" starts under the counter and rises toward
+  // it, so it never passes over the counter above or the screen's top edge.
+  effect.moveOffset = {0, -60, 0};
+  effect.moveDistance = 36;
   effect.scaleCurveX = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   effect.scaleCurveY = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   effect.moveCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);

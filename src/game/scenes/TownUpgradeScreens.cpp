@@ -196,7 +196,7 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.buildingUpgradeImage = &trackImage.AddComponent<engine::ui::Image>();
   view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 315}, {700, 60}, {.font = 48, .align = TextAnchor::MiddleLeft});
   view.buildingUpgradeLevelText =
-      &MakeText("TrackLevel", u, {110, 260}, {700, 50}, {.font = 38, .color = kPalette.accent, .align = TextAnchor::MiddleLeft});
+      &MakeText("TrackLevel", u, {110, 260}, {700, 50}, {.font = 38, .color = kPalette.accentButton, .align = TextAnchor::MiddleLeft});
   view.buildingUpgradeDescriptionNameText =
       &MakeText("TrackDescription", u, {110, 195}, {700, 76},
                 {.font = 30, .color = kPalette.ink.WithAlpha(0.8f), .align = TextAnchor::UpperLeft});

@@ -23,9 +23,11 @@ namespace {
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-// Canvas units of the pop-up; the canvas maps 50 of them to one world unit.
-constexpr float kCanvasScale = 0.02f;
-constexpr glm::vec2 kBarSize{150.0f, 26.0f};
+// Canvas units of the pop-up; the canvas maps 16 of them to one world unit, so at the town's
+// default zoom the bar stands about 24 pixels tall on a 1280-pixel-high screen and the amount's
+// digits about 28.
+constexpr float kCanvasScale = 0.06f;
+constexpr glm::vec2 kBarSize{100.0f, 26.0f};
 constexpr float kBarBorder = 4.0f;
 constexpr float kIconSize = 48.0f;
 // The pop-up canvas stands this far in front of its owner, towards the camera, so that the

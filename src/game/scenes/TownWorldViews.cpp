@@ -44,7 +44,7 @@ constexpr int kSmallFont = 34;
 
 /// A skip button: a rounded face with no label of its own, no tap sound.
 engine::ui::Button& MakeSkipButton(const std::string& name, engine::Transform& parent, glm::vec2 position, Color face) {
-  return MakeButton(name, parent, position, {160, 56}, {.face = face, .sprite = "Panel/Rounded/24", .clickSound = false});
+  return MakeButton(name, parent, position, {136, 56}, {.face = face, .sprite = "Panel/Rounded/24", .clickSound = false});
 }
 
 /// The view's root: anchored at the canvas centre (the view moves it to its building's screen
@@ -108,32 +108,32 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
 InstallProgressUI& BuildInstallProgressView(engine::Transform* parent) {
   // Compact, and everything inside the root's rect (children place from its centre), so the
   // views' clamp keeps all of it under the top bar, above the neighbours' views.
-  GameObject& root = MakeViewRoot("InstallProgressUI", parent, {360, 150});
+  GameObject& root = MakeViewRoot("InstallProgressUI", parent, {300, 150});
   engine::Transform& t = root.transform();
   auto& view = root.AddComponent<InstallProgressUI>();
   // Over the crane's top rather than the site's middle: clear of the panels of the houses beside.
   view.anchorOffset = {0.0f, 10.0f, 0.0f};
 
-  MakeImage("Panel", t, {0, 0}, {360, 150}, {.color = kPalette.darkBand, .sprite = "Panel/Rounded/40"});
+  MakeImage("Panel", t, {0, 0}, {300, 150}, {.color = kPalette.darkBand, .sprite = "Panel/Rounded/40"});
   view.remainingTimeText =
-      &MakeText("RemainingTime", t, {0, 48}, {340, 48}, {.text = "00:00:00", .font = kTitleFont - 8, .color = kPalette.warmWhite});
+      &MakeText("RemainingTime", t, {0, 48}, {280, 48}, {.text = "00:00:00", .font = kTitleFont - 8, .color = kPalette.warmWhite});
   view.detailText =
-      &MakeText("Detail", t, {0, 6}, {340, 36}, {.font = kSmallFont - 4, .color = kPalette.warmWhite.WithAlpha(0.85f)});
+      &MakeText("Detail", t, {0, 6}, {280, 36}, {.font = kSmallFont - 4, .color = kPalette.warmWhite.WithAlpha(0.85f)});
 
   // Gem and free share the left place (the building's gem cost shows one of them); advert on the right.
-  engine::ui::Button& gem = MakeSkipButton("GemButton", t, {-84, -44}, kPalette.gem);
-  MakeImage("Icon", gem.transform(), {-42, 0}, {44, 44}, {.sprite = icons::kGem});
-  view.gemText = &MakeText("Cost", gem.transform(), {22, 0}, {90, 52}, {.text = "0", .font = kBodyFont - 4});
+  engine::ui::Button& gem = MakeSkipButton("GemButton", t, {-72, -44}, kPalette.gem);
+  MakeImage("Icon", gem.transform(), {-38, 0}, {40, 40}, {.sprite = icons::kGem});
+  view.gemText = &MakeText("Cost", gem.transform(), {20, 0}, {84, 52}, {.text = "0", .font = kBodyFont - 4});
   gem.onClick.Add(&view, &InstallProgressUI::OnGemButton);
   view.gemButton = &gem;
 
-  engine::ui::Button& free = MakeSkipButton("FreeButton", t, {-84, -44}, kPalette.free);
-  MakeText("Label", free.transform(), {0, 0}, {150, 52}, {.text = "Free", .font = kBodyFont - 4, .color = kPalette.warmWhite});
+  engine::ui::Button& free = MakeSkipButton("FreeButton", t, {-72, -44}, kPalette.free);
+  MakeText("Label", free.transform(), {0, 0}, {130, 52}, {.text = "Free", .font = kBodyFont - 4, .color = kPalette.warmWhite});
   free.onClick.Add(&view, &InstallProgressUI::OnGemButton);
   view.freeButton = &free;
 
-  engine::ui::Button& ad = MakeSkipButton("AdButton", t, {84, -44}, kPalette.ad);
-  MakeText("Label", ad.transform(), {0, 0}, {150, 52}, {.text = "\xE2\x96\xB6 Skip", .font = kBodyFont - 4, .color = kPalette.warmWhite});
+  engine::ui::Button& ad = MakeSkipButton("AdButton", t, {72, -44}, kPalette.ad);
+  MakeText("Label", ad.transform(), {0, 0}, {130, 52}, {.text = "\xE2\x96\xB6 Skip", .font = kBodyFont - 4, .color = kPalette.warmWhite});
   ad.onClick.Add(&view, &InstallProgressUI::OnAdButton);
   view.adButton = &ad;
   return view;

@@ -27,6 +27,8 @@
 #include "game/progression/missions/MissionClaimView.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionView.h"
+#include "game/progression/tutorials/TutorialChatView.h"
+#include "game/progression/tutorials/TutorialElementHandler.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/Tovren.h"
@@ -142,6 +144,16 @@ TEST_F(ScreenLayout, TheBuildScreenAndTheCountdownOfAConstruction) {
   build->Show(*Slot(8));  // the empty supermarket plot
   Frames(90);
   ExpectLaidOut(build->transform(), "build screen");
+  // The hint on what is missing speaks from below the card, clear of its picture, costs and buttons.
+  TutorialElementHandler* overlay = TutorialElementHandler::Instance();
+  TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr;
+  ASSERT_NE(chat, nullptr);
+  ASSERT_TRUE(chat->gameObject().activeInHierarchy()) << "the hint on the missing water and electricity";
+  auto* chatPanel = dynamic_cast<engine::ui::RectTransform*>(&chat->ViewObject.Get()->transform());
+  auto* card = dynamic_cast<engine::ui::RectTransform*>(build->transform().Find("Panel"));
+  ASSERT_NE(chatPanel, nullptr);
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(Overlap(ScreenRect(*chatPanel), ScreenRect(*card))) << "the chat covers the build card";
   build->Hide();
   Frames(90);
   TovrenUIManager* views = TovrenUIManager::Instance();

@@ -210,6 +210,17 @@ void Walk(const Transform& t, const Frame& frame, std::vector<LayoutIssue>& out)
   for (std::size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), frame, out);
 }
 
+/// Whether a tap at `point` lands on `go` or on something inside it: not when a popup's backdrop
+/// or another screen lies over it there. Where nothing takes the tap, `go` is kept.
+bool TapReaches(const GameObject& go, glm::vec2 point) {
+  const RaycastResult hit = EventSystem::Raycast(point);
+  const GameObject* top = hit.gameObject.Get();
+  if (!top) return true;
+  for (const Transform* t = &top->transform(); t; t = t->parent())
+    if (&t->gameObject() == &go) return true;
+  return false;
+}
+
 void CollectPressables(const Transform& t, std::vector<Rect>& out) {
   const GameObject& go = t.gameObject();
   if (!go.activeInHierarchy()) return;
@@ -217,7 +228,8 @@ void CollectPressables(const Transform& t, std::vector<Rect>& out) {
     const ScreenBox screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
     const ScreenBox box = VisibleBox(*rect).Intersect(screen);
     const glm::vec2 size = box.max - box.min;
-    if (!box.Empty() && size.x * size.y < 0.9f * screen.max.x * screen.max.y) out.push_back(Rect::MinMax(box.min, box.max));
+    if (!box.Empty() && size.x * size.y < 0.9f * screen.max.x * screen.max.y && TapReaches(go, (box.min + box.max) * 0.5f))
+      out.push_back(Rect::MinMax(box.min, box.max));
   }
   for (std::size_t i = 0; i < t.childCount(); ++i) CollectPressables(t.GetChild(i), out);
 }

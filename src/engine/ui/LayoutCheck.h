@@ -44,8 +44,9 @@ struct LayoutIssue {
 /// Texts and elements under a canvas group with no alpha are not visible and are skipped.
 std::vector<LayoutIssue> CheckLayout(const Transform& root);
 /// Screen rectangles (pixels, the visible part) of the elements under `root` that the player can
-/// press, as CheckLayout finds them; elements that fill most of the screen are left out. For
-/// placing something (a hint's chat) where it hides none of them.
+/// press, as CheckLayout finds them; elements that fill most of the screen, and those a tap at
+/// their centre does not reach (under an open popup's backdrop), are left out. For placing
+/// something (a hint's chat) where it hides none of them.
 std::vector<Rect> PressableScreenRects(const Transform& root);
 /// One line per issue ("covered: Canvas/Panel/Button: ..."), empty when there are none.
 std::string DescribeLayoutIssues(const std::vector<LayoutIssue>& issues);

@@ -130,7 +130,9 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   R(panel).SetAnchoredPosition({0, 350});
   // Above the heads-up mission bar; under the top bar; mid-screen when both would cover the target.
   // Over the read-only middle of a tall screen (an upgrade panel's track details) before the top.
-  chat.placements = {{0.0f, 350.0f}, {0.0f, 795.0f}, {1.0f, -400.0f}, {0.5f, 0.0f}};
+  // Under a full-height popup (the build card), over the bar its backdrop dims, before mid-screen,
+  // which would lie over the popup's content.
+  chat.placements = {{0.0f, 350.0f}, {0.0f, 795.0f}, {1.0f, -400.0f}, {0.0f, 160.0f}, {0.5f, 0.0f}};
   AddImage(panel, {.color = kPalette.panel, .sprite = "Panel/Rounded/40"});
   auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
   group.SetBlocksRaycasts(false);

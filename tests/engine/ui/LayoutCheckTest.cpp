@@ -114,5 +114,24 @@ TEST_F(UiLayoutCheck, ReportsAButtonThatAnElementDrawnAboveItCovers) {
   EXPECT_TRUE(Check(canvas.transform()).empty());
 }
 
+TEST_F(UiLayoutCheck, PressableRectsLeaveOutButtonsUnderAPopupsBackdrop) {
+  GameObject& hud = MakeCanvas("Hud");
+  MakeButton("Go", hud.transform(), {0, -300}, {200, 100});
+  MakeButton("Menu", hud.transform(), {0, 300}, {200, 100});
+  GameObject& screens = MakeCanvas("Screens", 5);
+  RectTransform& popup = MakeImage("Popup", screens.transform(), {0, 0}, {0, 0});
+  popup.FillParent();  // the modal backdrop: it takes every tap beside its panel
+  MakeButton("Close", popup, {0, 300}, {100, 100});
+  popup.gameObject().SetActive(false);
+  ui::UpdateCanvases();
+  EXPECT_EQ(ui::PressableScreenRects(hud.transform()).size(), 2u) << "with the popup closed";
+  popup.gameObject().SetActive(true);
+  ui::UpdateCanvases();
+  EXPECT_TRUE(ui::PressableScreenRects(hud.transform()).empty()) << "both lie under the backdrop";
+  EXPECT_EQ(ui::PressableScreenRects(screens.transform()).size(), 1u) << "the popup's own button";
+  popup.gameObject().SetActive(false);
+  EXPECT_EQ(ui::PressableScreenRects(hud.transform()).size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine

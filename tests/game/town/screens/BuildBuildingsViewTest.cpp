@@ -15,6 +15,7 @@
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/scenes/TownBuildScreens.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/buildings/TownScreenServices.h"
 #include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildBuildingsViewText.h"
@@ -112,8 +113,9 @@ class BuildScreenTest : public TownTest {
     return BigNumber::ScaleByPowerOfTen(big.mantissa, big.exponent);
   }
   static bool MessageShown(BuildBuildingsView& view) { return view.noInstallableBuildingMsgParent.Get()->activeSelf(); }
-  static std::string Green() { return RgbaHex(engine::Color{0.16f, 0.50f, 0.20f}); }
-  static std::string Red() { return RgbaHex(engine::Color{0.80f, 0.18f, 0.15f}); }
+  // The palette's colours of a cost the player can and cannot pay, which the builder gives the card.
+  static std::string Green() { return RgbaHex(scene_ui::kPalette.enoughText); }
+  static std::string Red() { return RgbaHex(scene_ui::kPalette.shortText); }
 
   engine::Handle<BuildBuildingsView> view_;
   std::shared_ptr<BuildScreenRouting> routing_;

@@ -158,6 +158,9 @@ engine::ParticleSystem& Burst(GameObject& go, Color color, int count, float spee
 
 /// One tile: clusters in a grid of unit height (the root's uniform scale is the tile height),
 /// a floor below, side walls, a backdrop and a depth label.
+// Thick walls: a piece pressed into one by the machine is pushed back out on the strip's side
+// as long as it is less than half the wall's thickness deep.
+constexpr float kWallThickness = 0.5f;  // in tile heights: 1.5 world units with the shipped tiles
 GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
   const float h = data.tileHeight;
   const float w = data.tileWidth / h;  // unit width
@@ -214,9 +217,6 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
   floor.SetLayer(kDrillObjectLayer);
   floor.AddComponent<engine::BoxCollider2D>(glm::vec2(w, 0.04f));
   tile.bottomBoundary = &floor;
-  // Thick walls: a piece pressed into one by the machine is pushed back out on the strip's side
-  // as long as it is less than half the wall's thickness deep.
-  constexpr float kWallThickness = 0.5f;  // unit width: 1.5 world units with the shipped tiles
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wall =
         Node(root.transform(), side < 0 ? "WallLeft" : "WallRight", {side * (w / 2 + kWallThickness / 2), -0.5f});
@@ -645,6 +645,18 @@ GameObject& BuildDrillContent(Transform* parent) {
   Rectangle(sky, {40.0f, 20.0f}, kSky, kOrderBackdrop - 1, "Shape/Square");
   GameObject& grass = Node(world.transform(), "Grass", {0.0f, 0.08f});
   Rectangle(grass, {40.0f, 0.16f}, kGrass, kOrderBackdrop + 1, "Shape/Square");
+
+  // Above the surface the strip's walls go on up past the rope's anchor: a piece the machine
+  // pushes up out of the strip must not leave it sideways over the top of the tiles' walls.
+  constexpr float kSurfaceWallHeight = 12.0f;
+  const float surfaceWallThickness = kWallThickness * data->tileHeight;
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& wall = Node(world.transform(), side < 0 ? "SurfaceWallLeft" : "SurfaceWallRight",
+                            {side * (data->tileWidth / 2 + surfaceWallThickness / 2), kSurfaceWallHeight / 2});
+    wall.SetLabel(kBoundaryLabel);
+    wall.SetLayer(kDrillObjectLayer);
+    wall.AddComponent<engine::BoxCollider2D>(glm::vec2(surfaceWallThickness, kSurfaceWallHeight));
+  }
 
   RopePhysics& rope = BuildRope(world.transform(), *data);
   Machine machine = BuildMachine(world.transform(), *data);

@@ -346,11 +346,11 @@ class PaceScenario : public GameTest {
   /// other tools), the hose game with room in the tank, the drill with dirt in the rope's reach.
   bool HasTools(Game game) const {
     switch (game) {
-      case Game::Mine: return PickAxesNow() >= std::max(1.0, pickAxeMax_ * 0.5) || mineOtherTools_ >= 1;
+      case Game::Mine: return PickAxesNow() >= std::max(1.0, pickAxeMax_ * 0.85);
       case Game::Water: {
         InventoryManager* inventory = InventoryManager::Instance();
         return inventory && TovrenManager::Instance()->IsBuildingInstalled(kReservoirId) && inventory->GetWaterCapacity() > 0 &&
-               inventory->GetRemainingWaterCapacity() >= std::max(5, inventory->GetWaterCapacity() / 5);
+               inventory->GetRemainingWaterCapacity() >= std::max(5, inventory->GetWaterCapacity() * 4 / 5);
       }
       case Game::Drill:
         return TovrenManager::Instance()->IsBuildingInstalled(kGeneratorId) && (drillHasDirt_ || Coins() >= drillRopeCost_);
@@ -446,7 +446,7 @@ class PaceScenario : public GameTest {
       MiningHelper::Instance()->Mine(cell);
       if (MineDigPlayer::Units(tool) >= units) break;  // the strike was refused
       RunFor([] { return MineDigPlayer::Idle(); }, 10);
-      Step(15, 1.0 / 30.0);  // a look at the shaft before the next strike
+      Step(30, 1.0 / 30.0);  // a look at the shaft before the next strike
       lastStrike = Minute();
     }
     if (CurrencyTimeBasePickAxe* pick = MineDataManager::PickAxe()) {
@@ -456,7 +456,6 @@ class PaceScenario : public GameTest {
       pickAxeUnitSeconds_ = pick->UnitTimeUpdate();
       pickAxeLeftAt_ = simSeconds_;
     }
-    mineOtherTools_ = MineDigPlayer::Units(MineToolType::Drill) + MineDigPlayer::Units(MineToolType::Bomb);
     if (auto* view = MiniView<MineMainView>()) view->OnButtonClick_GoBack();
     return lastStrike - start;
   }
@@ -640,22 +639,56 @@ class PaceScenario : public GameTest {
   Timeline timeline_;
   // The mine's pick-axes as the player left them (full before the first visit).
   double pickAxeMax_ = 10, pickAxesLeft_ = 10, pickAxeRemaining_ = 0, pickAxeUnitSeconds_ = 0, pickAxeLeftAt_ = 0;
-  float mineOtherTools_ = 0;
   bool drillHasDirt_ = true;
   double drillRopeCost_ = 0;  // coins of the drill's next rope level, as last seen
 };
 
-TEST_F(PaceScenario, AGreedyNewPlayerAlwaysHasANextStepEarlyAndTheTownLastsDays) {
+// The pace the shipped content is tuned to. A change of the content that breaks one of these
+// targets should be a conscious retuning, made with this timeline in view.
+TEST_F(PaceScenario, AGreedyNewPlayerAlwaysHasANextStepEarlyAndTheTownLastsAboutTwoWeeks) {
   ProgressionServices::Install(std::make_shared<GameProgressionServices>());
-  Play(kSlowBuild ? 20 : 120, kSlowBuild ? 1 : 21);
+  Play(kSlowBuild ? 20 : 120, kSlowBuild ? 0 : 21);  // the sanitizer build plays the first 20 minutes only
   ProgressionServices::Install(nullptr);
   ASSERT_FALSE(HasFatalFailure());
   Print();
 
   EXPECT_GE(timeline_.firstHouse, 0) << "a house is built in the first session";
+  EXPECT_LE(timeline_.firstHouse, 1) << "the first house comes in the first minute";
   EXPECT_GE(timeline_.firstUpgrade, 0) << "an upgrade is bought in the first session";
-  EXPECT_LE(timeline_.firstUpgrade, 10) << "the first upgrade comes within minutes";
+  EXPECT_LE(timeline_.firstUpgrade, 5) << "the first upgrade comes within minutes";
   EXPECT_GT(timeline_.claims, 0) << "missions are claimed on the way";
+
+  // Something to do all the time early on: a build, an upgrade, a claim or a mini-game with tools.
+  EXPECT_LE(timeline_.longestGapHour1, 3.0) << "the first hour never waits longer than 3 minutes";
+  // Every mini-game is played early, and each first-hour visit lasts before its tools or room run out.
+  const double early = kSlowBuild ? 20 : 60;
+  for (Game game : {Game::Mine, Game::Water, Game::Drill}) {
+    EXPECT_GE(FirstVisit(game), 0) << Name(game) << " is visited early";
+    EXPECT_LE(FirstVisit(game), early) << Name(game) << " is visited early";
+  }
+  for (const Visit& visit : timeline_.visits)
+    if (visit.start <= 60) {
+      EXPECT_GE(visit.play, 2.0) << "the " << Name(visit.game) << " visit at minute " << visit.start << " (" << visit.why
+                                 << ") is played at least 2 minutes";
+      EXPECT_GT(visit.gained, 0) << "the " << Name(visit.game) << " visit at minute " << visit.start << " pays its item";
+    }
+  if (kSlowBuild) return;  // the rest needs the whole run
+
+  EXPECT_LE(timeline_.longestGapHour2, 10.0) << "the second hour never waits longer than 10 minutes";
+  EXPECT_GE(timeline_.restaurant, 0) << "the restaurant is built in the first session";
+  EXPECT_LE(timeline_.restaurant, 60) << "the restaurant is built in the first hour";
+  // Gems stay scarce: the first hour's gems skip a few constructions, not all of them.
+  EXPECT_LE(HourOneSkippable(), 3);
+  EXPECT_LT(HourOneSkippable(), PaidConstructionsHourOne()) << timeline_.gemsAtHour1 << " gems at hour 1";
+  // Each item comes mainly from its own game: at least three quarters of what was earned.
+  EXPECT_GE(4 * From(kDeeds, "mine"), 3 * Earned(kDeeds)) << "land deeds come from the mine";
+  EXPECT_GE(4 * From(kWater, "hose"), 3 * Earned(kWater)) << "water comes from the hose game";
+  EXPECT_GE(4 * From(kCoal, "drill"), 3 * Earned(kCoal)) << "coal comes from the drill";
+  EXPECT_GT(From(kDeeds, "mine"), 0);
+  // The whole town at its top levels takes about two weeks of four check-ins a day.
+  ASSERT_GE(timeline_.complete, 0) << "the town is complete within three weeks";
+  EXPECT_GE(timeline_.complete / 1440.0, 12.0) << "the town takes about two weeks";
+  EXPECT_LE(timeline_.complete / 1440.0, 16.0) << "the town takes about two weeks";
 }
 
 }  // namespace

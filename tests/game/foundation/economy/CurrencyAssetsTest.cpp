@@ -49,7 +49,7 @@ TEST_F(CurrencyAssetsTest, ContentFilesHoldCoinGemsAndPopulationOfTheirKinds) {
   EXPECT_NE(dynamic_cast<GemsCurrency*>(gems.get()), nullptr);
   EXPECT_EQ(gems->key, "Gems");
   EXPECT_EQ(gems->currencyId, CurrencyConstant::GEMS);
-  EXPECT_FLOAT_EQ(gems->defaultValue, 10.0f);
+  EXPECT_FLOAT_EQ(gems->defaultValue, 5.0f);
 
   EXPECT_NE(dynamic_cast<PopulationCurrency*>(population.get()), nullptr);
   EXPECT_EQ(population->key, "Population");

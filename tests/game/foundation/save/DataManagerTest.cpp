@@ -108,7 +108,7 @@ TEST_F(DataManagerTest, CurrenciesAreMappedByIdAndNamed) {
 TEST_F(DataManagerTest, CurrencyImportTakesWholeNumbersOnly) {
   StartRun();
   PlayerPersistantData::SetPlayerPersistantCurrancyData({{"Gems", "12.5"}});
-  EXPECT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), 10.0f);
+  EXPECT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), 5.0f);
   PlayerPersistantData::SetPlayerPersistantCurrancyData({{"Gems", "12"}});
   EXPECT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), 12.0f);
   auto exported = PlayerPersistantData::GetPlayerPrefsData();

@@ -68,7 +68,7 @@ TEST_F(MineItemsTest, AToolRefillAddsEvenAtTheCap) {
   ASSERT_NE(cell.Item(), nullptr);
   UseTool(MineToolType::PickAxe, cell);
   Settle();
-  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 10 - 1 + 3) << "the cap limits the timed refill only";
+  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 80 - 1 + 3) << "the cap limits the timed refill only";
 }
 
 TEST_F(MineItemsTest, AnItemOpenedBeforeTheGameStoppedPaysOutQuietlyAtTheNextVisit) {

@@ -64,7 +64,7 @@ TEST_F(MineScenario, EnterTheMineFromTheTownDigLandDeedsAndReturnWithThem) {
   ASSERT_EQ(field->areas.size(), 3u);
   EXPECT_EQ(MiningHelper::Instance()->selectedMineToolType, MineToolType::PickAxe) << "entry selects the pick-axe";
   ASSERT_NE(MineDataManager::PickAxe(), nullptr);
-  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 10.0f) << "a first visit starts with a full pick-axe";
+  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 80.0f) << "a first visit starts with a full pick-axe";
 
   // The first area's top row holds one land deed at column 1 (the authored first visit).
   MineBaseCell* deedCell = field->CellAt(0, 1);
@@ -74,7 +74,7 @@ TEST_F(MineScenario, EnterTheMineFromTheTownDigLandDeedsAndReturnWithThem) {
   Frames(90);  // the strike lands, the cell breaks and the deed pays out
   EXPECT_EQ(LandDeeds(), before + 1) << "one deed for one pick-axe hit";
   EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemCount(), 1);
-  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 9.0f) << "one unit per use";
+  EXPECT_FLOAT_EQ(MineDataManager::PickAxe()->Value(), 79.0f) << "one unit per use";
   EXPECT_FALSE(deedCell->HasItem());
 
   // Home through the screen's back button: the deeds stay in the inventory.
@@ -158,20 +158,20 @@ TEST_F(MineScenario, ThePickAxeCountdownCatchesUpWithTheTimeSpentInTheTown) {
   ASSERT_NE(pick, nullptr);
   pick->Add(-1.0f, {});
   ASSERT_TRUE(pick->IsCounting());
-  // 76 s in the mine, the clock and the frames together.
-  for (int i = 0; i < 76 * 10; ++i) {
+  // 10 s in the mine (a pick-axe comes back every 30 s), the clock and the frames together.
+  for (int i = 0; i < 10 * 10; ++i) {
     clock_->Advance(engine::TimeSpan::FromSeconds(0.1));
     Frames(1, 0.1);
   }
   const int leaving = pick->RemainingSeconds();
-  EXPECT_NEAR(leaving, 300 - 76, 2);
+  EXPECT_NEAR(leaving, 30 - 10, 2);
   MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>()->OnButtonClick_GoBack();
   ASSERT_TRUE(RunUntil([this] {
     clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
     return TownReady();
   }, 30));
-  // Three minutes in the town.
-  for (int i = 0; i < 180 * 10; ++i) {
+  // Eight seconds in the town.
+  for (int i = 0; i < 8 * 10; ++i) {
     clock_->Advance(engine::TimeSpan::FromSeconds(0.1));
     Frames(1, 0.1);
   }
@@ -181,8 +181,8 @@ TEST_F(MineScenario, ThePickAxeCountdownCatchesUpWithTheTimeSpentInTheTown) {
     return MineReady();
   }, 30));
   pick = MineDataManager::PickAxe();
-  EXPECT_FLOAT_EQ(pick->Value(), 9.0f);
-  EXPECT_LE(pick->RemainingSeconds(), leaving - 170) << "the time in the town counts";
+  EXPECT_FLOAT_EQ(pick->Value(), 79.0f);
+  EXPECT_LE(pick->RemainingSeconds(), leaving - 7) << "the time in the town counts";
 }
 
 }  // namespace

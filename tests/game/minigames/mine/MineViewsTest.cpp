@@ -23,9 +23,9 @@ TEST_F(MineViewsTest, ThePickAxeCountAboveItsMaximumIsGreen) {
   OpenMine();
   MineMainView* view = View<MineMainView>();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->pickAxeText->text(), "10/10");
-  view->SetPickAxeValue(12);
-  EXPECT_EQ(view->pickAxeText->text(), "<color=green>12</color>/10");
+  EXPECT_EQ(view->pickAxeText->text(), "80/80");
+  view->SetPickAxeValue(82);
+  EXPECT_EQ(view->pickAxeText->text(), "<color=green>82</color>/80");
   EXPECT_EQ(view->GetMineToolTransform(3), nullptr) << "a chest has no tool button";
   EXPECT_NE(view->GetMineToolTransform(8), nullptr);
 }
@@ -35,7 +35,7 @@ TEST_F(MineViewsTest, ASpendCountsThePickAxeDownAndAStartedRefillShowsItsTimer) 
   MineMainView* view = View<MineMainView>();
   UseTool(MineToolType::PickAxe, Cell(0, 0));
   Frames(60);
-  EXPECT_EQ(view->pickAxeText->text(), "9/10");
+  EXPECT_EQ(view->pickAxeText->text(), "79/80");
   ASSERT_NE(view->craftingTimerObject.Get(), nullptr);
   EXPECT_TRUE(view->craftingTimerObject->activeSelf()) << "the refill countdown shows";
   EXPECT_FALSE(view->timerText->text().empty());

@@ -76,7 +76,7 @@ TEST_F(BuildingModelInstall, TwoCostsOfTheSameCurrencyAreCheckedTogether) {
 TEST_F(BuildingModelInstall, GemCostsAreTakenFromGems) {
   house_.buildingInstallCosts = {InstallCoins(4, /*currencyId=*/2)};
   EXPECT_EQ(house_.PayBuildingInstallCosts(), BuildingPurchaseResult::Done);
-  EXPECT_FLOAT_EQ(Gems(), 6.0f) << "the shipped gem balance starts at 10";
+  EXPECT_FLOAT_EQ(Gems(), 1.0f) << "the shipped gem balance starts at 5";
 }
 
 TEST_F(BuildingModelInstall, CurrencyRequirementIsMetAtTheAmountAndTakesNothing) {

@@ -63,6 +63,15 @@ int GameTownServices::LastCollectedItemCount() const {
   return inv ? inv->LastCollectedItemCount() : 0;
 }
 
+float GameTownServices::LastCapacityIncreaseAmount() const {
+  InventoryManager* inv = InventoryManager::Instance();
+  return inv ? inv->LastCapacityIncraseAmount() : 0.0f;
+}
+
+void GameTownServices::SetLastCapacityIncreaseAmount(float amount) {
+  if (auto* inv = InventoryManager::Instance()) inv->SetLastCapacityIncraseAmount(amount);
+}
+
 std::optional<IdleEarningsReport> GameTownServices::IdleEarnings() const {
   IdleEarningsManager* earnings = IdleEarningsManager::Instance();
   if (!earnings) return std::nullopt;

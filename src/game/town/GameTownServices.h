@@ -17,6 +17,8 @@ class GameTownServices : public TownServices {
   std::optional<int> InventoryItemAmount(int itemId) const override;
   int LastCollectedItemId() const override;
   int LastCollectedItemCount() const override;
+  float LastCapacityIncreaseAmount() const override;
+  void SetLastCapacityIncreaseAmount(float amount) override;
   std::optional<IdleEarningsReport> IdleEarnings() const override;
   float TovrenTimeScale() const override;
   void SetTovrenTimeScale(float timeScale) override;

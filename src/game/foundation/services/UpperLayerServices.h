@@ -86,6 +86,10 @@ class TownServices {
   /// `InventoryManager.Instance.LastCollectedItemId` and `LastCollectedItemCount`; 0 without it.
   virtual int LastCollectedItemId() const { return 0; }
   virtual int LastCollectedItemCount() const { return 0; }
+  /// `InventoryManager.Instance.LastCapacityIncraseAmount`: the water capacity gained since the
+  /// mini-game start screen last showed it; 0 without the inventory.
+  virtual float LastCapacityIncreaseAmount() const { return 0.0f; }
+  virtual void SetLastCapacityIncreaseAmount(float /*amount*/) {}
   /// What `IdleEarningsManager.Instance` worked out for this town load; nothing without the manager.
   virtual std::optional<IdleEarningsReport> IdleEarnings() const { return std::nullopt; }
   /// `TovrenManager::TovrenTimeScale` and `SetTovrenTimeScale`: town hours per real hour.

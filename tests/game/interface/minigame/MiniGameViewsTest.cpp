@@ -1,4 +1,5 @@
 // Mini-game start screen and joystick view.
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
 #include "game/scenes/MiniGameScene.h"
+#include "game/town/GameTownServices.h"
 #include "game/town/model/InventoryManager.h"
 #include "tests/game/interface/views/ViewTestFixture.h"
 
@@ -29,6 +31,15 @@ class CountingGame : public BaseMiniGameManager {
 
 class MiniGameViews : public testing::ViewTest {
  protected:
+  // The start screen reads the inventory's capacity gain through the game's town services.
+  void SetUp() override {
+    ViewTest::SetUp();
+    TownServices::Install(std::make_shared<GameTownServices>());
+  }
+  void TearDown() override {
+    TownServices::Install(nullptr);
+    ViewTest::TearDown();
+  }
   InventoryManager& Inventory() {
     engine::GameObject& go = engine::GameObject::Create("InventoryManager");
     return go.AddComponent<InventoryManager>();

@@ -31,22 +31,11 @@
 #include "game/minigames/waterroot/WaterRootLevelDataSO.h"
 #include "game/scenes/MiniGameScene.h"
 #include "game/scenes/WaterRootMiniGame.h"
+#include "game/town/GameTownServices.h"
 #include "game/town/model/InventoryManager.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
-
-/// The inventory as the scene flow reaches it, as the game installs it.
-class InventoryServices : public TownServices {
- public:
-  bool HasInventory() const override { return InventoryManager::Instance() != nullptr; }
-  void SetLastCollectedItemId(int itemId) override {
-    if (auto* inventory = InventoryManager::Instance()) inventory->SetLastCollectedItemId(itemId);
-  }
-  void SetLastCollectedItemCount(int count) override {
-    if (auto* inventory = InventoryManager::Instance()) inventory->SetLastCollectedItemCount(count);
-  }
-};
 
 /// The scene: an inventory, the mini-game frame and the scene manager, whose content (the game
 /// it loads for no chosen mini-game) is the template the test gives. Frames are 1/60 s.
@@ -58,7 +47,9 @@ class WaterRootTest : public GameTest {
     GameTest::SetUp();
     // Deterministic band layouts; a changed draw order needs review of the layout tests.
     Random::InitState(20261230);
-    TownServices::Install(std::make_shared<InventoryServices>());
+    // The run registers the hose game only, not the game's scenes, so the game's own town
+    // services are installed here.
+    TownServices::Install(std::make_shared<GameTownServices>());
   }
   void TearDown() override {
     GameTest::TearDown();

@@ -1,11 +1,13 @@
 // The start screen of a machine game.
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
 
+#include <memory>
+
 #include "engine/text/NumberFormat.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/SceneLoader.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/minigames/upgrades/ComponentUpgradeView.h"  // layer-exception: the start screen lists the machine's upgrade rows, a mini-game view
-#include "game/town/model/InventoryManager.h"  // layer-exception: the start screen shows and consumes the inventory's water-capacity gain
 
 namespace game {
 
@@ -34,13 +36,13 @@ void MiniGameMainPlayView::InitView() {
 
 void MiniGameMainPlayView::WaterCapacityFeedback(SceneType sceneType) {
   if (sceneType != SceneType::MiniGameplayScene) return;
-  InventoryManager* inventory = InventoryManager::Instance();
+  const std::shared_ptr<TownServices> town = TownServices::Get();
   engine::GameObject* feedback = _capacityFeedback.Get();
-  const float gain = inventory ? inventory->LastCapacityIncraseAmount() : 0.0f;
+  const float gain = town->LastCapacityIncreaseAmount();
   if (gain > 0.0f) {
     if (feedback) feedback->SetActive(true);
     if (auto* text = _capacityFeedbackText.Get()) text->SetText("+" + engine::ToString(gain));
-    inventory->SetLastCapacityIncraseAmount(0.0f);
+    town->SetLastCapacityIncreaseAmount(0.0f);
   } else if (feedback) {
     feedback->SetActive(false);
   }
@@ -48,8 +50,8 @@ void MiniGameMainPlayView::WaterCapacityFeedback(SceneType sceneType) {
 
 void MiniGameMainPlayView::Hide() {
   if (engine::GameObject* feedback = _capacityFeedback.Get(); feedback && feedback->activeSelf()) feedback->SetActive(false);
-  if (InventoryManager* inventory = InventoryManager::Instance(); inventory && inventory->LastCapacityIncraseAmount() > 0.0f)
-    inventory->SetLastCapacityIncraseAmount(0.0f);
+  if (const std::shared_ptr<TownServices> town = TownServices::Get(); town->LastCapacityIncreaseAmount() > 0.0f)
+    town->SetLastCapacityIncreaseAmount(0.0f);
   BaseView::Hide();
 }
 

@@ -135,6 +135,10 @@ template <class T>
 void ReadFloat(const nlohmann::json& j, T& out, ReadContext& ctx) {
   if (j.is_number()) {
     const double value = j.get<double>();
+    if (ctx.FiniteNumbersOnly() && !(std::abs(value) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+      ctx.FieldError("value " + j.dump() + " is out of range for a finite number");
+      return;
+    }
     // A double beyond float range would be undefined to convert; it saturates to infinity instead.
     if (value > static_cast<double>(std::numeric_limits<T>::max())) {
       out = std::numeric_limits<T>::infinity();
@@ -146,7 +150,9 @@ void ReadFloat(const nlohmann::json& j, T& out, ReadContext& ctx) {
   } else if (j.is_string()) {
     // JSON has no infinity; editors write step tangents as these strings.
     const auto& text = j.get_ref<const std::string&>();
-    if (text == "Infinity" || text == "inf" || text == "+Infinity") {
+    if (ctx.FiniteNumbersOnly()) {
+      ctx.FieldError("expected finite number, got string \"" + text + "\"");
+    } else if (text == "Infinity" || text == "inf" || text == "+Infinity") {
       out = std::numeric_limits<T>::infinity();
     } else if (text == "-Infinity" || text == "-inf") {
       out = -std::numeric_limits<T>::infinity();
@@ -348,6 +354,23 @@ bool ReadRequired(const nlohmann::json& j, std::string_view name, T& out, ReadCo
 template <class T>
 bool ReadOptional(const nlohmann::json& j, std::string_view name, T& out, ReadContext& ctx) {
   return ReadField(j, name, out, ctx, FieldMode::Optional);
+}
+
+/// Reads field `name` like ReadOptional, but a bad value is only a warning ending in
+/// `consequence` ("; it reads as 0") and `out` keeps its value: for a value the reader can do
+/// without. Returns true when the field was present and read.
+template <class T>
+bool ReadTolerated(const nlohmann::json& j, std::string_view name, T& out, ReadContext& ctx, std::string consequence) {
+  const int before = ctx.WarningCount();
+  T value = out;
+  bool read = false;
+  {
+    auto tolerance = ctx.Tolerate(std::move(consequence));
+    read = ReadOptional(j, name, value, ctx);
+  }
+  if (ctx.WarningCount() != before) return false;
+  if (read) out = std::move(value);
+  return read;
 }
 
 /// Reads an enum written by name ("Blend"), or as the integer of one of the listed values.

@@ -9,6 +9,10 @@ ReadContext::Scope::~Scope() {
   if (ctx_) ctx_->Pop();
 }
 
+ReadContext::Tolerance::~Tolerance() {
+  if (ctx_ && !ctx_->tolerances_.empty()) ctx_->tolerances_.pop_back();
+}
+
 ReadContext::ReadContext(std::string file, bool logErrors) : file_(std::move(file)), logErrors_(logErrors) {}
 
 ReadContext::Scope ReadContext::Field(std::string_view name) {
@@ -36,6 +40,16 @@ void ReadContext::FieldError(std::string_view message) {
   } else {
     Report(file_ + ": field '" + Path() + "': " + std::string(message));
   }
+}
+
+void ReadContext::Warning(std::string_view message) {
+  ReportWarning(path_.empty() ? file_ + ": at root: " + std::string(message)
+                              : file_ + ": field '" + Path() + "': " + std::string(message));
+}
+
+ReadContext::Tolerance ReadContext::Tolerate(std::string consequence) {
+  tolerances_.push_back(std::move(consequence));
+  return Tolerance(*this);
 }
 
 void ReadContext::FileError(std::string_view message) { Report(file_ + ": " + std::string(message)); }
@@ -69,6 +83,10 @@ void ReadContext::Pop() {
 }
 
 void ReadContext::Report(std::string line) {
+  if (!tolerances_.empty()) {
+    ReportWarning(std::move(line) + tolerances_.back());
+    return;
+  }
   const int count = ErrorCount();
   if (!logErrors_) {
     // Collected only; the caller decides how to surface them.
@@ -78,6 +96,18 @@ void ReadContext::Report(std::string line) {
     Log::Error(file_ + ": too many errors; further ones are not logged");
   }
   errors_.push_back(std::move(line));
+}
+
+void ReadContext::ReportWarning(std::string line) {
+  const int count = WarningCount();
+  if (!logErrors_) {
+    // Collected only, as errors are.
+  } else if (count < kMaxLoggedErrors) {
+    Log::Warning(line);
+  } else if (count == kMaxLoggedErrors) {
+    Log::Warning(file_ + ": too many warnings; further ones are not logged");
+  }
+  warnings_.push_back(std::move(line));
 }
 
 void ReadContext::AppendSegment(std::string& out, const Segment& segment) {

@@ -29,6 +29,21 @@ class ReadContext {
     ReadContext* ctx_;
   };
 
+  /// RAII span in which errors are only warnings (see Tolerate); ends on destruction.
+  class Tolerance {
+   public:
+    Tolerance(const Tolerance&) = delete;
+    Tolerance& operator=(const Tolerance&) = delete;
+    Tolerance(Tolerance&& other) noexcept : ctx_(other.ctx_) { other.ctx_ = nullptr; }
+    Tolerance& operator=(Tolerance&&) = delete;
+    ~Tolerance();
+
+   private:
+    friend class ReadContext;
+    explicit Tolerance(ReadContext& ctx) : ctx_(&ctx) {}
+    ReadContext* ctx_;
+  };
+
   /// `file` is what errors print first: a file path or an in-memory asset name. With
   /// `logErrors` false errors are only collected (validation, or nlohmann `from_json` adapters).
   explicit ReadContext(std::string file, bool logErrors = true);
@@ -50,6 +65,20 @@ class ReadContext {
   /// when `oncePerPath` (struct readers check "is an object" for every field they read).
   void TypeError(std::string_view expected, std::string_view got, bool oncePerPath = false);
 
+  /// Logs "<file>: field '<path>': <message>" as a warning: something the reader skipped or
+  /// replaced while the read as a whole still succeeds.
+  void Warning(std::string_view message);
+  /// While the returned object lives, errors are reported as warnings ending in `consequence`
+  /// (for example "; the entry is skipped") and leave Ok() true: for values a reader can do
+  /// without. Nested spans keep the innermost consequence.
+  [[nodiscard]] Tolerance Tolerate(std::string consequence);
+
+  /// With this on, a floating-point value must be a finite number in range: the strings
+  /// "Infinity" and "NaN" and numbers beyond the type's range are errors instead of being read
+  /// as infinities (data that must write back as JSON, such as saved games).
+  void SetFiniteNumbersOnly(bool on) { finiteOnly_ = on; }
+  bool FiniteNumbersOnly() const { return finiteOnly_; }
+
   /// File or asset name given at construction.
   const std::string& File() const { return file_; }
   /// Field path of the value being read, e.g. "buildings[2].cost"; empty at the root.
@@ -62,6 +91,9 @@ class ReadContext {
   bool Ok() const { return errors_.empty(); }
   /// Every error line reported, logged or not, oldest first.
   const std::vector<std::string>& Errors() const { return errors_; }
+  /// Warnings reported so far, as Errors().
+  int WarningCount() const { return static_cast<int>(warnings_.size()); }
+  const std::vector<std::string>& Warnings() const { return warnings_; }
 
   /// Lines logged per context before the rest are only counted (a broken list can hold thousands).
   static constexpr int kMaxLoggedErrors = 20;
@@ -76,14 +108,19 @@ class ReadContext {
   void Push(SegmentKind kind, std::string text);
   void Pop();
   void Report(std::string line);
+  void ReportWarning(std::string line);
   static void AppendSegment(std::string& out, const Segment& segment);
 
   std::string file_;
   std::vector<Segment> path_;
   std::vector<std::string> errors_;
+  std::vector<std::string> warnings_;
+  /// Consequences of the open Tolerate spans, innermost last; errors are warnings while non-empty.
+  std::vector<std::string> tolerances_;
   std::string lastTypeErrorPath_;
   bool hasTypeErrorPath_ = false;
   bool logErrors_ = true;
+  bool finiteOnly_ = false;
 };
 
 }  // namespace engine

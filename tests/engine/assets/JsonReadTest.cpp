@@ -306,6 +306,65 @@ TEST_F(AssetsReadTest, LibraryExceptionsBecomeFieldErrors) {
   EXPECT_TRUE(capture_.Contains("t.json: at root: type must be number, but is string"));
 }
 
+TEST_F(AssetsReadTest, FiniteNumbersOnlyRefusesInfinitiesAndOutOfRangeFloats) {
+  struct Case {
+    json value;
+    bool ok;
+  };
+  const Case cases[] = {{json(1.5), true},         {json(4), true},           {json(-3.25e38), true},
+                        {json(1e300), false},      {json(-1e39), false},      {json("Infinity"), false},
+                        {json("NaN"), false},      {json("1.5"), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    ReadContext ctx("save", false);
+    ctx.SetFiniteNumbersOnly(true);
+    float out = 7.0f;
+    EXPECT_EQ(engine::ReadValue(c.value, out, ctx), c.ok);
+    EXPECT_TRUE(std::isfinite(out));
+    if (!c.ok) {
+      EXPECT_EQ(out, 7.0f) << "a refused value leaves the field as it was";
+    }
+  }
+  ReadContext ctx("save");
+  ctx.SetFiniteNumbersOnly(true);
+  double d = 0;
+  EXPECT_FALSE(engine::ReadValue(json::parse(R"({"speed":"-Infinity"})")["speed"], d, ctx));
+  EXPECT_TRUE(capture_.Contains("save: at root: expected finite number, got string \"-Infinity\""));
+}
+
+TEST_F(AssetsReadTest, ToleratedFieldsWarnKeepTheirValueAndLeaveTheReadOk) {
+  ReadContext ctx("save");
+  const json j = json::parse(R"({"level":1.5,"name":"ok","cap":2,"costs":[{"currencyID":1}]})");
+  int level = 3;
+  EXPECT_FALSE(engine::ReadTolerated(j, "level", level, ctx, "; it reads as 3"));
+  EXPECT_EQ(level, 3);
+  int cap = 0;
+  EXPECT_TRUE(engine::ReadTolerated(j, "cap", cap, ctx, "; unused"));
+  EXPECT_EQ(cap, 2);
+  int absent = 9;
+  EXPECT_FALSE(engine::ReadTolerated(j, "absent", absent, ctx, "; unused"));
+  EXPECT_EQ(absent, 9);
+  std::vector<Cost> costs;
+  EXPECT_FALSE(engine::ReadTolerated(j, "costs", costs, ctx, "; the list is left empty")) << "a nested missing field";
+  EXPECT_TRUE(costs.empty()) << "a partly read value is not kept";
+  EXPECT_TRUE(ctx.Ok()) << "tolerated problems are warnings, not errors";
+  ASSERT_EQ(ctx.WarningCount(), 2);
+  EXPECT_EQ(ctx.Warnings()[0], "save: field 'level': expected integer, got 1.5; it reads as 3");
+  EXPECT_EQ(ctx.Warnings()[1], "save: missing field 'costs[0].amount'; the list is left empty");
+  EXPECT_TRUE(capture_.Contains("save: field 'level': expected integer, got 1.5; it reads as 3"));
+
+  int after = 0;
+  EXPECT_FALSE(engine::ReadRequired(j, "level", after, ctx)) << "outside the span an error is an error again";
+  EXPECT_EQ(ctx.ErrorCount(), 1);
+
+  {
+    auto outer = ctx.Tolerate("; outer");
+    auto scope = ctx.Field("entry");
+    ctx.Warning("kept as text");
+  }
+  EXPECT_EQ(ctx.Warnings().back(), "save: field 'entry': kept as text");
+}
+
 TEST_F(AssetsReadTest, ManyErrorsAreCountedButLogLinesAreCapped) {
   json j = json::array();
   for (int i = 0; i < 100; ++i) j.push_back("x");

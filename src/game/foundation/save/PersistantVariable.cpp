@@ -44,6 +44,15 @@ std::string DumpRecord(const nlohmann::ordered_json& json) {
   return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+std::string FirstProblem(const engine::ReadContext& ctx) {
+  if (ctx.Errors().empty()) return "its reader failed";
+  std::string line = ctx.Errors().front();
+  const std::string prefix = ctx.File() + ": ";
+  if (line.starts_with(prefix)) line.erase(0, prefix.size());
+  if (ctx.ErrorCount() > 1) line += ", and " + std::to_string(ctx.ErrorCount() - 1) + " more";
+  return line;
+}
+
 void RefuseWrite(const std::string& key, const std::string& reason) {
   engine::Log::Warning("PersistantVariable: nothing written under \"" + key + "\": " + reason);
 }

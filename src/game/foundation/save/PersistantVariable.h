@@ -10,8 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/NumberFormat.h"
+#include "game/foundation/save/RecordReader.h"
 
 namespace game {
 
@@ -26,6 +28,8 @@ void QuarantineRecord(const std::string& key, const std::string& rawText, const 
 bool HasNonFiniteNumber(const nlohmann::ordered_json& json);
 /// Compact JSON text; invalid UTF-8 in strings is replaced rather than thrown on.
 std::string DumpRecord(const nlohmann::ordered_json& json);
+/// The first error of a failed record read without the key in front ("field 'id': expected integer, got 1.5").
+std::string FirstProblem(const engine::ReadContext& ctx);
 /// Logs one warning that a write under `key` was refused and why.
 void RefuseWrite(const std::string& key, const std::string& reason);
 
@@ -35,8 +39,9 @@ void RefuseWrite(const std::string& key, const std::string& reason);
 /// Writes bypass PlayerPrefbsHelper's cache and its saving switch; the frame commit flushes them.
 /// int, float and std::string are stored as such; any other T is a record stored as JSON text through
 /// `to_json(nlohmann::ordered_json&, const T&)` and `from_json(const nlohmann::ordered_json&, T&)`
-/// found by ADL. A record reads as std::optional<T>: nullopt when it was never written (and has no
-/// default), was written as "null", or fails to parse (then its text is kept under key + ".corrupt").
+/// found by ADL; game records are read by their record reader (RecordReader.h). A record reads as
+/// std::optional<T>: nullopt when it was never written (and has no default), was written as "null",
+/// or fails to parse or to read (then its text is kept under key + ".corrupt").
 template <class T>
 class PersistantVariable {
  public:
@@ -44,6 +49,8 @@ class PersistantVariable {
   static constexpr bool kIsFloat = std::is_same_v<T, float>;
   static constexpr bool kIsString = std::is_same_v<T, std::string>;
   static constexpr bool kIsPlain = kIsInt || kIsFloat || kIsString;
+  /// Game records have a record reader (RecordReader.h); other JSON types use their from_json.
+  static constexpr bool kHasRecordReader = engine::detail::HasMemberRead<T> || engine::detail::HasFreeRead<T>;
   /// What Value() gives: T for int, float and text; std::optional<T> for JSON records.
   using ValueType = std::conditional_t<kIsPlain, T, std::optional<T>>;
 
@@ -66,8 +73,16 @@ class PersistantVariable {
       if (!text) return defaultValue_;
       if (text->empty() || *text == "null") return std::nullopt;
       try {
-        auto json = nlohmann::ordered_json::parse(*text);
-        return json.template get<T>();
+        if constexpr (kHasRecordReader) {
+          auto json = nlohmann::json::parse(*text);
+          engine::ReadContext ctx = RecordContext(key_);
+          if (std::optional<T> record = ReadRecord<T>(json, ctx)) return record;
+          persistant_detail::QuarantineRecord(key_, *text, persistant_detail::FirstProblem(ctx));
+          return defaultValue_;
+        } else {
+          auto json = nlohmann::ordered_json::parse(*text);
+          return json.template get<T>();
+        }
       } catch (const std::exception& e) {
         persistant_detail::QuarantineRecord(key_, *text, e.what());
       } catch (...) {

@@ -1,19 +1,13 @@
-// Saved record shapes: readers tolerate absent fields and ignore unknown ones.
+// Saved record shapes: every field may be absent (it keeps its default); unknown ones are ignored.
 #include "game/foundation/save/PlayerRecords.h"
 
 #include <cmath>
 #include <string>
 
+#include "engine/assets/JsonRead.h"
+#include "game/foundation/save/RecordReader.h"
+
 namespace game {
-namespace {
-
-template <class T>
-void ReadIfPresent(const nlohmann::ordered_json& j, const char* name, T& out) {
-  auto it = j.find(name);
-  if (it != j.end() && !it->is_null()) out = it->template get<T>();
-}
-
-}  // namespace
 
 void to_json(nlohmann::ordered_json& j, const MainPlayerProgressData& d) {
   j = nlohmann::ordered_json::object();
@@ -21,10 +15,13 @@ void to_json(nlohmann::ordered_json& j, const MainPlayerProgressData& d) {
   j["currentSavedTovrenDatas"] = d.currentSavedTovrenDatas;
 }
 
+void Read(const nlohmann::json& j, MainPlayerProgressData& d, engine::ReadContext& ctx) {
+  engine::ReadOptional(j, "currentTovrenId", d.currentTovrenId, ctx);
+  engine::ReadOptional(j, "currentSavedTovrenDatas", d.currentSavedTovrenDatas, ctx);
+}
+
 void from_json(const nlohmann::ordered_json& j, MainPlayerProgressData& d) {
-  d = MainPlayerProgressData{};
-  ReadIfPresent(j, "currentTovrenId", d.currentTovrenId);
-  ReadIfPresent(j, "currentSavedTovrenDatas", d.currentSavedTovrenDatas);
+  ReadRecordOrThrow(j, d, "MainPlayerProgressData");
 }
 
 void to_json(nlohmann::ordered_json& j, const MissionPlayerData& d) {
@@ -38,18 +35,17 @@ void to_json(nlohmann::ordered_json& j, const MissionPlayerData& d) {
   j["unclaimedMissionIndices"] = d.unclaimedMissionIndices;
 }
 
-void from_json(const nlohmann::ordered_json& j, MissionPlayerData& d) {
-  d = MissionPlayerData{};
-  ReadIfPresent(j, "activeMissionIndices", d.activeMissionIndices);
-  ReadIfPresent(j, "completedMissionIndices", d.completedMissionIndices);
-  auto it = j.find("missionProgressData");
-  if (it != j.end() && it->is_object()) {
-    for (const auto& [key, value] : it->items()) d.missionProgressData[std::stoi(key)] = value.get<float>();
-  }
-  ReadIfPresent(j, "unclaimedMissionIndices", d.unclaimedMissionIndices);
+void Read(const nlohmann::json& j, MissionPlayerData& d, engine::ReadContext& ctx) {
+  engine::ReadOptional(j, "activeMissionIndices", d.activeMissionIndices, ctx);
+  engine::ReadOptional(j, "completedMissionIndices", d.completedMissionIndices, ctx);
+  engine::ReadOptional(j, "missionProgressData", d.missionProgressData, ctx);
+  engine::ReadOptional(j, "unclaimedMissionIndices", d.unclaimedMissionIndices, ctx);
 }
 
+void from_json(const nlohmann::ordered_json& j, MissionPlayerData& d) { ReadRecordOrThrow(j, d, "MissionPlayerData"); }
+
 void to_json(nlohmann::ordered_json& j, const GameStatsPlayerPersistantData&) { j = nlohmann::ordered_json::object(); }
+void Read(const nlohmann::json&, GameStatsPlayerPersistantData&, engine::ReadContext&) {}
 void from_json(const nlohmann::ordered_json&, GameStatsPlayerPersistantData& d) { d = {}; }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// "MainPlayerProgressData": the town loaded at start and the towns whose records exist.
@@ -16,6 +18,7 @@ struct MainPlayerProgressData {
 };
 void to_json(nlohmann::ordered_json& j, const MainPlayerProgressData& d);
 void from_json(const nlohmann::ordered_json& j, MainPlayerProgressData& d);
+void Read(const nlohmann::json& j, MainPlayerProgressData& d, engine::ReadContext& ctx);
 
 /// "MissionPlayerData": positions in the mission list asset, and progress by position.
 struct MissionPlayerData {
@@ -29,6 +32,7 @@ struct MissionPlayerData {
 };
 void to_json(nlohmann::ordered_json& j, const MissionPlayerData& d);
 void from_json(const nlohmann::ordered_json& j, MissionPlayerData& d);
+void Read(const nlohmann::json& j, MissionPlayerData& d, engine::ReadContext& ctx);
 
 /// "GameStatsPlayerData": no fields yet; stored as an empty object.
 struct GameStatsPlayerPersistantData {
@@ -36,5 +40,6 @@ struct GameStatsPlayerPersistantData {
 };
 void to_json(nlohmann::ordered_json& j, const GameStatsPlayerPersistantData& d);
 void from_json(const nlohmann::ordered_json& j, GameStatsPlayerPersistantData& d);
+void Read(const nlohmann::json& j, GameStatsPlayerPersistantData& d, engine::ReadContext& ctx);
 
 }  // namespace game

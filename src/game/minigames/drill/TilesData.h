@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// One cluster of a row: broken loose, and (once broken) sucked up.
@@ -44,13 +46,16 @@ struct TilesData {
   int extraClusters = 0;
 };
 
-// Written in the member order above. Readers take every member with its default when absent and
-// ignore unknown keys; a member of the wrong type throws (the record then reads as absent).
+// Written in the member order above. The record reader (RecordReader.h) takes every member with its
+// default when absent and ignores unknown keys; a member of the wrong type refuses the whole record.
 void to_json(nlohmann::ordered_json& j, const DebrisState& data);
 void from_json(const nlohmann::ordered_json& j, DebrisState& data);
+void Read(const nlohmann::json& j, DebrisState& data, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const SingleTile& data);
 void from_json(const nlohmann::ordered_json& j, SingleTile& data);
+void Read(const nlohmann::json& j, SingleTile& data, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const TilesData& data);
 void from_json(const nlohmann::ordered_json& j, TilesData& data);
+void Read(const nlohmann::json& j, TilesData& data, engine::ReadContext& ctx);
 
 }  // namespace game

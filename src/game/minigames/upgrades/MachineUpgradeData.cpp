@@ -8,54 +8,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/JsonRead.h"
 #include "engine/text/NumberFormat.h"
+#include "game/foundation/save/RecordReader.h"
 
 namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-[[noreturn]] void Broken(const Json& j, const std::string& why) { throw Json::type_error::create(302, why, &j); }
-
-// nlohmann's get<int>() truncates 1.5 and wraps 1e10; a save holding either is broken, not a level.
-void ReadInt(const Json& j, const char* name, int& out) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  if (it->is_number_unsigned()) {
-    const auto raw = it->get<std::uint64_t>();
-    if (std::in_range<int>(raw)) {
-      out = static_cast<int>(raw);
-      return;
-    }
-  } else if (it->is_number_integer()) {
-    const auto raw = it->get<std::int64_t>();
-    if (std::in_range<int>(raw)) {
-      out = static_cast<int>(raw);
-      return;
-    }
-  }
-  Broken(j, std::string("\"") + name + "\" must be an integer in int range, got " + it->dump());
-}
-
-void ReadFloat(const Json& j, const char* name, float& out) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  if (it->is_number()) {
-    const double raw = it->get<double>();
-    if (std::isfinite(raw) && std::abs(raw) <= static_cast<double>(std::numeric_limits<float>::max())) {
-      out = static_cast<float>(raw);
-      return;
-    }
-  }
-  Broken(j, std::string("\"") + name + "\" must be a finite number, got " + it->dump());
-}
-
-void ReadString(const Json& j, const char* name, std::string& out) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  if (!it->is_string()) Broken(j, std::string("\"") + name + "\" must be a string, got " + it->dump());
-  out = it->get<std::string>();
-}
 
 double ShortestDouble(float value) {
   const std::string text = engine::ToString(value);
@@ -75,14 +35,11 @@ void WriteEntry(Json& j, const Entry& data) {
 }
 
 template <class Entry>
-void ReadEntry(const Json& j, Entry& data) {
-  if (!j.is_object()) Broken(j, "a component entry must be an object, got " + j.dump());
-  Entry result;
-  ReadString(j, "componentName", result.componentName);
-  ReadInt(j, "level", result.level);
-  ReadInt(j, "displayLevel", result.displayLevel);
-  ReadFloat(j, "value", result.value);
-  data = std::move(result);
+void ReadEntry(const nlohmann::json& j, Entry& data, engine::ReadContext& ctx) {
+  engine::ReadOptional(j, "componentName", data.componentName, ctx);
+  engine::ReadOptional(j, "level", data.level, ctx);
+  engine::ReadOptional(j, "displayLevel", data.displayLevel, ctx);
+  engine::ReadOptional(j, "value", data.value, ctx);
 }
 
 template <class Record>
@@ -94,27 +51,23 @@ void WriteRecord(Json& j, const Record& data) {
 }
 
 template <class Record>
-void ReadRecord(const Json& j, Record& data) {
-  if (!j.is_object()) Broken(j, "the record must be an object, got " + j.dump());
-  Record result;
-  auto it = j.find("componentLevels");
-  if (it != j.end() && !it->is_null()) {
-    if (!it->is_array()) Broken(j, "\"componentLevels\" must be an array, got " + it->dump());
-    for (const Json& entry : *it)
-      result.componentLevels.push_back(entry.template get<typename decltype(result.componentLevels)::value_type>());
-  }
-  data = std::move(result);
+void ReadComponents(const nlohmann::json& j, Record& data, engine::ReadContext& ctx) {
+  engine::ReadOptional(j, "componentLevels", data.componentLevels, ctx);
 }
 
 }  // namespace
 
 void to_json(Json& j, const DrillComponentUpgradeData& data) { WriteEntry(j, data); }
-void from_json(const Json& j, DrillComponentUpgradeData& data) { ReadEntry(j, data); }
+void Read(const nlohmann::json& j, DrillComponentUpgradeData& data, engine::ReadContext& ctx) { ReadEntry(j, data, ctx); }
+void from_json(const Json& j, DrillComponentUpgradeData& data) { ReadRecordOrThrow(j, data, "DrillComponentUpgradeData"); }
 void to_json(Json& j, const MachineUpgradeData& data) { WriteRecord(j, data); }
-void from_json(const Json& j, MachineUpgradeData& data) { ReadRecord(j, data); }
+void Read(const nlohmann::json& j, MachineUpgradeData& data, engine::ReadContext& ctx) { ReadComponents(j, data, ctx); }
+void from_json(const Json& j, MachineUpgradeData& data) { ReadRecordOrThrow(j, data, "MachineUpgradeData"); }
 void to_json(Json& j, const PipeComponentUpgradeData& data) { WriteEntry(j, data); }
-void from_json(const Json& j, PipeComponentUpgradeData& data) { ReadEntry(j, data); }
+void Read(const nlohmann::json& j, PipeComponentUpgradeData& data, engine::ReadContext& ctx) { ReadEntry(j, data, ctx); }
+void from_json(const Json& j, PipeComponentUpgradeData& data) { ReadRecordOrThrow(j, data, "PipeComponentUpgradeData"); }
 void to_json(Json& j, const PipeUpgradeData& data) { WriteRecord(j, data); }
-void from_json(const Json& j, PipeUpgradeData& data) { ReadRecord(j, data); }
+void Read(const nlohmann::json& j, PipeUpgradeData& data, engine::ReadContext& ctx) { ReadComponents(j, data, ctx); }
+void from_json(const Json& j, PipeUpgradeData& data) { ReadRecordOrThrow(j, data, "PipeUpgradeData"); }
 
 }  // namespace game

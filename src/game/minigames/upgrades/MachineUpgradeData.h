@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// One component's saved state, matched to its component by `componentName`.
@@ -35,14 +37,18 @@ struct PipeUpgradeData {
 };
 
 // Absent fields read as their defaults and unknown keys are ignored; a value that is not a
-// finite float, or a level that is not an int, makes the record unreadable.
+// finite float, or a level that is not an int, refuses the whole record (RecordReader.h).
 void to_json(nlohmann::ordered_json& j, const DrillComponentUpgradeData& data);
 void from_json(const nlohmann::ordered_json& j, DrillComponentUpgradeData& data);
+void Read(const nlohmann::json& j, DrillComponentUpgradeData& data, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const MachineUpgradeData& data);
 void from_json(const nlohmann::ordered_json& j, MachineUpgradeData& data);
+void Read(const nlohmann::json& j, MachineUpgradeData& data, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const PipeComponentUpgradeData& data);
 void from_json(const nlohmann::ordered_json& j, PipeComponentUpgradeData& data);
+void Read(const nlohmann::json& j, PipeComponentUpgradeData& data, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const PipeUpgradeData& data);
 void from_json(const nlohmann::ordered_json& j, PipeUpgradeData& data);
+void Read(const nlohmann::json& j, PipeUpgradeData& data, engine::ReadContext& ctx);
 
 }  // namespace game

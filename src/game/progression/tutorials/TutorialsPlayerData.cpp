@@ -1,13 +1,10 @@
+// The saved tutorial record's JSON form.
 #include "game/progression/tutorials/TutorialsPlayerData.h"
 
+#include "engine/assets/JsonRead.h"
+#include "game/foundation/save/RecordReader.h"
+
 namespace game {
-namespace {
-int IntOr(const nlohmann::ordered_json& j, const char* key, int fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_number_integer()) return fallback;
-  return it->get<int>();
-}
-}  // namespace
 
 void to_json(nlohmann::ordered_json& j, const TutorialPlayerData& d) {
   j = nlohmann::ordered_json::object();
@@ -15,12 +12,12 @@ void to_json(nlohmann::ordered_json& j, const TutorialPlayerData& d) {
   j["tutorialState"] = static_cast<int>(d.tutorialState);
 }
 
-void from_json(const nlohmann::ordered_json& j, TutorialPlayerData& d) {
-  d = TutorialPlayerData{};
-  if (!j.is_object()) return;
-  d.tutorialType = static_cast<TutorialType>(IntOr(j, "tutorialType", 0));
-  d.tutorialState = static_cast<TutorialState>(IntOr(j, "tutorialState", 0));
+void Read(const nlohmann::json& j, TutorialPlayerData& d, engine::ReadContext& ctx) {
+  engine::ReadTolerated(j, "tutorialType", d.tutorialType, ctx, "; it reads as None");
+  engine::ReadTolerated(j, "tutorialState", d.tutorialState, ctx, "; it reads as not complete");
 }
+
+void from_json(const nlohmann::ordered_json& j, TutorialPlayerData& d) { ReadRecordOrThrow(j, d, "TutorialPlayerData"); }
 
 void to_json(nlohmann::ordered_json& j, const TutorialsPlayerData& d) {
   j = nlohmann::ordered_json::object();
@@ -30,17 +27,31 @@ void to_json(nlohmann::ordered_json& j, const TutorialsPlayerData& d) {
   j["tutorialPlayerDatas"] = std::move(list);
 }
 
-void from_json(const nlohmann::ordered_json& j, TutorialsPlayerData& d) {
-  d = TutorialsPlayerData{};
-  if (!j.is_object()) return;
+void Read(const nlohmann::json& j, TutorialsPlayerData& d, engine::ReadContext& ctx) {
+  if (!j.is_object()) {
+    ctx.TypeError("object", j.type_name());
+    return;
+  }
   auto it = j.find("tutorialPlayerDatas");
-  if (it == j.end() || !it->is_array()) return;
-  for (const auto& item : *it) {
-    if (!item.is_object()) continue;
+  if (it == j.end() || it->is_null()) return;
+  auto field = ctx.Field("tutorialPlayerDatas");
+  if (!it->is_array()) {
+    ctx.TypeError("array", it->type_name());
+    return;
+  }
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const nlohmann::json& item = (*it)[i];
+    auto index = ctx.Index(i);
+    if (!item.is_object()) {
+      ctx.Warning(std::string("expected object, got ") + item.type_name() + "; the entry is skipped");
+      continue;
+    }
     auto entry = std::make_shared<TutorialPlayerData>();
-    from_json(item, *entry);
+    engine::ReadValue(item, *entry, ctx);
     d.tutorialPlayerDatas.push_back(std::move(entry));
   }
 }
+
+void from_json(const nlohmann::ordered_json& j, TutorialsPlayerData& d) { ReadRecordOrThrow(j, d, "TutorialPlayerData"); }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 #include "game/progression/tutorials/TutorialTypes.h"
 
 namespace game {
@@ -24,9 +26,12 @@ struct TutorialsPlayerData {
 
 void to_json(nlohmann::ordered_json& j, const TutorialPlayerData& d);
 void from_json(const nlohmann::ordered_json& j, TutorialPlayerData& d);
+void Read(const nlohmann::json& j, TutorialPlayerData& d, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const TutorialsPlayerData& d);
-/// Tolerant: a missing list reads empty, entries that are not objects are skipped, missing fields
-/// take their defaults.
+/// Tolerant: a missing list reads empty, entries that are not objects are skipped and fields that
+/// are missing or not integers take their defaults, each bad value with a warning naming it. A
+/// list that is not a list refuses the record (RecordReader.h).
 void from_json(const nlohmann::ordered_json& j, TutorialsPlayerData& d);
+void Read(const nlohmann::json& j, TutorialsPlayerData& d, engine::ReadContext& ctx);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// Rows and columns count from whatever origin the grid's owner picks; any int is accepted.
@@ -23,7 +25,8 @@ struct GridCellId {
 
 /// {"rowNumber": r, "colNumber": c}.
 void to_json(nlohmann::ordered_json& j, const GridCellId& id);
-/// Reads the two numbers; a missing or non-integer field stays 0. Never throws.
+/// Reads the two numbers; a missing or non-integer field stays 0 (with a warning). Never throws.
 void from_json(const nlohmann::ordered_json& j, GridCellId& id);
+void Read(const nlohmann::json& j, GridCellId& id, engine::ReadContext& ctx);
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "game/foundation/save/PlayerPersistantData.h"
+#include "game/foundation/save/RecordReader.h"
 #include "game/foundation/time/CustomTime.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
@@ -19,12 +21,19 @@ void to_json(nlohmann::ordered_json& j, const IdleEarningData& d) {
   j = nlohmann::ordered_json{{"endTime", d.endTime.ToUniversalTime().ToString("o")}};
 }
 
-void from_json(const nlohmann::ordered_json& j, IdleEarningData& d) {
-  const std::string text = j.at("endTime").get<std::string>();
+void Read(const nlohmann::json& j, IdleEarningData& d, engine::ReadContext& ctx) {
+  std::string text;
+  if (!engine::ReadRequired(j, "endTime", text, ctx)) return;
   engine::DateTime parsed;
-  if (!engine::DateTime::TryParse(text, parsed)) throw std::runtime_error("endTime '" + text + "' is not a date and time");
+  if (!engine::DateTime::TryParse(text, parsed)) {
+    auto field = ctx.Field("endTime");
+    ctx.FieldError("'" + text + "' is not a date and time");
+    return;
+  }
   d.endTime = parsed.ToUniversalTime();
 }
+
+void from_json(const nlohmann::ordered_json& j, IdleEarningData& d) { ReadRecordOrThrow(j, d, "IdleEarningData"); }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Coins the town earned while the game was closed, and the saved moment of the player's last visit.
 #pragma once
 
+#include "engine/assets/ReadContext.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/DateTime.h"
 #include "game/foundation/managers/Manager.h"
@@ -15,6 +16,8 @@ struct IdleEarningData {
 };
 void to_json(nlohmann::ordered_json& j, const IdleEarningData& d);
 void from_json(const nlohmann::ordered_json& j, IdleEarningData& d);
+/// `endTime` is required and must be a date and time; anything else refuses the record.
+void Read(const nlohmann::json& j, IdleEarningData& d, engine::ReadContext& ctx);
 
 /// Made afresh with every load of the town scene; its periodic save runs only while the town is
 /// shown, so time in a mini-game counts as time away.

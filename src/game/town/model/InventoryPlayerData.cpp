@@ -1,30 +1,14 @@
 // JSON form of the saved inventory record, member order fixed.
 #include "game/town/model/InventoryPlayerData.h"
 
-#include <cstdint>
-#include <string>
 #include <utility>
 
+#include "engine/assets/JsonRead.h"
+#include "game/foundation/save/RecordReader.h"
+
 namespace game {
-namespace {
 
 using Json = nlohmann::ordered_json;
-
-// nlohmann's get<int>() truncates 1.5 and wraps 1e10; a save holding either is broken, not a number.
-int ReadInt(const Json& j, const char* name) {
-  const Json& value = j.at(name);
-  if (value.is_number_unsigned()) {
-    const auto raw = value.get<std::uint64_t>();
-    if (std::in_range<int>(raw)) return static_cast<int>(raw);
-  } else if (value.is_number_integer()) {
-    const auto raw = value.get<std::int64_t>();
-    if (std::in_range<int>(raw)) return static_cast<int>(raw);
-  }
-  throw Json::type_error::create(302, std::string("\"") + name + "\" must be an integer in int range, got " + value.dump(),
-                                 &j);
-}
-
-}  // namespace
 
 void to_json(Json& j, const InventoryItemData& data) {
   j = Json::object();
@@ -32,10 +16,12 @@ void to_json(Json& j, const InventoryItemData& data) {
   j["amount"] = data.amount;
 }
 
-void from_json(const Json& j, InventoryItemData& data) {
-  data.id = ReadInt(j, "id");
-  data.amount = ReadInt(j, "amount");
+void Read(const nlohmann::json& j, InventoryItemData& data, engine::ReadContext& ctx) {
+  engine::ReadRequired(j, "id", data.id, ctx);
+  engine::ReadRequired(j, "amount", data.amount, ctx);
 }
+
+void from_json(const Json& j, InventoryItemData& data) { ReadRecordOrThrow(j, data, "InventoryItemData"); }
 
 void to_json(Json& j, const InventoryPlayerData& data) {
   j = Json::object();
@@ -44,14 +30,10 @@ void to_json(Json& j, const InventoryPlayerData& data) {
   j["inventoryItemDatas"] = std::move(entries);
 }
 
-void from_json(const Json& j, InventoryPlayerData& data) {
-  const Json& entries = j.at("inventoryItemDatas");
-  if (!entries.is_array())
-    throw Json::type_error::create(302, "\"inventoryItemDatas\" must be an array, got " + entries.dump(), &j);
-  InventoryPlayerData result;
-  result.inventoryItemDatas.reserve(entries.size());
-  for (const Json& entry : entries) result.inventoryItemDatas.push_back(entry.get<InventoryItemData>());
-  data = std::move(result);
+void Read(const nlohmann::json& j, InventoryPlayerData& data, engine::ReadContext& ctx) {
+  engine::ReadRequired(j, "inventoryItemDatas", data.inventoryItemDatas, ctx);
 }
+
+void from_json(const Json& j, InventoryPlayerData& data) { ReadRecordOrThrow(j, data, "InventoryPlayerData"); }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// One saved entry. The inventory keeps `amount` at 0 or above.
@@ -20,11 +22,13 @@ struct InventoryPlayerData {
   std::vector<InventoryItemData> inventoryItemDatas;
 };
 
-// Writers emit the members in the order above. Readers require every member, as an integer in int
-// range, and throw nlohmann exceptions otherwise (PersistantVariable turns that into an absent record).
+// Writers emit the members in the order above. The record reader (RecordReader.h) requires every
+// member, each an integer in int range; anything else refuses the whole record.
 void to_json(nlohmann::ordered_json& j, const InventoryItemData& data);
 void from_json(const nlohmann::ordered_json& j, InventoryItemData& data);
+void Read(const nlohmann::json& j, InventoryItemData& data, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const InventoryPlayerData& data);
 void from_json(const nlohmann::ordered_json& j, InventoryPlayerData& data);
+void Read(const nlohmann::json& j, InventoryPlayerData& data, engine::ReadContext& ctx);
 
 }  // namespace game

@@ -1,20 +1,12 @@
-// Saved town records: written in field order, read tolerantly.
+// Saved town records: written in field order, read through the record reader.
 #include "game/town/model/TovrenPlayerData.h"
 
 #include <charconv>
 
-#include "engine/core/Log.h"
+#include "engine/assets/JsonRead.h"
+#include "game/foundation/save/RecordReader.h"
 
 namespace game {
-namespace {
-
-template <class T>
-void ReadIfPresent(const nlohmann::ordered_json& j, const char* name, T& out) {
-  auto it = j.find(name);
-  if (it != j.end() && !it->is_null()) out = it->template get<T>();
-}
-
-}  // namespace
 
 std::string TovrenBuildingSlotPlayerData::GetBuildingPersistantDataOfKey(const std::string& dataKey) const {
   auto it = buildingPersistantData.find(dataKey);
@@ -60,31 +52,49 @@ void to_json(nlohmann::ordered_json& j, const TovrenBuildingSlotPlayerData& d) {
   j["buildingFacilityUpgradesData"] = std::move(levels);
 }
 
-void from_json(const nlohmann::ordered_json& j, TovrenBuildingSlotPlayerData& d) {
-  d = TovrenBuildingSlotPlayerData{};
-  ReadIfPresent(j, "tovrenSlotId", d.tovrenSlotId);
-  ReadIfPresent(j, "tovrenSlotBuildingTypeId", d.tovrenSlotBuildingTypeId);
-  ReadIfPresent(j, "tovrenSlotBuildingStructureTypeId", d.tovrenSlotBuildingStructureTypeId);
-  ReadIfPresent(j, "tovrenSlotBuildingId", d.tovrenSlotBuildingId);
-  if (auto it = j.find("buildingPersistantData"); it != j.end() && it->is_object()) {
-    for (const auto& [key, value] : it->items()) {
-      // A damaged value that is not text (true, 1) is kept as its JSON text, which reads as
-      // not installed rather than failing the whole town record.
-      d.buildingPersistantData[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    }
-  }
-  if (auto it = j.find("buildingFacilityUpgradesData"); it != j.end() && it->is_object()) {
-    for (const auto& [key, value] : it->items()) {
-      int index = 0;
-      auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
-      if (ec != std::errc() || ptr != key.data() + key.size() || !value.is_number_integer()) {
-        engine::Log::Warning("TovrenPData: upgrade entry '" + key + "' of slot " + std::to_string(d.tovrenSlotId) +
-                             " is not a track position with a whole level; skipped");
+void Read(const nlohmann::json& j, TovrenBuildingSlotPlayerData& d, engine::ReadContext& ctx) {
+  engine::ReadOptional(j, "tovrenSlotId", d.tovrenSlotId, ctx);
+  engine::ReadOptional(j, "tovrenSlotBuildingTypeId", d.tovrenSlotBuildingTypeId, ctx);
+  engine::ReadOptional(j, "tovrenSlotBuildingStructureTypeId", d.tovrenSlotBuildingStructureTypeId, ctx);
+  engine::ReadOptional(j, "tovrenSlotBuildingId", d.tovrenSlotBuildingId, ctx);
+  if (auto it = j.find("buildingPersistantData"); it != j.end() && !it->is_null()) {
+    auto field = ctx.Field("buildingPersistantData");
+    if (!it->is_object()) ctx.TypeError("object", it->type_name());
+    for (auto entry = it->begin(); it->is_object() && entry != it->end(); ++entry) {
+      if (entry->is_string()) {
+        d.buildingPersistantData[entry.key()] = entry->get<std::string>();
         continue;
       }
-      d.buildingFacilityUpgradesData[index] = value.get<int>();
+      // A damaged value that is not text (true, 1) is kept as its JSON text, which reads as not
+      // installed rather than failing the whole town record.
+      auto key = ctx.Key(entry.key());
+      ctx.Warning(std::string("expected string, got ") + entry->type_name() + "; kept as its JSON text");
+      d.buildingPersistantData[entry.key()] = entry->dump();
     }
   }
+  if (auto it = j.find("buildingFacilityUpgradesData"); it != j.end() && !it->is_null()) {
+    auto field = ctx.Field("buildingFacilityUpgradesData");
+    if (!it->is_object()) ctx.TypeError("object with integer keys", it->type_name());
+    for (auto entry = it->begin(); it->is_object() && entry != it->end(); ++entry) {
+      const std::string& text = entry.key();
+      auto key = ctx.Key(text);
+      int index = 0;
+      auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+      if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
+        ctx.Warning("key is not a track position; the entry is skipped");
+        continue;
+      }
+      int level = 0;
+      auto tolerance = ctx.Tolerate("; the entry is skipped");
+      const int before = ctx.WarningCount();
+      engine::ReadValue(*entry, level, ctx);
+      if (ctx.WarningCount() == before) d.buildingFacilityUpgradesData[index] = level;
+    }
+  }
+}
+
+void from_json(const nlohmann::ordered_json& j, TovrenBuildingSlotPlayerData& d) {
+  ReadRecordOrThrow(j, d, "TovrenBuildingSlotPlayerData");
 }
 
 void to_json(nlohmann::ordered_json& j, const TovrenPlayerData& d) {
@@ -95,12 +105,11 @@ void to_json(nlohmann::ordered_json& j, const TovrenPlayerData& d) {
   j["tovrenBuildingSlotPlayerDatas"] = std::move(slots);
 }
 
-void from_json(const nlohmann::ordered_json& j, TovrenPlayerData& d) {
-  d = TovrenPlayerData{};
-  ReadIfPresent(j, "tovrenId", d.tovrenId);
-  if (auto it = j.find("tovrenBuildingSlotPlayerDatas"); it != j.end() && it->is_array()) {
-    for (const auto& s : *it) d.tovrenBuildingSlotPlayerDatas.push_back(s.get<TovrenBuildingSlotPlayerData>());
-  }
+void Read(const nlohmann::json& j, TovrenPlayerData& d, engine::ReadContext& ctx) {
+  engine::ReadOptional(j, "tovrenId", d.tovrenId, ctx);
+  engine::ReadOptional(j, "tovrenBuildingSlotPlayerDatas", d.tovrenBuildingSlotPlayerDatas, ctx);
 }
+
+void from_json(const nlohmann::ordered_json& j, TovrenPlayerData& d) { ReadRecordOrThrow(j, d, "TovrenPlayerData"); }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// One slot that ever received a building. Building ids are written together at install and
@@ -59,9 +61,14 @@ struct TovrenPlayerData {
   const TovrenBuildingSlotPlayerData* GetSlotDataOf(int slotId) const;
 };
 
+// Every member may be absent (it keeps its default). A saved value that is not text is kept as its
+// JSON text and a track entry that is not a decimal position with a whole level is skipped, each
+// with a warning; any other bad value refuses the whole town record (RecordReader.h).
 void to_json(nlohmann::ordered_json& j, const TovrenBuildingSlotPlayerData& d);
 void from_json(const nlohmann::ordered_json& j, TovrenBuildingSlotPlayerData& d);
+void Read(const nlohmann::json& j, TovrenBuildingSlotPlayerData& d, engine::ReadContext& ctx);
 void to_json(nlohmann::ordered_json& j, const TovrenPlayerData& d);
 void from_json(const nlohmann::ordered_json& j, TovrenPlayerData& d);
+void Read(const nlohmann::json& j, TovrenPlayerData& d, engine::ReadContext& ctx);
 
 }  // namespace game

@@ -41,4 +41,27 @@ std::string RegisteredTypeName(std::type_index type) {
 
 void RecordTypeName(std::type_index type, const std::string& name) { TypeNames().emplace(type, name); }
 
+const std::string* ReadTypeName(const nlohmann::json& j, ReadContext& ctx, std::string_view key, const std::string& baseName) {
+  const std::string quoted = "\"" + std::string(key) + "\"";
+  if (!j.is_object()) {
+    ctx.TypeError("object with " + quoted + " for " + baseName, j.type_name());
+    return nullptr;
+  }
+  auto it = j.find(key);
+  if (it == j.end()) {
+    ctx.FieldError("missing " + quoted + " for " + baseName);
+    return nullptr;
+  }
+  if (!it->is_string()) {
+    ctx.FieldError(quoted + " must be a string naming a " + baseName + ", got " + it->type_name());
+    return nullptr;
+  }
+  return &it->get_ref<const std::string&>();
+}
+
+void UnknownTypeName(ReadContext& ctx, std::string_view key, const std::string& name, const std::string& baseName,
+                     const std::string& known) {
+  ctx.FieldError("unknown " + std::string(key) + " '" + name + "' for " + baseName + " (known: " + known + ")");
+}
+
 }  // namespace engine::detail

@@ -28,6 +28,12 @@ std::string TypeDisplayName(const std::type_info& type);
 std::string RegisteredTypeName(std::type_index type);
 /// Remembers the "$type" name of a concrete type (first registration wins).
 void RecordTypeName(std::type_index type, const std::string& name);
+/// The type name `j` carries under `key`, or null after an error naming the field, `key` and
+/// `baseName` (`j` not an object, `key` absent or not a string).
+const std::string* ReadTypeName(const nlohmann::json& j, ReadContext& ctx, std::string_view key, const std::string& baseName);
+/// Logs "unknown <key> '<name>' for <baseName> (known: <known>)" at the current field.
+void UnknownTypeName(ReadContext& ctx, std::string_view key, const std::string& name, const std::string& baseName,
+                     const std::string& known);
 }  // namespace detail
 
 /// Factories for the concrete types of `Base`, keyed by the "$type" string the data carries.
@@ -83,24 +89,12 @@ class TypeRegistry {
   /// error naming the field, the "$type" and the base when `j` is not an object, has no
   /// "$type", or names an unregistered type.
   static std::unique_ptr<Base> Create(const nlohmann::json& j, ReadContext& ctx) {
-    if (!j.is_object()) {
-      ctx.TypeError("object with \"$type\" for " + BaseName(), j.type_name());
-      return nullptr;
-    }
-    auto typeIt = j.find("$type");
-    if (typeIt == j.end()) {
-      ctx.FieldError("missing \"$type\" for " + BaseName());
-      return nullptr;
-    }
-    if (!typeIt->is_string()) {
-      ctx.FieldError("\"$type\" must be a string naming a " + BaseName() + ", got " + typeIt->type_name());
-      return nullptr;
-    }
-    const std::string& typeName = typeIt->template get_ref<const std::string&>();
+    const std::string* typeName = detail::ReadTypeName(j, ctx, "$type", BaseName());
+    if (!typeName) return nullptr;
     State& state = GetState();
-    auto it = state.entries.find(typeName);
+    auto it = state.entries.find(*typeName);
     if (it == state.entries.end()) {
-      ctx.FieldError("unknown $type '" + typeName + "' for " + BaseName() + " (known: " + KnownList() + ")");
+      detail::UnknownTypeName(ctx, "$type", *typeName, BaseName(), KnownList());
       return nullptr;
     }
     // Copied so a reader that registers types cannot invalidate the factory it runs in.
@@ -150,6 +144,64 @@ class TypeRegistry {
     }
     return out.empty() ? "none registered" : out;
   }
+};
+
+template <class Signature>
+class BuilderRegistry;
+
+/// Builders chosen by the type name a JSON object carries (under "$type" unless told otherwise),
+/// for objects a read does not own: components added to a game object, handlers wired into a
+/// scene. The signature gives the builder's result and the arguments passed through:
+///     BuilderRegistry<Step*(GameObject&)> steps("tutorial step");
+///     steps.Register("TapStep", [](const nlohmann::json& j, ReadContext& ctx, GameObject& go) -> Step* {...});
+///     Step* step = steps.Build(j, ctx, go);  // Result{} after an error naming the field
+/// A missing, mistyped or unknown name gives the same error lines as TypeRegistry::Create (with
+/// the key's name in place of "$type"). One instance per family; main thread only.
+template <class Result, class... Args>
+class BuilderRegistry<Result(Args...)> {
+ public:
+  using Builder = std::function<Result(const nlohmann::json&, ReadContext&, Args...)>;
+
+  /// `baseName` is what errors call the family; `typeKey` is the member holding the name.
+  explicit BuilderRegistry(std::string baseName, std::string typeKey = "$type")
+      : baseName_(std::move(baseName)), typeKey_(std::move(typeKey)) {}
+
+  /// Maps `name` to `builder`. A name already taken logs an error, keeps the first and returns false.
+  bool Register(std::string name, Builder builder) {
+    if (builders_.count(name)) {
+      Log::Error("BuilderRegistry<" + baseName_ + ">: " + typeKey_ + " '" + name + "' is already registered; keeping the first");
+      return false;
+    }
+    builders_.emplace(std::move(name), std::move(builder));
+    return true;
+  }
+
+  /// Runs the builder `j` names; Result{} after an error naming the field (see above).
+  Result Build(const nlohmann::json& j, ReadContext& ctx, Args... args) const {
+    const std::string* name = detail::ReadTypeName(j, ctx, typeKey_, baseName_);
+    if (!name) return Result{};
+    auto it = builders_.find(*name);
+    if (it == builders_.end()) {
+      std::string known;
+      for (const auto& [registered, builder] : builders_) known += (known.empty() ? "" : ", ") + registered;
+      detail::UnknownTypeName(ctx, typeKey_, *name, baseName_, known.empty() ? "none registered" : known);
+      return Result{};
+    }
+    return it->second(j, ctx, std::forward<Args>(args)...);
+  }
+
+  bool Contains(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+  /// Registered names in sorted order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+  }
+
+ private:
+  std::string baseName_;
+  std::string typeKey_;
+  std::map<std::string, Builder, std::less<>> builders_;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 
+#include "engine/assets/JsonRead.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteGenerator.h"
@@ -171,76 +173,94 @@ void BuildJoystickHint(Transform& parent, TutorialElementHandler& overlay) {
 struct BuildContext {
   std::string source;
   Transform* root = nullptr;
+  /// Where the script is being read (file and field path); set only while the script is read.
+  engine::ReadContext* read = nullptr;
   std::map<int, engine::Handle<Tutorial>> tutorialsByKind;
   /// Steps that name a tutorial kind, resolved once every tutorial exists.
   std::vector<std::function<void()>> fixUps;
 };
 
+/// Field `key` of `j`, or `fallback` when it is absent or bad (a bad value logs its field path).
 template <class T>
-T Get(const json& j, const char* key, T fallback) {
-  auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  try {
-    return it->get<T>();
-  } catch (const std::exception&) {
+T Get(const json& j, const char* key, T fallback, engine::ReadContext& read) {
+  engine::ReadOptional(j, key, fallback, read);
+  return fallback;
+}
+
+/// An [x, y] or [x, y, z] field; `fallback` when absent or bad.
+glm::vec3 Vec3(const json& j, const char* key, engine::ReadContext& read, glm::vec3 fallback = glm::vec3(0)) {
+  std::vector<float> v;
+  if (!engine::ReadOptional(j, key, v, read)) return fallback;
+  if (v.size() < 2) {
+    auto field = read.Field(key);
+    read.FieldError("expected 2 or 3 numbers, got " + std::to_string(v.size()));
     return fallback;
   }
+  return glm::vec3(v[0], v[1], v.size() > 2 ? v[2] : 0.0f);
 }
 
-glm::vec3 Vec3(const json& j, const char* key, glm::vec3 fallback = glm::vec3(0)) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() < 2) return fallback;
-  glm::vec3 v(0);
-  for (std::size_t i = 0; i < 3 && i < it->size(); ++i) v[static_cast<int>(i)] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
-  return v;
+using ConditionTypes = engine::BuilderRegistry<BaseTutorialCondition*(GameObject&)>;
+
+template <class K>
+K& SlotCondition(const json& c, engine::ReadContext& read, GameObject& host) {
+  auto& k = host.AddComponent<K>();
+  engine::ReadOptional(c, "targetBuildingSlot", k.targetBuildingSlot, read);
+  return k;
 }
 
-std::vector<engine::Handle<BaseTutorialCondition>> ReadConditions(const json& list, GameObject& host, const BuildContext& ctx,
-                                                                  const std::string& where) {
-  std::vector<engine::Handle<BaseTutorialCondition>> out;
-  if (!list.is_array()) return out;
-  int index = 0;
-  for (const json& c : list) {
-    const std::string type = Get<std::string>(c, "$type", "");
-    const int slot = Get<int>(c, "targetBuildingSlot", 0);
-    BaseTutorialCondition* made = nullptr;
-    if (type == "AnyBuildingUpgradePendingTutorialCondition") {
-      auto& k = host.AddComponent<AnyBuildingUpgradePendingTutorialCondition>();
-      k.targetBuildingSlot = slot;
-      made = &k;
-    } else if (type == "BuildingUpgradeBuyableTutorialCondition") {
-      auto& k = host.AddComponent<BuildingUpgradeBuyableTutorialCondition>();
-      k.targetBuildingSlot = slot;
-      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0);
-      k.targetLevel = Get<int>(c, "targetLevel", 1);
-      made = &k;
-    } else if (type == "BuildingUpgradePendingTutorialCondition") {
-      auto& k = host.AddComponent<BuildingUpgradePendingTutorialCondition>();
-      k.targetBuildingSlot = slot;
-      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0);
-      k.invertCondition = Get<bool>(c, "invertCondition", false);
-      k.allowedTillLevel = Get<int>(c, "allowedTillLevel", 0);
-      made = &k;
-    } else if (type == "EmptyBuildingSlotTutorialCondition") {
-      auto& k = host.AddComponent<EmptyBuildingSlotTutorialCondition>();
-      k.targetBuildingSlot = slot;
-      k.invertCondition = Get<bool>(c, "invertCondition", false);
-      made = &k;
-    } else if (type == "InstallableBuildingSlotTutorialCondition") {
-      auto& k = host.AddComponent<InstallableBuildingSlotTutorialCondition>();
-      k.targetBuildingSlot = slot;
-      k.buildingId = Get<int>(c, "buildingId", 0);
-      made = &k;
-    } else if (type == "MiniGameTypeTutorialCondition") {
+const ConditionTypes& Conditions() {
+  static const ConditionTypes types = [] {
+    ConditionTypes t("tutorial condition");
+    t.Register("AnyBuildingUpgradePendingTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
+      return static_cast<BaseTutorialCondition*>(&SlotCondition<AnyBuildingUpgradePendingTutorialCondition>(c, read, host));
+    });
+    t.Register("BuildingUpgradeBuyableTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
+      auto& k = SlotCondition<BuildingUpgradeBuyableTutorialCondition>(c, read, host);
+      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0, read);
+      k.targetLevel = Get<int>(c, "targetLevel", 1, read);
+      return static_cast<BaseTutorialCondition*>(&k);
+    });
+    t.Register("BuildingUpgradePendingTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
+      auto& k = SlotCondition<BuildingUpgradePendingTutorialCondition>(c, read, host);
+      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0, read);
+      k.invertCondition = Get<bool>(c, "invertCondition", false, read);
+      k.allowedTillLevel = Get<int>(c, "allowedTillLevel", 0, read);
+      return static_cast<BaseTutorialCondition*>(&k);
+    });
+    t.Register("EmptyBuildingSlotTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
+      auto& k = SlotCondition<EmptyBuildingSlotTutorialCondition>(c, read, host);
+      k.invertCondition = Get<bool>(c, "invertCondition", false, read);
+      return static_cast<BaseTutorialCondition*>(&k);
+    });
+    t.Register("InstallableBuildingSlotTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
+      auto& k = SlotCondition<InstallableBuildingSlotTutorialCondition>(c, read, host);
+      k.buildingId = Get<int>(c, "buildingId", 0, read);
+      return static_cast<BaseTutorialCondition*>(&k);
+    });
+    t.Register("MiniGameTypeTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
       auto& k = host.AddComponent<MiniGameTypeTutorialCondition>();
-      k.targetMiniGameType = static_cast<MiniGameType>(Get<int>(c, "targetMiniGameType", 0));
-      made = &k;
-    } else {
-      engine::Log::Error(ctx.source + ": " + where + ".conditions[" + std::to_string(index) + "]: unknown $type '" + type +
-                         "'; the condition is left out");
-    }
-    if (made) out.emplace_back(made);
-    ++index;
+      k.targetMiniGameType = static_cast<MiniGameType>(Get<int>(c, "targetMiniGameType", 0, read));
+      return static_cast<BaseTutorialCondition*>(&k);
+    });
+    return t;
+  }();
+  return types;
+}
+
+/// The "conditions" list of `j`; an entry of an unknown kind is logged and left out.
+std::vector<engine::Handle<BaseTutorialCondition>> ReadConditions(const json& j, GameObject& host, BuildContext& ctx) {
+  std::vector<engine::Handle<BaseTutorialCondition>> out;
+  auto it = j.find("conditions");
+  if (it == j.end() || it->is_null()) return out;
+  engine::ReadContext& read = *ctx.read;
+  auto field = read.Field("conditions");
+  if (!it->is_array()) {
+    read.TypeError("array", it->type_name());
+    return out;
+  }
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    auto index = read.Index(i);
+    if (BaseTutorialCondition* made = Conditions().Build((*it)[i], read, host)) out.emplace_back(made);
   }
   return out;
 }
@@ -335,19 +355,25 @@ const std::map<std::string, HookMethod>& Hooks() {
 /// Wires one event's calls; components the calls need go on `host` (the first chat line on the
 /// step's own object, so a step that rewrites its line finds it there).
 void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObject& host, const CallTargets& targets,
-               const BuildContext& ctx, const std::string& where) {
+               BuildContext& ctx) {
   auto it = step.find(key);
-  if (it == step.end() || !it->is_array()) return;
-  int index = 0;
-  for (const json& c : *it) {
-    const std::string call = Get<std::string>(c, "call", "");
-    const std::string at = where + "." + key + "[" + std::to_string(index++) + "]";
+  if (it == step.end() || it->is_null()) return;
+  engine::ReadContext& read = *ctx.read;
+  auto field = read.Field(key);
+  if (!it->is_array()) {
+    read.TypeError("array", it->type_name());
+    return;
+  }
+  for (std::size_t index = 0; index < it->size(); ++index) {
+    const json& c = (*it)[index];
+    auto at = read.Index(index);
+    const std::string call = Get<std::string>(c, "call", "", read);
     if (call == "Chat") {
       ChatDescriptionController* chat = host.GetComponent<ChatDescriptionController>();
       if (!chat) chat = &host.AddComponent<ChatDescriptionController>();
       else chat = &GameObject::Create("Chat", &host.transform()).AddComponent<ChatDescriptionController>();
-      chat->description = Get<std::string>(c, "text", "");
-      const std::string place = Get<std::string>(c, "place", "bottom");
+      chat->description = Get<std::string>(c, "text", "", read);
+      const std::string place = Get<std::string>(c, "place", "bottom", read);
       chat->placement = place == "top" ? 1 : place == "middle" ? 2 : 0;
       engine::Handle<ChatDescriptionController> h(chat);
       event.Add([h] {
@@ -360,12 +386,12 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
       });
     } else if (call == "Hand") {
       auto& setter = GameObject::Create("Hand", &host.transform()).AddComponent<TutorialHandSetter>();
-      setter.offset = Vec3(c, "offset");
-      setter.rotation = Vec3(c, "rotation");
-      setter.canPlayTranslateAnimation = Get<bool>(c, "glide", false);
-      setter.camPosTransformation = Get<bool>(c, "camera", false);
+      setter.offset = Vec3(c, "offset", read);
+      setter.rotation = Vec3(c, "rotation", read);
+      setter.canPlayTranslateAnimation = Get<bool>(c, "glide", false, read);
+      setter.camPosTransformation = Get<bool>(c, "camera", false, read);
       engine::Handle<TutorialHandSetter> h(&setter);
-      const std::string target = Get<std::string>(c, "target", "anchor");
+      const std::string target = Get<std::string>(c, "target", "anchor", read);
       CallTargets t = targets;
       event.Add([h, target, t] {
         auto* k = h.Get();
@@ -379,15 +405,15 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
       });
     } else if (call == "Highlighter") {
       auto& setter = GameObject::Create("Highlighter", &host.transform()).AddComponent<HighlighterSizeController>();
-      setter._highlighterType = static_cast<TutorialHighliterType>(Get<int>(c, "type", 1));
-      const glm::vec3 scale = Vec3(c, "scale", glm::vec3(1));
+      setter._highlighterType = static_cast<TutorialHighliterType>(Get<int>(c, "type", 1, read));
+      const glm::vec3 scale = Vec3(c, "scale", read, glm::vec3(1));
       setter._scale = {scale.x, scale.y};
-      setter._offset = Vec3(c, "offset");
-      setter.camPosTransformation = Get<bool>(c, "camera", false);
-      setter.canShowHighlighterImage = Get<bool>(c, "image", true);
-      setter.enableButton = Get<bool>(c, "button", true);
+      setter._offset = Vec3(c, "offset", read);
+      setter.camPosTransformation = Get<bool>(c, "camera", false, read);
+      setter.canShowHighlighterImage = Get<bool>(c, "image", true, read);
+      setter.enableButton = Get<bool>(c, "button", true, read);
       engine::Handle<HighlighterSizeController> h(&setter);
-      const std::string target = Get<std::string>(c, "target", "anchor");
+      const std::string target = Get<std::string>(c, "target", "anchor", read);
       CallTargets t = targets;
       event.Add([h, target, t] {
         auto* k = h.Get();
@@ -400,10 +426,11 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
         if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->ResetHighLighters();
       });
     } else if (call == "Hook") {
-      const std::string name = Get<std::string>(c, "name", "");
+      const std::string name = Get<std::string>(c, "name", "", read);
       auto hook = Hooks().find(name);
       if (hook == Hooks().end()) {
-        engine::Log::Error(ctx.source + ": " + at + ": unknown hook '" + name + "'; the call is left out");
+        auto nameField = read.Field("name");
+        read.FieldError("unknown hook '" + name + "'; the call is left out");
         continue;
       }
       engine::Handle<TutorialEvents> h = targets.hooks;
@@ -412,7 +439,7 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
         if (auto* k = h.Get()) (k->*method)();
       });
     } else if (call == "CloseView") {
-      const std::string view = Get<std::string>(c, "view", "");
+      const std::string view = Get<std::string>(c, "view", "", read);
       event.Add([view] {
         MainSceneUIManager* ui = MainSceneUIManager::Instance();
         if (!ui) return;
@@ -426,7 +453,7 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
       });
     } else if (call == "Indication" || call == "StopIndication") {
       auto& setter = GameObject::Create("Indication", &host.transform()).AddComponent<TutorialIndicationAnimationSetter>();
-      setter.tutorialIndicationAnimationType = static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1));
+      setter.tutorialIndicationAnimationType = static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1, read));
       engine::Handle<TutorialIndicationAnimationSetter> h(&setter);
       const bool play = call == "Indication";
       event.Add([h, play] {
@@ -437,7 +464,7 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
       // closed under the step), until a later call stops the watch.
       Tutorial* tutorial = targets.tutorial.Get();
       if (!tutorial) {
-        engine::Log::Error(ctx.source + ": " + at + ": a watchdog needs a forced tutorial; the call is left out");
+        read.FieldError("a watchdog needs a forced tutorial; the call is left out");
         continue;
       }
       Transform* existing = tutorial->transform().Find("Watchdog");
@@ -450,7 +477,7 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
           if (auto* k = owner.Get()) k->ForceStopTutorial();
         });
       }
-      watch->_checkInterval = Get<float>(c, "interval", watch->_checkInterval);
+      watch->_checkInterval = Get<float>(c, "interval", watch->_checkInterval, read);
       engine::Handle<ForceEndTutorialStep> h(watch);
       if (call == "StopWatchdog") {
         event.Add([h] {
@@ -458,7 +485,7 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
         });
         continue;
       }
-      const std::string target = Get<std::string>(c, "target", "anchor");
+      const std::string target = Get<std::string>(c, "target", "anchor", read);
       CallTargets t = targets;
       event.Add([h, target, t] {
         auto* k = h.Get();
@@ -478,7 +505,8 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
         if (auto* k = h.Get()) k->ForceStopTutorial();
       });
     } else {
-      engine::Log::Error(ctx.source + ": " + at + ": unknown call '" + call + "'; the call is left out");
+      auto callField = read.Field("call");
+      read.FieldError("unknown call '" + call + "'; the call is left out");
     }
   }
 }
@@ -488,11 +516,12 @@ engine::Handle<Transform> MakeAnchor(GameObject& step) {
   return engine::Handle<Transform>(&GameObject::Create("Anchor", &step.transform()).transform());
 }
 
-void ReadCommonStepFields(const json& s, BaseTutorialStep& step, GameObject& host, const BuildContext& ctx, const std::string& where) {
-  step.blockUI = Get<bool>(s, "blockUI", true);
-  step.backgroundInvisible = Get<bool>(s, "backgroundInvisible", false);
-  step._waitForStartNextStep = Get<float>(s, "wait", 0.0f);
-  if (auto it = s.find("conditions"); it != s.end()) step.tutorialStepConditions = ReadConditions(*it, host, ctx, where);
+void ReadCommonStepFields(const json& s, BaseTutorialStep& step, GameObject& host, BuildContext& ctx) {
+  engine::ReadContext& read = *ctx.read;
+  step.blockUI = Get<bool>(s, "blockUI", true, read);
+  step.backgroundInvisible = Get<bool>(s, "backgroundInvisible", false, read);
+  step._waitForStartNextStep = Get<float>(s, "wait", 0.0f, read);
+  step.tutorialStepConditions = ReadConditions(s, host, ctx);
 }
 
 /// A screen of the loaded scene by its class name: the town's registry, then the mini-game's.
@@ -511,169 +540,235 @@ engine::Handle<BaseView> SceneViewByName(const std::string& name) {
 
 /// The mission a step names by its asset path ("Missions/Mission_03"); null (logged) when the
 /// path names no mission.
-std::shared_ptr<BaseMissionSO> ReadMission(const json& s, const BuildContext& ctx, const std::string& where) {
-  const std::string path = Get<std::string>(s, "targetMissionDataSO", "");
+std::shared_ptr<BaseMissionSO> ReadMission(const json& s, engine::ReadContext& read) {
+  const std::string path = Get<std::string>(s, "targetMissionDataSO", "", read);
   if (path.empty()) return nullptr;
   std::shared_ptr<BaseMissionSO> mission =
       engine::Resources::Exists(path) ? engine::Resources::Load<BaseMissionSO>(path) : nullptr;
-  if (!mission)
-    engine::Log::Error(ctx.source + ": " + where + ": targetMissionDataSO '" + path + "' is not a mission; the step has none");
+  if (!mission) {
+    auto field = read.Field("targetMissionDataSO");
+    read.FieldError("'" + path + "' is not a mission; the step has none");
+  }
   return mission;
 }
 
-/// Makes one forced step; null (logged) for an unknown kind.
-BaseTutorialStep* ReadStep(const json& s, GameObject& go, CallTargets targets, BuildContext& ctx, const std::string& where) {
-  const std::string type = Get<std::string>(s, "$type", "");
+/// What a step builder made: the step, and the same step when it is of the tap family (whose
+/// start, tap and end events the script wires).
+struct MadeStep {
   BaseTutorialStep* step = nullptr;
   TapWithActionTutorialStep* tapFamily = nullptr;
-  if (type == "TapWithActionTutorialStep") {
-    tapFamily = &go.AddComponent<TapWithActionTutorialStep>();
-  } else if (type == "PerformActionTutorialStep") {
-    tapFamily = &go.AddComponent<PerformActionTutorialStep>();
-  } else if (type == "MarkTutorialComleteStep") {
-    auto& k = go.AddComponent<MarkTutorialComleteStep>();
-    const int kind = Get<int>(s, "targetTutorial", 0);
-    engine::Handle<MarkTutorialComleteStep> h(&k);
-    ctx.fixUps.push_back([h, kind, &ctx] {
-      if (auto* m = h.Get()) m->targetTutorial = ctx.tutorialsByKind[kind];
+};
+
+using StepTypes = engine::BuilderRegistry<MadeStep(GameObject&, CallTargets&, BuildContext&)>;
+
+template <class K>
+MadeStep Tap(K& k) {
+  return {&k, &k};
+}
+
+template <class K>
+void RegisterTap(StepTypes& t, const char* name) {
+  t.Register(name, [](const json&, engine::ReadContext&, GameObject& go, CallTargets&, BuildContext&) {
+    return Tap(go.AddComponent<K>());
+  });
+}
+
+/// A step that names a tutorial kind: resolved once every tutorial of the script exists.
+template <class K>
+void ResolveTargetTutorial(K& k, const json& s, BuildContext& ctx) {
+  const int kind = Get<int>(s, "targetTutorial", 0, *ctx.read);
+  engine::Handle<K> h(&k);
+  ctx.fixUps.push_back([h, kind, &ctx] {
+    if (auto* m = h.Get()) m->targetTutorial = ctx.tutorialsByKind[kind];
+  });
+}
+
+const StepTypes& Steps() {
+  static const StepTypes types = [] {
+    StepTypes t("tutorial step");
+    RegisterTap<TapWithActionTutorialStep>(t, "TapWithActionTutorialStep");
+    RegisterTap<PerformActionTutorialStep>(t, "PerformActionTutorialStep");
+    RegisterTap<TapAnywhereTutotialStep>(t, "TapAnywhereTutotialStep");
+    RegisterTap<TapDownTutotialStep>(t, "TapDownTutotialStep");
+    RegisterTap<RootMiniGameJoystickTutotialStep>(t, "RootMiniGameJoystickTutotialStep");
+    RegisterTap<WaitForLevelToCompleteTutorialStep>(t, "WaitForLevelToCompleteTutorialStep");
+    t.Register("MarkTutorialComleteStep", [](const json& s, engine::ReadContext&, GameObject& go, CallTargets&, BuildContext& ctx) {
+      auto& k = go.AddComponent<MarkTutorialComleteStep>();
+      ResolveTargetTutorial(k, s, ctx);
+      return MadeStep{&k, nullptr};
     });
-    step = &k;
-  } else if (type == "ShowBuildingSlotTutorialStep") {
-    auto& k = go.AddComponent<ShowBuildingSlotTutorialStep>();
-    k.buildingSlotId = Get<int>(s, "buildingSlotId", 0);
-    step = &k;
-  } else if (type == "TapAnywhereTutotialStep") {
-    tapFamily = &go.AddComponent<TapAnywhereTutotialStep>();
-  } else if (type == "TapDownTutotialStep") {
-    tapFamily = &go.AddComponent<TapDownTutotialStep>();
-  } else if (type == "TapOnBuildingSlotTutorialStep") {
-    targets.anchor = MakeAnchor(go);
-    auto& k = go.AddComponent<TapOnBuildingSlotTutorialStep>();
-    k.buildingSlotId = Get<int>(s, "buildingSlotId", 0);
-    k.immidiateTap = Get<bool>(s, "immidiateTap", false);
-    k.buildingTargetTransform = targets.anchor;
-    tapFamily = &k;
-  } else if (type == "TapOnBuildingTaskTutorialStep") {
-    targets.anchor = MakeAnchor(go);
-    auto& k = go.AddComponent<TapOnBuildingTaskTutorialStep>();
-    k.buildingTaskTargetTransform = targets.anchor;
-    tapFamily = &k;
-  } else if (type == "TapOnBuildingUpgradeTutorialStep") {
-    targets.anchor = MakeAnchor(go);
-    auto& k = go.AddComponent<TapOnBuildingUpgradeTutorialStep>();
-    k.buildingUpgradeId = Get<int>(s, "buildingUpgradeId", 0);
-    k.buildingUpgradeTargetTransform = targets.anchor;
-    tapFamily = &k;
-  } else if (type == "TapOnBuildingProgressFreeButtonTutorialStep") {
-    targets.anchor = MakeAnchor(go);
-    auto& k = go.AddComponent<TapOnBuildingProgressFreeButtonTutorialStep>();
-    k.buildingSlotId = Get<int>(s, "buildingSlotId", 0);
-    k.installButtonTargetTransform = targets.anchor;
-    tapFamily = &k;
-  } else if (type == "ShowBuildingInstallRequirementTutorialStep") {
-    auto& k = go.AddComponent<ShowBuildingInstallRequirementTutorialStep>();
-    k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0);
-    tapFamily = &k;
-  } else if (type == "TapGoBuildingInstallRequirementTutorialStep") {
-    targets.anchor = MakeAnchor(go);
-    auto& k = go.AddComponent<TapGoBuildingInstallRequirementTutorialStep>();
-    k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0);
-    k.targetTransform = targets.anchor;
-    tapFamily = &k;
-  } else if (type == "RootMiniGameJoystickTutotialStep") {
-    tapFamily = &go.AddComponent<RootMiniGameJoystickTutotialStep>();
-  } else if (type == "RootMiniGameLoopTutotialStep") {
-    auto& k = go.AddComponent<RootMiniGameLoopTutotialStep>();
-    k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f);
-    tapFamily = &k;
-  } else if (type == "WaitForLevelToCompleteTutorialStep") {
-    tapFamily = &go.AddComponent<WaitForLevelToCompleteTutorialStep>();
-  } else if (type == "WaitForTaskCompletionTutorialStep") {
-    auto& k = go.AddComponent<WaitForTaskCompletionTutorialStep>();
-    k.targetMissionDataSO = ReadMission(s, ctx, where);
-    tapFamily = &k;
-  } else if (type == "WaitForPopupOpenStep") {
-    auto& k = go.AddComponent<WaitForPopupOpenStep>();
-    const std::string view = Get<std::string>(s, "popUpToView", "");
-    engine::Handle<WaitForPopupOpenStep> h(&k);
-    // The town's screens are registered when their manager wakes: look the view up then.
-    ctx.fixUps.push_back([h, view] {
-      if (auto* w = h.Get()) w->popUpToView = SceneViewByName(view);
+    t.Register("ShowBuildingSlotTutorialStep", [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
+      auto& k = go.AddComponent<ShowBuildingSlotTutorialStep>();
+      k.buildingSlotId = Get<int>(s, "buildingSlotId", 0, read);
+      return MadeStep{&k, nullptr};
     });
-    step = &k;
-  } else if (type == "WaitForPopupCloseStep") {
-    auto& k = go.AddComponent<WaitForPopupCloseStep>();
-    ReadEvent(s, "addPopUps", k._addPopUps, go, targets, ctx, where);
-    const auto views = Get<std::vector<std::string>>(s, "popUps", {});
-    engine::Handle<WaitForPopupCloseStep> h(&k);
-    ctx.fixUps.push_back([h, views] {
-      auto* w = h.Get();
-      if (!w) return;
-      w->_popUps.clear();
-      for (const std::string& name : views)
-        if (BaseView* view = SceneViewByName(name).Get()) w->_popUps.emplace_back(&view->gameObject());
+    t.Register("TapOnBuildingSlotTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
+                 targets.anchor = MakeAnchor(go);
+                 auto& k = go.AddComponent<TapOnBuildingSlotTutorialStep>();
+                 k.buildingSlotId = Get<int>(s, "buildingSlotId", 0, read);
+                 k.immidiateTap = Get<bool>(s, "immidiateTap", false, read);
+                 k.buildingTargetTransform = targets.anchor;
+                 return Tap(k);
+               });
+    t.Register("TapOnBuildingTaskTutorialStep", [](const json&, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext&) {
+      targets.anchor = MakeAnchor(go);
+      auto& k = go.AddComponent<TapOnBuildingTaskTutorialStep>();
+      k.buildingTaskTargetTransform = targets.anchor;
+      return Tap(k);
     });
-    step = &k;
-  } else if (type == "WaterCollectAfterMissionsTutorialStep") {
-    auto& k = go.AddComponent<WaterCollectAfterMissionsTutorialStep>();
-    k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f);
-    k.targetMissionDataSO = ReadMission(s, ctx, where);
-    const int kind = Get<int>(s, "targetTutorial", 0);
-    engine::Handle<WaterCollectAfterMissionsTutorialStep> h(&k);
-    ctx.fixUps.push_back([h, kind, &ctx] {
-      if (auto* m = h.Get()) m->targetTutorial = ctx.tutorialsByKind[kind];
+    t.Register("TapOnBuildingUpgradeTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
+                 targets.anchor = MakeAnchor(go);
+                 auto& k = go.AddComponent<TapOnBuildingUpgradeTutorialStep>();
+                 k.buildingUpgradeId = Get<int>(s, "buildingUpgradeId", 0, read);
+                 k.buildingUpgradeTargetTransform = targets.anchor;
+                 return Tap(k);
+               });
+    t.Register("TapOnBuildingProgressFreeButtonTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
+                 targets.anchor = MakeAnchor(go);
+                 auto& k = go.AddComponent<TapOnBuildingProgressFreeButtonTutorialStep>();
+                 k.buildingSlotId = Get<int>(s, "buildingSlotId", 0, read);
+                 k.installButtonTargetTransform = targets.anchor;
+                 return Tap(k);
+               });
+    t.Register("ShowBuildingInstallRequirementTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
+                 auto& k = go.AddComponent<ShowBuildingInstallRequirementTutorialStep>();
+                 k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0, read);
+                 return Tap(k);
+               });
+    t.Register("TapGoBuildingInstallRequirementTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
+                 targets.anchor = MakeAnchor(go);
+                 auto& k = go.AddComponent<TapGoBuildingInstallRequirementTutorialStep>();
+                 k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0, read);
+                 k.targetTransform = targets.anchor;
+                 return Tap(k);
+               });
+    t.Register("RootMiniGameLoopTutotialStep", [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
+      auto& k = go.AddComponent<RootMiniGameLoopTutotialStep>();
+      k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f, read);
+      return Tap(k);
     });
-    tapFamily = &k;
-  } else {
-    engine::Log::Error(ctx.source + ": " + where + ": unknown step $type '" + type + "'; the step is left out");
-    return nullptr;
+    t.Register("WaitForTaskCompletionTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
+                 auto& k = go.AddComponent<WaitForTaskCompletionTutorialStep>();
+                 k.targetMissionDataSO = ReadMission(s, read);
+                 return Tap(k);
+               });
+    t.Register("WaitForPopupOpenStep", [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
+      auto& k = go.AddComponent<WaitForPopupOpenStep>();
+      const std::string view = Get<std::string>(s, "popUpToView", "", read);
+      engine::Handle<WaitForPopupOpenStep> h(&k);
+      // The town's screens are registered when their manager wakes: look the view up then.
+      ctx.fixUps.push_back([h, view] {
+        if (auto* w = h.Get()) w->popUpToView = SceneViewByName(view);
+      });
+      return MadeStep{&k, nullptr};
+    });
+    t.Register("WaitForPopupCloseStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext& ctx) {
+                 auto& k = go.AddComponent<WaitForPopupCloseStep>();
+                 ReadEvent(s, "addPopUps", k._addPopUps, go, targets, ctx);
+                 const auto views = Get<std::vector<std::string>>(s, "popUps", {}, read);
+                 engine::Handle<WaitForPopupCloseStep> h(&k);
+                 ctx.fixUps.push_back([h, views] {
+                   auto* w = h.Get();
+                   if (!w) return;
+                   w->_popUps.clear();
+                   for (const std::string& name : views)
+                     if (BaseView* view = SceneViewByName(name).Get()) w->_popUps.emplace_back(&view->gameObject());
+                 });
+                 return MadeStep{&k, nullptr};
+               });
+    t.Register("WaterCollectAfterMissionsTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
+                 auto& k = go.AddComponent<WaterCollectAfterMissionsTutorialStep>();
+                 k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f, read);
+                 k.targetMissionDataSO = ReadMission(s, read);
+                 ResolveTargetTutorial(k, s, ctx);
+                 return Tap(k);
+               });
+    return t;
+  }();
+  return types;
+}
+
+/// Makes one forced step; null (logged) for an unknown kind.
+BaseTutorialStep* ReadStep(const json& s, GameObject& go, CallTargets targets, BuildContext& ctx) {
+  const MadeStep made = Steps().Build(s, *ctx.read, go, targets, ctx);
+  if (!made.step) return nullptr;
+  if (made.tapFamily) {
+    ReadEvent(s, "onStartStep", made.tapFamily->OnStartStep, go, targets, ctx);
+    ReadEvent(s, "onTapAction", made.tapFamily->OnTapAction, go, targets, ctx);
+    ReadEvent(s, "onEndStep", made.tapFamily->OnEndStep, go, targets, ctx);
   }
-  if (tapFamily) {
-    step = tapFamily;
-    ReadEvent(s, "onStartStep", tapFamily->OnStartStep, go, targets, ctx, where);
-    ReadEvent(s, "onTapAction", tapFamily->OnTapAction, go, targets, ctx, where);
-    ReadEvent(s, "onEndStep", tapFamily->OnEndStep, go, targets, ctx, where);
-  }
-  ReadCommonStepFields(s, *step, go, ctx, where);
+  ReadCommonStepFields(s, *made.step, go, ctx);
+  return made.step;
+}
+
+using HintStepTypes = engine::BuilderRegistry<NonIntrusiveTutorialStep*(GameObject&, CallTargets&, BuildContext&)>;
+
+const HintStepTypes& HintSteps() {
+  static const HintStepTypes types = [] {
+    HintStepTypes t("hint step");
+    t.Register("SimpleTapNITutorialStep", [](const json& s, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext& ctx) {
+      auto& k = go.AddComponent<SimpleTapNITutorialStep>();
+      ReadEvent(s, "startAction", k.startAction, go, targets, ctx);
+      ReadEvent(s, "endAction", k.endAction, go, targets, ctx);
+      return static_cast<NonIntrusiveTutorialStep*>(&k);
+    });
+    t.Register("BuildBuildingMissingResourceGoNITutorialStep",
+               [](const json& s, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext& ctx) {
+                 targets.anchor = MakeAnchor(go);
+                 auto& k = go.AddComponent<BuildBuildingMissingResourceGoNITutorialStep>();
+                 k.resourceMissingTransform = targets.anchor;
+                 ReadEvent(s, "startAction", k.startAction, go, targets, ctx);
+                 ReadEvent(s, "endAction", k.endAction, go, targets, ctx);
+                 return static_cast<NonIntrusiveTutorialStep*>(&k);
+               });
+    t.Register("WaitForPanelToOpenNITutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
+                 auto& k = go.AddComponent<WaitForPanelToOpenNITutorialStep>();
+                 const std::string view = Get<std::string>(s, "targetView", "", read);
+                 engine::Handle<WaitForPanelToOpenNITutorialStep> h(&k);
+                 ctx.fixUps.push_back([h, view] {
+                   if (auto* w = h.Get()) w->targetView = SceneViewByName(view);
+                 });
+                 return static_cast<NonIntrusiveTutorialStep*>(&k);
+               });
+    return t;
+  }();
+  return types;
+}
+
+NonIntrusiveTutorialStep* ReadHintStep(const json& s, GameObject& go, CallTargets targets, BuildContext& ctx) {
+  NonIntrusiveTutorialStep* step = HintSteps().Build(s, *ctx.read, go, targets, ctx);
+  if (step) step->_waitForStartNextStep = Get<float>(s, "wait", 0.0f, *ctx.read);
   return step;
 }
 
-NonIntrusiveTutorialStep* ReadHintStep(const json& s, GameObject& go, CallTargets targets, BuildContext& ctx, const std::string& where) {
-  const std::string type = Get<std::string>(s, "$type", "");
-  NonIntrusiveTutorialStep* step = nullptr;
-  if (type == "SimpleTapNITutorialStep") {
-    auto& k = go.AddComponent<SimpleTapNITutorialStep>();
-    ReadEvent(s, "startAction", k.startAction, go, targets, ctx, where);
-    ReadEvent(s, "endAction", k.endAction, go, targets, ctx, where);
-    step = &k;
-  } else if (type == "BuildBuildingMissingResourceGoNITutorialStep") {
-    targets.anchor = MakeAnchor(go);
-    auto& k = go.AddComponent<BuildBuildingMissingResourceGoNITutorialStep>();
-    k.resourceMissingTransform = targets.anchor;
-    ReadEvent(s, "startAction", k.startAction, go, targets, ctx, where);
-    ReadEvent(s, "endAction", k.endAction, go, targets, ctx, where);
-    step = &k;
-  } else if (type == "WaitForPanelToOpenNITutorialStep") {
-    auto& k = go.AddComponent<WaitForPanelToOpenNITutorialStep>();
-    const std::string view = Get<std::string>(s, "targetView", "");
-    engine::Handle<WaitForPanelToOpenNITutorialStep> h(&k);
-    ctx.fixUps.push_back([h, view] {
-      if (auto* w = h.Get()) w->targetView = SceneViewByName(view);
-    });
-    step = &k;
-  } else {
-    engine::Log::Error(ctx.source + ": " + where + ": unknown hint step $type '" + type + "'; the step is left out");
-    return nullptr;
-  }
-  step->_waitForStartNextStep = Get<float>(s, "wait", 0.0f);
-  return step;
+using TriggerTypes = engine::BuilderRegistry<BaseNonIntrusiveTutorialTrigger*(GameObject&)>;
+
+template <class K>
+void RegisterTrigger(TriggerTypes& t, const char* name) {
+  t.Register(name, [](const json&, engine::ReadContext&, GameObject& go) {
+    return static_cast<BaseNonIntrusiveTutorialTrigger*>(&go.AddComponent<K>());
+  });
 }
 
-BaseNonIntrusiveTutorialTrigger* ReadTrigger(const std::string& type, GameObject& go) {
-  if (type == "OutOfResourceUpgradeViewNITrigger") return &go.AddComponent<OutOfResourceUpgradeViewNITrigger>();
-  if (type == "OutOfResourceInstallViewNITrigger") return &go.AddComponent<OutOfResourceInstallViewNITrigger>();
-  if (type == "OutOfCoalResourceCollectNITrigger") return &go.AddComponent<OutOfCoalResourceCollectNITrigger>();
-  return nullptr;
+/// The hint's "trigger", named in the hint entry itself.
+const TriggerTypes& Triggers() {
+  static const TriggerTypes types = [] {
+    TriggerTypes t("hint trigger", "trigger");
+    RegisterTrigger<OutOfResourceUpgradeViewNITrigger>(t, "OutOfResourceUpgradeViewNITrigger");
+    RegisterTrigger<OutOfResourceInstallViewNITrigger>(t, "OutOfResourceInstallViewNITrigger");
+    RegisterTrigger<OutOfCoalResourceCollectNITrigger>(t, "OutOfCoalResourceCollectNITrigger");
+    return t;
+  }();
+  return types;
 }
 
 /// Whether the loaded scene's screens are all registered: the town's once its registry has
@@ -719,61 +814,77 @@ TownTutorials BuildTutorialsFromScript(const json& script, Transform& parent, co
   auto ctx = std::make_shared<BuildContext>();
   ctx->source = source;
   ctx->root = &parent;
+  engine::ReadContext read(source);
+  ctx->read = &read;
   auto& hooks = GameObject::Create("TutorialEvents", &parent).AddComponent<TutorialEvents>();
   parent.gameObject().AddComponent<TutorialScriptFixUps>().context = ctx;
 
-  const json empty = json::array();
-  const json& tutorials = script.contains("tutorials") && script["tutorials"].is_array() ? script["tutorials"] : empty;
-  int t = 0;
-  for (const json& entry : tutorials) {
-    const std::string where = "tutorials[" + std::to_string(t++) + "]";
-    GameObject& go = GameObject::Create(Get<std::string>(entry, "name", "Tutorial"), &parent);
+  // Each list is read entry by entry, so one bad entry leaves the rest of the script working.
+  auto forEach = [&](const char* key, const std::function<void(const json&)>& each) {
+    auto it = script.is_object() ? script.find(key) : script.end();
+    if (!script.is_object()) read.TypeError("object", script.type_name(), true);
+    if (!script.is_object() || it == script.end() || it->is_null()) return;
+    auto field = read.Field(key);
+    if (!it->is_array()) {
+      read.TypeError("array", it->type_name());
+      return;
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      auto index = read.Index(i);
+      each((*it)[i]);
+    }
+  };
+  auto forEachStep = [&](const json& entry, GameObject& go, const std::function<void(const json&, GameObject&)>& each) {
+    auto it = entry.find("steps");
+    if (it == entry.end() || it->is_null()) return;
+    auto field = read.Field("steps");
+    if (!it->is_array()) {
+      read.TypeError("array", it->type_name());
+      return;
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      auto index = read.Index(i);
+      each((*it)[i], GameObject::Create("Step_" + std::to_string(i), &go.transform()));
+    }
+  };
+
+  forEach("tutorials", [&](const json& entry) {
+    GameObject& go = GameObject::Create(Get<std::string>(entry, "name", "Tutorial", read), &parent);
     auto& tutorial = go.AddComponent<Tutorial>();
-    tutorial._tutorialType = static_cast<TutorialType>(Get<int>(entry, "tutorialType", 0));
-    tutorial.tutorialPlayType = static_cast<TutorialPlayType>(Get<int>(entry, "tutorialPlayType", 0));
-    tutorial._tutorialPlayRepeatConditionType = static_cast<TutorialPlayRepeatConditionType>(Get<int>(entry, "repeat", 0));
-    for (int kind : Get<std::vector<int>>(entry, "preCompleteTutorialTypes", {}))
+    tutorial._tutorialType = static_cast<TutorialType>(Get<int>(entry, "tutorialType", 0, read));
+    tutorial.tutorialPlayType = static_cast<TutorialPlayType>(Get<int>(entry, "tutorialPlayType", 0, read));
+    tutorial._tutorialPlayRepeatConditionType =
+        static_cast<TutorialPlayRepeatConditionType>(Get<int>(entry, "repeat", 0, read));
+    for (int kind : Get<std::vector<int>>(entry, "preCompleteTutorialTypes", {}, read))
       tutorial._preCompleteTutorialTypes.push_back(static_cast<TutorialType>(kind));
-    if (auto it = entry.find("conditions"); it != entry.end())
-      tutorial._extraTutorialConditions = ReadConditions(*it, go, *ctx, where);
+    if (entry.is_object()) tutorial._extraTutorialConditions = ReadConditions(entry, go, *ctx);
     ctx->tutorialsByKind.emplace(static_cast<int>(tutorial._tutorialType), engine::Handle<Tutorial>(&tutorial));
     CallTargets targets{{}, engine::Handle<Tutorial>(&tutorial), engine::Handle<TutorialEvents>(&hooks)};
-    if (auto it = entry.find("steps"); it != entry.end() && it->is_array()) {
-      int s = 0;
-      for (const json& stepJson : *it) {
-        const std::string stepWhere = where + ".steps[" + std::to_string(s) + "]";
-        GameObject& stepObject = GameObject::Create("Step_" + std::to_string(s++), &go.transform());
-        if (BaseTutorialStep* step = ReadStep(stepJson, stepObject, targets, *ctx, stepWhere))
-          tutorial._tutorialSteps.emplace_back(step);
-      }
+    if (entry.is_object()) {
+      forEachStep(entry, go, [&](const json& stepJson, GameObject& stepObject) {
+        if (BaseTutorialStep* step = ReadStep(stepJson, stepObject, targets, *ctx)) tutorial._tutorialSteps.emplace_back(step);
+      });
     }
     out.tutorials.push_back(&tutorial);
-  }
+  });
 
-  const json& hints = script.contains("hints") && script["hints"].is_array() ? script["hints"] : empty;
-  int h = 0;
-  for (const json& entry : hints) {
-    const std::string where = "hints[" + std::to_string(h++) + "]";
-    GameObject& go = GameObject::Create(Get<std::string>(entry, "name", "Hint"), &parent);
+  forEach("hints", [&](const json& entry) {
+    GameObject& go = GameObject::Create(Get<std::string>(entry, "name", "Hint", read), &parent);
     auto& hint = go.AddComponent<NonIntrusiveTutorial>();
-    hint._tutorialType = static_cast<NonIntrusiveTutorialType>(Get<int>(entry, "tutorialType", 0));
-    const std::string trigger = Get<std::string>(entry, "trigger", "");
-    hint._nonIntrusiveTutorialTrigger = ReadTrigger(trigger, go);
-    if (!hint._nonIntrusiveTutorialTrigger.Get())
-      engine::Log::Error(ctx->source + ": " + where + ": unknown trigger '" + trigger + "'; the hint never starts");
-    if (auto it = entry.find("conditions"); it != entry.end()) hint._extraTutorialConditions = ReadConditions(*it, go, *ctx, where);
+    hint._tutorialType = static_cast<NonIntrusiveTutorialType>(Get<int>(entry, "tutorialType", 0, read));
+    // A hint whose trigger is unknown is logged and never starts.
+    hint._nonIntrusiveTutorialTrigger = Triggers().Build(entry, read, go);
+    if (entry.is_object()) hint._extraTutorialConditions = ReadConditions(entry, go, *ctx);
     CallTargets targets{{}, {}, engine::Handle<TutorialEvents>(&hooks)};
-    if (auto it = entry.find("steps"); it != entry.end() && it->is_array()) {
-      int s = 0;
-      for (const json& stepJson : *it) {
-        const std::string stepWhere = where + ".steps[" + std::to_string(s) + "]";
-        GameObject& stepObject = GameObject::Create("Step_" + std::to_string(s++), &go.transform());
-        if (NonIntrusiveTutorialStep* step = ReadHintStep(stepJson, stepObject, targets, *ctx, stepWhere))
-          hint._tutorialSteps.emplace_back(step);
-      }
+    if (entry.is_object()) {
+      forEachStep(entry, go, [&](const json& stepJson, GameObject& stepObject) {
+        if (NonIntrusiveTutorialStep* step = ReadHintStep(stepJson, stepObject, targets, *ctx)) hint._tutorialSteps.emplace_back(step);
+      });
     }
     out.hints.push_back(&hint);
-  }
+  });
+  ctx->read = nullptr;
+  out.readErrors = read.Errors();
   for (const auto& fix : ctx->fixUps) fix();
   return out;
 }

@@ -34,6 +34,8 @@ struct TownTutorials {
   TutorialElementHandler* overlay = nullptr;
   std::vector<Tutorial*> tutorials;
   std::vector<NonIntrusiveTutorial*> hints;
+  /// Every problem the script reader logged, as "<source>: field '<path>': <problem>".
+  std::vector<std::string> readErrors;
 };
 
 /// "Tutorials/Tovren_{0}/Tutorials" for a town id.
@@ -54,7 +56,9 @@ TownTutorials BuildMiniGameTutorials(engine::Transform& managerParent, std::vect
 TutorialElementHandler& BuildTutorialOverlay(std::vector<engine::Handle<ManagerInstanceLoader>>& order);
 
 /// Makes the tutorials a script describes under `parent` (active objects: they register once the
-/// manager exists). A malformed entry is logged with `source` and its position and left out.
+/// manager exists). Steps, conditions and triggers are chosen by name through registries of the
+/// asset reader; a bad field is logged with `source` and its path and keeps its default, and an
+/// entry of an unknown kind is logged and left out.
 TownTutorials BuildTutorialsFromScript(const nlohmann::json& script, engine::Transform& parent, const std::string& source);
 
 }  // namespace game

@@ -365,6 +365,59 @@ TEST_F(AssetsReadTest, ToleratedFieldsWarnKeepTheirValueAndLeaveTheReadOk) {
   EXPECT_EQ(ctx.Warnings().back(), "save: field 'entry': kept as text");
 }
 
+TEST_F(AssetsReadTest, BuilderRegistryDispatchesByNamePassesItsArgumentsAndNamesBadEntries) {
+  // Builders add to an owner the caller keeps, as scene readers add components to a game object.
+  engine::BuilderRegistry<Reward*(std::vector<std::unique_ptr<Reward>>&, int)> builders("reward step");
+  auto add = [](std::vector<std::unique_ptr<Reward>>& owner, std::unique_ptr<Reward> made) {
+    owner.push_back(std::move(made));
+    return owner.back().get();
+  };
+  EXPECT_TRUE(builders.Register("Item", [&](const json& j, ReadContext& ctx, std::vector<std::unique_ptr<Reward>>& owner, int weight) {
+    auto item = std::make_unique<ItemReward>();
+    item->weight = weight;
+    engine::ReadRequired(j, "itemID", item->itemID, ctx);
+    return add(owner, std::move(item));
+  }));
+  EXPECT_TRUE(builders.Register("Plain", [&](const json&, ReadContext&, std::vector<std::unique_ptr<Reward>>& owner, int) {
+    return add(owner, std::make_unique<Reward>());
+  }));
+  EXPECT_FALSE(builders.Register("Item", nullptr)) << "a taken name keeps its first builder";
+  EXPECT_TRUE(capture_.Contains("BuilderRegistry<reward step>: $type 'Item' is already registered"));
+  EXPECT_EQ(builders.Names(), (std::vector<std::string>{"Item", "Plain"}));
+
+  ReadContext ctx("steps.json");
+  std::vector<std::unique_ptr<Reward>> owner;
+  const json list = json::parse(R"([{"$type":"Item","itemID":4},{"$type":"Plain"},{"$type":"Itme"},{"itemID":1},
+                                    {"$type":3},7,{"$type":"Item","itemID":"4"}])");
+  std::vector<Reward*> made;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto scope = ctx.Index(i);
+    made.push_back(builders.Build(list[i], ctx, owner, 5));
+  }
+  ASSERT_NE(made[0], nullptr);
+  EXPECT_EQ(static_cast<ItemReward*>(made[0])->itemID, 4);
+  EXPECT_EQ(made[0]->weight, 5) << "the extra arguments reach the builder";
+  EXPECT_NE(made[1], nullptr);
+  for (std::size_t i = 2; i < 6; ++i) EXPECT_EQ(made[i], nullptr) << i;
+  EXPECT_NE(made[6], nullptr) << "a bad field is logged by the builder's reader; the object is still made";
+  EXPECT_EQ(owner.size(), 3u);
+  const std::vector<std::string> expected = {
+      "steps.json: field '[2]': unknown $type 'Itme' for reward step (known: Item, Plain)",
+      "steps.json: field '[3]': missing \"$type\" for reward step",
+      "steps.json: field '[4]': \"$type\" must be a string naming a reward step, got number",
+      "steps.json: field '[5]': expected object with \"$type\" for reward step, got number",
+      "steps.json: field '[6].itemID': expected integer, got string",
+  };
+  EXPECT_EQ(ctx.Errors(), expected);
+
+  engine::BuilderRegistry<int()> byCall("event call", "call");
+  byCall.Register("Chat", [](const json&, ReadContext&) { return 1; });
+  ReadContext calls("calls.json");
+  EXPECT_EQ(byCall.Build(json::parse(R"({"call":"Chat"})"), calls), 1);
+  EXPECT_EQ(byCall.Build(json::parse(R"({"call":"Chta"})"), calls), 0);
+  EXPECT_EQ(calls.Errors().back(), "calls.json: at root: unknown call 'Chta' for event call (known: Chat)");
+}
+
 TEST_F(AssetsReadTest, ManyErrorsAreCountedButLogLinesAreCapped) {
   json j = json::array();
   for (int i = 0; i < 100; ++i) j.push_back("x");

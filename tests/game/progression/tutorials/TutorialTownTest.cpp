@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
+#include "game/progression/tutorials/NonIntrusiveTutorialTriggers.h"
 #include "game/progression/tutorials/Tutorial.h"
 #include "game/progression/tutorials/TutorialConditions.h"
 #include "game/progression/tutorials/TutorialElementHandler.h"
 #include "game/progression/tutorials/TutorialManager.h"
+#include "game/progression/tutorials/TutorialSteps.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/scenes/TownTutorials.h"
 #include "game/town/screens/BuildBuildingsView.h"
@@ -164,6 +168,66 @@ TEST_F(TutorialTown, TheInstallViewHintStartsOnAShortCostAndAgainOnTheNextOpenin
     EXPECT_EQ(made.hints[0]->State, TutorialState::Completed);
     screen->Hide();
     Frames(60);
+  }
+}
+
+TEST_F(TutorialTown, ABrokenScriptNamesEachBadFieldAndKeepsEverythingElse) {
+  const char* broken = R"({
+    "tutorials": [ { "tutorialType": 8, "tutorialPlayType": 1, "steps": [
+        { "$type": "TapAnywhereTutotialStep", "wait": 0.5 },
+        { "$type": "ShowBuildingSlotTutorialStep", "buildingSlotId": 3 },
+        { "$type": "TapOnBuildingSlotTutorialStep", "buildingSlotId": "4", "immidiateTap": true },
+        { "$type": "TapAnywhereTutorialStep" },
+        { "$type": "TapDownTutotialStep", "onStartStep": [ { "call": "Chta", "text": "Hello" }, { "call": "Hook", "name": "Nope" } ] },
+        { "$type": "ShowBuildingSlotTutorialStep", "wait": "long" } ] } ],
+    "hints": [ { "tutorialType": 1, "trigger": "OutOfResourceInstallViewNITriger", "steps": [] } ]
+  })";
+  engine::LogCapture log;
+  engine::GameObject& root = engine::GameObject::Create("ScriptedTutorials");
+  TownTutorials made = BuildTutorialsFromScript(nlohmann::json::parse(broken), root.transform(), "Tutorials/Broken");
+  const std::vector<std::string> expected = {
+      "Tutorials/Broken: field 'tutorials[0].steps[2].buildingSlotId': expected integer, got string",
+      "Tutorials/Broken: field 'tutorials[0].steps[3]': unknown $type 'TapAnywhereTutorialStep' for tutorial step (known: "
+      "MarkTutorialComleteStep, PerformActionTutorialStep, RootMiniGameJoystickTutotialStep, RootMiniGameLoopTutotialStep, "
+      "ShowBuildingInstallRequirementTutorialStep, ShowBuildingSlotTutorialStep, TapAnywhereTutotialStep, TapDownTutotialStep, "
+      "TapGoBuildingInstallRequirementTutorialStep, TapOnBuildingProgressFreeButtonTutorialStep, TapOnBuildingSlotTutorialStep, "
+      "TapOnBuildingTaskTutorialStep, TapOnBuildingUpgradeTutorialStep, TapWithActionTutorialStep, WaitForLevelToCompleteTutorialStep, "
+      "WaitForPopupCloseStep, WaitForPopupOpenStep, WaitForTaskCompletionTutorialStep, WaterCollectAfterMissionsTutorialStep)",
+      "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[0].call': unknown call 'Chta'; the call is left out",
+      "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[1].name': unknown hook 'Nope'; the call is left out",
+      "Tutorials/Broken: field 'tutorials[0].steps[5].wait': expected number, got string \"long\"",
+      "Tutorials/Broken: field 'hints[0]': unknown trigger 'OutOfResourceInstallViewNITriger' for hint trigger (known: "
+      "OutOfCoalResourceCollectNITrigger, OutOfResourceInstallViewNITrigger, OutOfResourceUpgradeViewNITrigger)",
+  };
+  EXPECT_EQ(made.readErrors, expected);
+  for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << "logged: " << line;
+
+  ASSERT_EQ(made.tutorials.size(), 1u);
+  Tutorial& tutorial = *made.tutorials[0];
+  ASSERT_EQ(tutorial._tutorialSteps.size(), 5u) << "only the step of an unknown kind is left out";
+  EXPECT_FLOAT_EQ(tutorial._tutorialSteps[0].Get()->_waitForStartNextStep, 0.5f);
+  auto* slot = dynamic_cast<ShowBuildingSlotTutorialStep*>(tutorial._tutorialSteps[1].Get());
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->buildingSlotId, 3);
+  auto* tap = dynamic_cast<TapOnBuildingSlotTutorialStep*>(tutorial._tutorialSteps[2].Get());
+  ASSERT_NE(tap, nullptr);
+  EXPECT_EQ(tap->buildingSlotId, 0) << "a bad field keeps its default";
+  EXPECT_TRUE(tap->immidiateTap) << "the step's other fields are still read";
+  EXPECT_FLOAT_EQ(tutorial._tutorialSteps[4].Get()->_waitForStartNextStep, 0.0f);
+  ASSERT_EQ(made.hints.size(), 1u);
+  EXPECT_EQ(made.hints[0]->_nonIntrusiveTutorialTrigger.Get(), nullptr) << "a hint with an unknown trigger never starts";
+}
+
+TEST_F(TutorialTown, TheShippedScriptsReadWithoutAnError) {
+  for (const std::string& path : {TownTutorialScriptPath(1), MiniGameTutorialScriptPath(1)}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(engine::Resources::Exists(path));
+    auto script = engine::Resources::Load<TutorialScriptSO>(path);
+    ASSERT_NE(script, nullptr);
+    engine::GameObject& root = engine::GameObject::Create("ScriptedTutorials");
+    TownTutorials made = BuildTutorialsFromScript(script->script, root.transform(), path);
+    EXPECT_EQ(made.readErrors, std::vector<std::string>{});
+    EXPECT_FALSE(made.tutorials.empty());
   }
 }
 

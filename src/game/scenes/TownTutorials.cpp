@@ -352,8 +352,196 @@ const std::map<std::string, HookMethod>& Hooks() {
   return hooks;
 }
 
+/// Where a script's call is wired: the event it joins, the object that holds what it needs, and
+/// what it may aim at.
+struct CallSite {
+  TutorialEvent& event;
+  GameObject& host;
+  const CallTargets& targets;
+};
+
+using CallTypes = engine::BuilderRegistry<bool(CallSite&)>;
+
+/// The calls an event's entries name under "call"; each wires itself and returns whether it did.
+const CallTypes& Calls() {
+  static const CallTypes types = [] {
+    CallTypes calls("tutorial call", "call");
+    calls.Register("Chat", [](const json& c, engine::ReadContext& read, CallSite& site) {
+      ChatDescriptionController* chat = site.host.GetComponent<ChatDescriptionController>();
+      if (!chat) chat = &site.host.AddComponent<ChatDescriptionController>();
+      else chat = &GameObject::Create("Chat", &site.host.transform()).AddComponent<ChatDescriptionController>();
+      chat->description = Get<std::string>(c, "text", "", read);
+      const std::string place = Get<std::string>(c, "place", "bottom", read);
+      chat->placement = place == "top" ? 1 : place == "middle" ? 2 : 0;
+      engine::Handle<ChatDescriptionController> h(chat);
+      site.event.Add([h] {
+        if (auto* k = h.Get()) k->ActivateChatView();
+      });
+      return true;
+    });
+    calls.Register("HideChat", [](const json&, engine::ReadContext&, CallSite& site) {
+      site.event.Add([] {
+        TutorialElementHandler* overlay = TutorialElementHandler::Instance();
+        if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr) chat->Hide();
+      });
+      return true;
+    });
+    calls.Register("Hand", [](const json& c, engine::ReadContext& read, CallSite& site) {
+      auto& setter = GameObject::Create("Hand", &site.host.transform()).AddComponent<TutorialHandSetter>();
+      setter.offset = Vec3(c, "offset", read);
+      setter.rotation = Vec3(c, "rotation", read);
+      setter.canPlayTranslateAnimation = Get<bool>(c, "glide", false, read);
+      setter.camPosTransformation = Get<bool>(c, "camera", false, read);
+      engine::Handle<TutorialHandSetter> h(&setter);
+      const std::string target = Get<std::string>(c, "target", "anchor", read);
+      CallTargets t = site.targets;
+      site.event.Add([h, target, t] {
+        auto* k = h.Get();
+        if (!k) return;
+        k->handTargetTransform = ResolveTarget(target, t);
+        k->SetHandAnimation();
+      });
+      return true;
+    });
+    calls.Register("HideHand", [](const json&, engine::ReadContext&, CallSite& site) {
+      site.event.Add([] {
+        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->SetActiveTapHand(false, nullptr, false);
+      });
+      return true;
+    });
+    calls.Register("Highlighter", [](const json& c, engine::ReadContext& read, CallSite& site) {
+      auto& setter = GameObject::Create("Highlighter", &site.host.transform()).AddComponent<HighlighterSizeController>();
+      setter._highlighterType = static_cast<TutorialHighliterType>(Get<int>(c, "type", 1, read));
+      const glm::vec3 scale = Vec3(c, "scale", read, glm::vec3(1));
+      setter._scale = {scale.x, scale.y};
+      setter._offset = Vec3(c, "offset", read);
+      setter.camPosTransformation = Get<bool>(c, "camera", false, read);
+      setter.canShowHighlighterImage = Get<bool>(c, "image", true, read);
+      setter.enableButton = Get<bool>(c, "button", true, read);
+      engine::Handle<HighlighterSizeController> h(&setter);
+      const std::string target = Get<std::string>(c, "target", "anchor", read);
+      CallTargets t = site.targets;
+      site.event.Add([h, target, t] {
+        auto* k = h.Get();
+        if (!k) return;
+        k->SetHighlighterTransform(target == "none" ? nullptr : ResolveTarget(target, t));
+        k->ActiveHighlighter();
+      });
+      return true;
+    });
+    calls.Register("HideHighlighters", [](const json&, engine::ReadContext&, CallSite& site) {
+      site.event.Add([] {
+        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->ResetHighLighters();
+      });
+      return true;
+    });
+    calls.Register("Hook", [](const json& c, engine::ReadContext& read, CallSite& site) {
+      const std::string name = Get<std::string>(c, "name", "", read);
+      auto hook = Hooks().find(name);
+      if (hook == Hooks().end()) {
+        auto nameField = read.Field("name");
+        read.FieldError("unknown hook '" + name + "'; the call is left out");
+        return false;
+      }
+      engine::Handle<TutorialEvents> h = site.targets.hooks;
+      HookMethod method = hook->second;
+      site.event.Add([h, method] {
+        if (auto* k = h.Get()) (k->*method)();
+      });
+      return true;
+    });
+    calls.Register("CloseView", [](const json& c, engine::ReadContext& read, CallSite& site) {
+      const std::string view = Get<std::string>(c, "view", "", read);
+      site.event.Add([view] {
+        MainSceneUIManager* ui = MainSceneUIManager::Instance();
+        if (!ui) return;
+        if (view == "BuildingsUpgradeView") ui->HideView<BuildingsUpgradeView>();
+        if (view == "BuildBuildingsView") ui->HideView<BuildBuildingsView>();
+      });
+      return true;
+    });
+    calls.Register("PressMiniGamePlay", [](const json&, engine::ReadContext&, CallSite& site) {
+      site.event.Add([] {
+        MainSceneUIManager* ui = MainSceneUIManager::Instance();
+        if (auto* view = ui ? ui->GetView<BuildingsUpgradeView>() : nullptr) view->OnButtonClick_StartMiniGamePlay();
+      });
+      return true;
+    });
+    const CallTypes::Builder indication = [](const json& c, engine::ReadContext& read, CallSite& site) {
+      const std::string& call = c.at("call").get_ref<const std::string&>();
+      auto& setter = GameObject::Create("Indication", &site.host.transform()).AddComponent<TutorialIndicationAnimationSetter>();
+      setter.tutorialIndicationAnimationType = static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1, read));
+      engine::Handle<TutorialIndicationAnimationSetter> h(&setter);
+      const bool play = call == "Indication";
+      site.event.Add([h, play] {
+        if (auto* k = h.Get()) play ? k->SetIndicationAnimation() : k->ResetIndicationAnimation();
+      });
+      return true;
+    };
+    calls.Register("Indication", indication);
+    calls.Register("StopIndication", indication);
+    const CallTypes::Builder watchdog = [](const json& c, engine::ReadContext& read, CallSite& site) {
+      const std::string& call = c.at("call").get_ref<const std::string&>();
+      // One watch per tutorial: force-stops it once the named target is no longer up (a screen
+      // closed under the step), until a later call stops the watch.
+      Tutorial* tutorial = site.targets.tutorial.Get();
+      if (!tutorial) {
+        read.FieldError("a watchdog needs a forced tutorial; the call is left out");
+        return false;
+      }
+      Transform* existing = tutorial->transform().Find("Watchdog");
+      GameObject& watcherObject = existing ? existing->gameObject() : GameObject::Create("Watchdog", &tutorial->transform());
+      auto* watch = watcherObject.GetComponent<ForceEndTutorialStep>();
+      if (!watch) {
+        watch = &watcherObject.AddComponent<ForceEndTutorialStep>();
+        engine::Handle<Tutorial> owner = site.targets.tutorial;
+        watch->_onForceEndTutorial.Add([owner] {
+          if (auto* k = owner.Get()) k->ForceStopTutorial();
+        });
+      }
+      watch->_checkInterval = Get<float>(c, "interval", watch->_checkInterval, read);
+      engine::Handle<ForceEndTutorialStep> h(watch);
+      if (call == "StopWatchdog") {
+        site.event.Add([h] {
+          if (auto* k = h.Get()) k->StopIntervalCo();
+        });
+        return true;
+      }
+      const std::string target = Get<std::string>(c, "target", "anchor", read);
+      CallTargets t = site.targets;
+      site.event.Add([h, target, t] {
+        auto* k = h.Get();
+        if (!k) return;
+        k->SetObject(ResolveTarget(target, t));
+        k->StartIntervalCo();
+      });
+      return true;
+    };
+    calls.Register("Watchdog", watchdog);
+    calls.Register("StopWatchdog", watchdog);
+    calls.Register("OfferMissionClaim", [](const json&, engine::ReadContext&, CallSite& site) {
+      // The claim of a completed mission, which the running tutorial holds back elsewhere.
+      site.event.Add([] {
+        MainSceneUIManager* ui = MainSceneUIManager::Instance();
+        if (auto* claim = ui ? ui->GetView<MissionClaimView>() : nullptr) claim->CanViewMission({});
+      });
+      return true;
+    });
+    calls.Register("ForceStop", [](const json&, engine::ReadContext&, CallSite& site) {
+      engine::Handle<Tutorial> h = site.targets.tutorial;
+      site.event.Add([h] {
+        if (auto* k = h.Get()) k->ForceStopTutorial();
+      });
+      return true;
+    });
+    return calls;
+  }();
+  return types;
+}
+
 /// Wires one event's calls; components the calls need go on `host` (the first chat line on the
-/// step's own object, so a step that rewrites its line finds it there).
+/// step's own object, so a step that rewrites its line finds it there). An unknown call is
+/// logged and left out.
 void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObject& host, const CallTargets& targets,
                BuildContext& ctx) {
   auto it = step.find(key);
@@ -364,150 +552,10 @@ void ReadEvent(const json& step, const char* key, TutorialEvent& event, GameObje
     read.TypeError("array", it->type_name());
     return;
   }
+  CallSite site{event, host, targets};
   for (std::size_t index = 0; index < it->size(); ++index) {
-    const json& c = (*it)[index];
     auto at = read.Index(index);
-    const std::string call = Get<std::string>(c, "call", "", read);
-    if (call == "Chat") {
-      ChatDescriptionController* chat = host.GetComponent<ChatDescriptionController>();
-      if (!chat) chat = &host.AddComponent<ChatDescriptionController>();
-      else chat = &GameObject::Create("Chat", &host.transform()).AddComponent<ChatDescriptionController>();
-      chat->description = Get<std::string>(c, "text", "", read);
-      const std::string place = Get<std::string>(c, "place", "bottom", read);
-      chat->placement = place == "top" ? 1 : place == "middle" ? 2 : 0;
-      engine::Handle<ChatDescriptionController> h(chat);
-      event.Add([h] {
-        if (auto* k = h.Get()) k->ActivateChatView();
-      });
-    } else if (call == "HideChat") {
-      event.Add([] {
-        TutorialElementHandler* overlay = TutorialElementHandler::Instance();
-        if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr) chat->Hide();
-      });
-    } else if (call == "Hand") {
-      auto& setter = GameObject::Create("Hand", &host.transform()).AddComponent<TutorialHandSetter>();
-      setter.offset = Vec3(c, "offset", read);
-      setter.rotation = Vec3(c, "rotation", read);
-      setter.canPlayTranslateAnimation = Get<bool>(c, "glide", false, read);
-      setter.camPosTransformation = Get<bool>(c, "camera", false, read);
-      engine::Handle<TutorialHandSetter> h(&setter);
-      const std::string target = Get<std::string>(c, "target", "anchor", read);
-      CallTargets t = targets;
-      event.Add([h, target, t] {
-        auto* k = h.Get();
-        if (!k) return;
-        k->handTargetTransform = ResolveTarget(target, t);
-        k->SetHandAnimation();
-      });
-    } else if (call == "HideHand") {
-      event.Add([] {
-        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->SetActiveTapHand(false, nullptr, false);
-      });
-    } else if (call == "Highlighter") {
-      auto& setter = GameObject::Create("Highlighter", &host.transform()).AddComponent<HighlighterSizeController>();
-      setter._highlighterType = static_cast<TutorialHighliterType>(Get<int>(c, "type", 1, read));
-      const glm::vec3 scale = Vec3(c, "scale", read, glm::vec3(1));
-      setter._scale = {scale.x, scale.y};
-      setter._offset = Vec3(c, "offset", read);
-      setter.camPosTransformation = Get<bool>(c, "camera", false, read);
-      setter.canShowHighlighterImage = Get<bool>(c, "image", true, read);
-      setter.enableButton = Get<bool>(c, "button", true, read);
-      engine::Handle<HighlighterSizeController> h(&setter);
-      const std::string target = Get<std::string>(c, "target", "anchor", read);
-      CallTargets t = targets;
-      event.Add([h, target, t] {
-        auto* k = h.Get();
-        if (!k) return;
-        k->SetHighlighterTransform(target == "none" ? nullptr : ResolveTarget(target, t));
-        k->ActiveHighlighter();
-      });
-    } else if (call == "HideHighlighters") {
-      event.Add([] {
-        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->ResetHighLighters();
-      });
-    } else if (call == "Hook") {
-      const std::string name = Get<std::string>(c, "name", "", read);
-      auto hook = Hooks().find(name);
-      if (hook == Hooks().end()) {
-        auto nameField = read.Field("name");
-        read.FieldError("unknown hook '" + name + "'; the call is left out");
-        continue;
-      }
-      engine::Handle<TutorialEvents> h = targets.hooks;
-      HookMethod method = hook->second;
-      event.Add([h, method] {
-        if (auto* k = h.Get()) (k->*method)();
-      });
-    } else if (call == "CloseView") {
-      const std::string view = Get<std::string>(c, "view", "", read);
-      event.Add([view] {
-        MainSceneUIManager* ui = MainSceneUIManager::Instance();
-        if (!ui) return;
-        if (view == "BuildingsUpgradeView") ui->HideView<BuildingsUpgradeView>();
-        if (view == "BuildBuildingsView") ui->HideView<BuildBuildingsView>();
-      });
-    } else if (call == "PressMiniGamePlay") {
-      event.Add([] {
-        MainSceneUIManager* ui = MainSceneUIManager::Instance();
-        if (auto* view = ui ? ui->GetView<BuildingsUpgradeView>() : nullptr) view->OnButtonClick_StartMiniGamePlay();
-      });
-    } else if (call == "Indication" || call == "StopIndication") {
-      auto& setter = GameObject::Create("Indication", &host.transform()).AddComponent<TutorialIndicationAnimationSetter>();
-      setter.tutorialIndicationAnimationType = static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1, read));
-      engine::Handle<TutorialIndicationAnimationSetter> h(&setter);
-      const bool play = call == "Indication";
-      event.Add([h, play] {
-        if (auto* k = h.Get()) play ? k->SetIndicationAnimation() : k->ResetIndicationAnimation();
-      });
-    } else if (call == "Watchdog" || call == "StopWatchdog") {
-      // One watch per tutorial: force-stops it once the named target is no longer up (a screen
-      // closed under the step), until a later call stops the watch.
-      Tutorial* tutorial = targets.tutorial.Get();
-      if (!tutorial) {
-        read.FieldError("a watchdog needs a forced tutorial; the call is left out");
-        continue;
-      }
-      Transform* existing = tutorial->transform().Find("Watchdog");
-      GameObject& watcherObject = existing ? existing->gameObject() : GameObject::Create("Watchdog", &tutorial->transform());
-      auto* watch = watcherObject.GetComponent<ForceEndTutorialStep>();
-      if (!watch) {
-        watch = &watcherObject.AddComponent<ForceEndTutorialStep>();
-        engine::Handle<Tutorial> owner = targets.tutorial;
-        watch->_onForceEndTutorial.Add([owner] {
-          if (auto* k = owner.Get()) k->ForceStopTutorial();
-        });
-      }
-      watch->_checkInterval = Get<float>(c, "interval", watch->_checkInterval, read);
-      engine::Handle<ForceEndTutorialStep> h(watch);
-      if (call == "StopWatchdog") {
-        event.Add([h] {
-          if (auto* k = h.Get()) k->StopIntervalCo();
-        });
-        continue;
-      }
-      const std::string target = Get<std::string>(c, "target", "anchor", read);
-      CallTargets t = targets;
-      event.Add([h, target, t] {
-        auto* k = h.Get();
-        if (!k) return;
-        k->SetObject(ResolveTarget(target, t));
-        k->StartIntervalCo();
-      });
-    } else if (call == "OfferMissionClaim") {
-      // The claim of a completed mission, which the running tutorial holds back elsewhere.
-      event.Add([] {
-        MainSceneUIManager* ui = MainSceneUIManager::Instance();
-        if (auto* claim = ui ? ui->GetView<MissionClaimView>() : nullptr) claim->CanViewMission({});
-      });
-    } else if (call == "ForceStop") {
-      engine::Handle<Tutorial> h = targets.tutorial;
-      event.Add([h] {
-        if (auto* k = h.Get()) k->ForceStopTutorial();
-      });
-    } else {
-      auto callField = read.Field("call");
-      read.FieldError("unknown call '" + call + "'; the call is left out");
-    }
+    Calls().Build((*it)[index], read, site);
   }
 }
 

@@ -193,7 +193,9 @@ TEST_F(TutorialTown, ABrokenScriptNamesEachBadFieldAndKeepsEverythingElse) {
       "TapGoBuildingInstallRequirementTutorialStep, TapOnBuildingProgressFreeButtonTutorialStep, TapOnBuildingSlotTutorialStep, "
       "TapOnBuildingTaskTutorialStep, TapOnBuildingUpgradeTutorialStep, TapWithActionTutorialStep, WaitForLevelToCompleteTutorialStep, "
       "WaitForPopupCloseStep, WaitForPopupOpenStep, WaitForTaskCompletionTutorialStep, WaterCollectAfterMissionsTutorialStep)",
-      "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[0].call': unknown call 'Chta'; the call is left out",
+      "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[0]': unknown call 'Chta' for tutorial call (known: Chat, "
+      "CloseView, ForceStop, Hand, HideChat, HideHand, HideHighlighters, Highlighter, Hook, Indication, OfferMissionClaim, "
+      "PressMiniGamePlay, StopIndication, StopWatchdog, Watchdog)",
       "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[1].name': unknown hook 'Nope'; the call is left out",
       "Tutorials/Broken: field 'tutorials[0].steps[5].wait': expected number, got string \"long\"",
       "Tutorials/Broken: field 'hints[0]': unknown trigger 'OutOfResourceInstallViewNITriger' for hint trigger (known: "

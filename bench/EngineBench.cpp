@@ -54,7 +54,8 @@ void BM_Resume10kRoutinesInAFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Resume10kRoutinesInAFrame)->Unit(benchmark::kMicrosecond);
 
-struct Hearer {
+// Method subscribers are tracked, as every one in the game is, so a raise checks each one's life.
+struct Hearer : Trackable {
   int heard = 0;
   void OnValue(int v) { heard += v; }
 };

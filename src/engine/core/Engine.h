@@ -67,7 +67,9 @@ class Engine {
     ActivationBatch& operator=(const ActivationBatch&) = delete;
   };
 
-  // ---- internal, for GameObject, Component and SceneManager
+ private:
+  Engine() = default;
+  // What objects, components and scenes tell the engine about their life.
   GameObject& AdoptObject(std::unique_ptr<GameObject> object);
   void RefreshActivation(GameObject& root);
   void OnComponentAdded(Component& component);
@@ -75,9 +77,6 @@ class Engine {
   void ScheduleDestroy(Object& object);
   void DestroyNow(Object& object);
   void DestroyAllOf(Scene& scene);
-
- private:
-  Engine() = default;
   /// Destroys every object and scene, stops routines, clears hooks and resets the clocks
   /// (Runtime::Stop, which also resets the subsystems).
   static void Reset();
@@ -118,8 +117,11 @@ class Engine {
   bool paused_ = false;
   bool inFrame_ = false;
   std::uint64_t nextCreation_ = 1;
+  friend class Object;
   friend class GameObject;
+  friend class Component;
   friend class Transform;
+  friend class SceneManager;
   friend class Runtime;
 };
 

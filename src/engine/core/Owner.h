@@ -23,6 +23,10 @@ class Trackable {
   std::shared_ptr<char> token_;
 };
 
+/// Owners whose end a bound entry can see: engine objects and Trackables.
+template <class T>
+concept TrackableOwner = std::is_base_of_v<Object, T> || std::is_base_of_v<Trackable, T>;
+
 /// A weak reference to whatever owns a callback: an engine object, a Trackable, or nobody
 /// (an unbound entry, which its registrant must remove before it goes away).
 class OwnerRef {

@@ -36,9 +36,15 @@ class Event {
   }
   /// Subscribes an unbound callback; its registrant removes it before going away.
   Subscription Add(Callback callback) { return AddEntry({}, nullptr, {}, std::move(callback)); }
-  /// Subscribes a method of `object`; remove it with the same pair.
+  /// Subscribes a method of `object`, skipped once the object is gone; remove it with the same
+  /// pair. The object must be trackable: a plain one would leave an entry that calls into it
+  /// after its end.
   template <class T>
   Subscription Add(T* object, void (T::*method)(Args...)) {
+    static_assert(TrackableOwner<T>,
+                  "Event::Add(object, method): the object must be an engine Object or derive from "
+                  "engine::Trackable, so that its subscription ends with it; a plain object subscribes a "
+                  "callback with Add(callback) and removes it with Remove(subscription) before it goes");
     return AddEntry(OwnerRef::Of(static_cast<const T*>(object)), object, MethodKey(method),
                     [object, method](Args... args) { (object->*method)(args...); });
   }

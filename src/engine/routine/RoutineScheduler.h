@@ -60,11 +60,12 @@ class RoutineScheduler {
   void ResumeUpdate();
   void ResumeEndOfFrame();
 
-  // Internal: used by the awaitables and the promise.
+ private:
+  // For the promise (a root routine ended) and Component::StopRoutine (whose routine it is).
   RoutineTask* Find(std::uint64_t id);
   void OnRootFinished(RoutineTask& task);
-
- private:
+  friend struct Routine::promise_type::FinalAwaiter;
+  friend class Component;
   void ResumePhase(WaitKind phaseKind);
   bool IsReady(const RoutineTask& task, WaitKind phaseKind) const;
   void Resume(RoutineTask& task);

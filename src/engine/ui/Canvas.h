@@ -81,15 +81,16 @@ class Canvas : public Component {
   /// The first enabled canvas on `go` itself, or null.
   static Canvas* EnabledOn(const GameObject& go);
 
-  /// Sets the root rectangle for the screen and the scaler. Internal: ui::UpdateCanvases calls it.
-  void UpdateRootPlacement();
-
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  /// Sets the root rectangle for the screen and the scaler; ui::UpdateCanvases calls it.
+  void UpdateRootPlacement();
+  friend void UpdateCanvases();
+
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   Handle<Camera> camera_;
   float planeDistance_ = 100.0f;

@@ -1,6 +1,7 @@
-// The machine games' screens, entered from the town as a player does, pass the interface
-// toolkit's layout check in the state the player meets them: the drill game's heads-up display,
-// the hose game's pre-run screen, its in-run view and its pause popup.
+// The mini-games' screens, entered from the town as a player does, pass the interface toolkit's
+// layout check and a label contrast check in the state the player meets them: the drill game's
+// heads-up display and upgrade popup, the hose game's pre-run screen, in-run view and popups, and
+// the mine's popups.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,9 +39,13 @@
 #include "game/minigames/drill/MiningView.h"
 #include "game/minigames/drill/Tile.h"
 #include "game/minigames/drill/TileManager.h"
+#include "game/minigames/mine/MineAreaManager.h"
+#include "game/minigames/mine/MinePopups.h"
 #include "game/minigames/waterroot/RootGameView.h"
 #include "game/minigames/waterroot/RootMiniGameManager.h"
+#include "game/minigames/waterroot/NotEnoughCapacityView.h"
 #include "game/minigames/waterroot/RootMiniGamePauseView.h"
+#include "game/progression/rewards/ProbabilityReward.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -251,6 +256,42 @@ TEST_F(MiniGameLayout, TheHoseGamesPreRunScreenInRunViewAndPausePopup) {
   ASSERT_TRUE(pause->gameObject().activeInHierarchy());
   EXPECT_TRUE(MiniGameplaySceneManager::Instance()->IsPaused());
   ExpectLaidOut(pause->transform(), "hose game pause popup");
+  pause->OnContinueClick();
+  Frames(60);
+
+  auto* full = View<NotEnoughCapacityView>();
+  ASSERT_NE(full, nullptr);
+  full->Show({}, false);
+  Frames(60);
+  ASSERT_TRUE(full->gameObject().activeInHierarchy());
+  ExpectLaidOut(full->transform(), "hose game storage-full popup");
+}
+
+TEST_F(MiniGameLayout, TheMinesShortageShopAndChestPopups) {
+  ASSERT_NO_FATAL_FAILURE(Enter(MiniGameType::LANDDEEDS_MINING_MINI_GAME));
+  ASSERT_TRUE(RunUntil([] { return MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); }, 10));
+  auto* shortage = View<MineToolNotEnoiughView>();
+  ASSERT_NE(shortage, nullptr);
+  shortage->Show(MineToolType::Drill, {}, false);
+  Frames(60);
+  ASSERT_TRUE(shortage->gameObject().activeInHierarchy());
+  ExpectLaidOut(shortage->transform(), "mine shortage popup");
+
+  shortage->OnShopButton();
+  Frames(60);
+  auto* shop = View<MineItemShopView>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->gameObject().activeInHierarchy());
+  ExpectLaidOut(shop->transform(), "mine tool shop");
+  shop->OnCloseButton();
+  Frames(60);
+
+  auto* chest = View<MineOpenChestPopUP>();
+  ASSERT_NE(chest, nullptr);
+  chest->Show([] {}, {}, {}, [] {}, std::make_shared<ProbabilityReward>());
+  Frames(60);
+  ASSERT_TRUE(chest->gameObject().activeInHierarchy());
+  ExpectLaidOut(chest->transform(), "mine chest popup");
 }
 
 }  // namespace

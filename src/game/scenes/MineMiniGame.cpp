@@ -80,7 +80,8 @@ constexpr Color kShaftBack{0.20f, 0.14f, 0.10f};
 constexpr Color kDirt{0.62f, 0.44f, 0.28f};
 constexpr Color kStone{0.58f, 0.58f, 0.60f};
 constexpr Color kRock{0.28f, 0.26f, 0.27f};
-constexpr Color kCloud{0.86f, 0.84f, 0.80f, 0.96f};
+// Unexplored cells: a dark fog, so the open cells stand out and the shaft reads as rock.
+constexpr Color kCloud{0.36f, 0.30f, 0.26f, 0.97f};
 constexpr Color kBombColor{0.30f, 0.30f, 0.36f};
 constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
 constexpr Color kGemColor{0.36f, 0.78f, 0.86f};
@@ -543,10 +544,14 @@ GameObject& BuildMainView(engine::Transform* parent) {
     counter._counts.emplace_back(&wheel);
   }
 
-  // The pick-axe refill countdown.
-  GameObject& timer = TopRect("RefillTimer", root, {0, -330}, {360, 70});
-  AddImage(timer, kPillColor, "Panel/Rounded/30");
-  view.timerText = &MakeText("Time", timer.transform(), {0, 0}, {340, 60}, "", 34, kWarmWhite);
+  // The pick-axe refill countdown, in the top bar's free corner: below it the shaft's top row
+  // takes taps.
+  GameObject& timer = TopRect("RefillTimer", bar.transform(), {-430, -160}, {200, 84});
+  AddImage(timer, kPillColor, "Panel/Rounded/36");
+  GameObject& timerIcon = MakeRect("Icon", timer.transform(), {-68, 0}, {56, 56});
+  AddImage(timerIcon, Color::White(), icons::kPickAxe);
+  view.timerText = &scene_ui::MakeText("Time", timer.transform(), {26, 0}, {130, 60},
+                                       {.font = 32, .color = kWarmWhite, .shrinkTo = 20});
   view.craftingTimerObject = &timer;
   timer.SetActive(false);
 
@@ -748,8 +753,15 @@ GameObject& BuildMineContent(engine::Transform* parent) {
   GameObject& axeAnchor = Node(&shaft.transform(), "AxeButtonPosition", {0, settings->toolButtonHeight, 0});
   GameObject& bombAnchor = Node(&shaft.transform(), "BombButtonPosition", {2.1f, settings->toolButtonHeight, 0});
   GameObject& cart = Node(&shaft.transform(), "MineCart", {0, settings->topPoint + 0.35f, 0});
+  // A cart on a rail: a body with a rim and two wheels (a decoration, it takes no taps).
+  SpriteObject(cart.transform(), "Rail", {0, -0.27f, -0.05f}, "Shape/Square", Color(0.55f, 0.52f, 0.50f), {6.2f, 0.05f}, 7);
   GameObject& trolly = SpriteObject(cart.transform(), "Trolly", {-3, 0, -0.1f}, "Panel/Rounded/12", kChestColor,
                                     {0.6f, 0.35f}, 8);
+  SpriteObject(trolly.transform(), "Rim", {0, 0.17f, -0.01f}, "Panel/Rounded/4", Color(0.36f, 0.22f, 0.12f),
+               {0.7f, 0.08f}, 9);
+  for (float x : {-0.17f, 0.17f})
+    SpriteObject(trolly.transform(), "Wheel", {x, -0.2f, -0.01f}, "Shape/Circle/32", Color(0.22f, 0.20f, 0.20f),
+                 {0.16f, 0.16f}, 9);
   auto& cartAnimation = cart.AddComponent<MineAnimation>();
   cartAnimation.trolly = &trolly.transform();
   cartAnimation.startPos = {-2.8f, 0, -0.1f};

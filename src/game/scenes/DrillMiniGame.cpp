@@ -65,12 +65,9 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
+using namespace scene_ui;
+using namespace minigame_world;
 using engine::Transform;
-using scene_ui::MakeRect;
-using scene_ui::MakeText;
-using scene_ui::Rect;
 
 constexpr const char* kDrillContainerPath = "MiniGame/Upgrades/DrillComponentConfigs";
 constexpr const char* kExcavatorPath = "MiniGame/Upgrades/ExcavatorConfig";
@@ -86,11 +83,6 @@ constexpr Color kMachineDark{0.33f, 0.30f, 0.30f};
 constexpr Color kSteel{0.72f, 0.74f, 0.78f};
 constexpr Color kCrane{0.85f, 0.68f, 0.20f};
 constexpr Color kSpark{1.0f, 0.85f, 0.30f};
-constexpr Color kButtonFace{0.70f, 0.31f, 0.05f};
-constexpr Color kUpgradeFace{0.15f, 0.50f, 0.22f};  // faces dark enough for warm white labels
-constexpr Color kBackRed{0.72f, 0.24f, 0.19f};
-constexpr Color kCounterPill{0.10f, 0.06f, 0.04f, 0.6f};
-constexpr Color kControlBand{0.10f, 0.06f, 0.04f, 0.55f};
 
 // Canvas units (1080 × 1920 reference) of the heads-up display's bottom band.
 constexpr float kControlBandHeight = 250.0f;
@@ -103,29 +95,8 @@ constexpr int kOrderMachine = 6;
 constexpr int kOrderHead = 7;
 constexpr int kOrderEffects = 10;
 
-std::shared_ptr<engine::Material> TintMaterial(const std::string& name, Color color) {
-  auto material = std::make_shared<engine::Material>(name, color);
-  material->SetRenderQueue(engine::Material::kTransparentDefaultQueue);
-  material->SetLit(false);
-  return material;
-}
 
-GameObject& Node(Transform& parent, const std::string& name, glm::vec2 position, bool active = true) {
-  GameObject& go = GameObject::Create(name, &parent, active);
-  go.transform().SetLocalPosition({position, 0.0f});
-  return go;
-}
 
-engine::SpriteRenderer& Rectangle(GameObject& go, glm::vec2 size, Color color, int order,
-                                  const char* sprite = "Panel/Rounded/8") {
-  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-  renderer.SetSprite(engine::SpriteGenerator::Get(sprite));
-  renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
-  renderer.SetSize(size);
-  renderer.SetColor(color);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
 
 engine::SpriteRenderer& Disc(GameObject& go, float diameter, Color color, int order, const char* shape = "Shape/Circle") {
   auto& renderer = go.AddComponent<engine::SpriteRenderer>();
@@ -241,7 +212,7 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
   auto& text = textObject.AddComponent<engine::ui::Text>();
   text.SetFontSize(26);
   text.SetAlignment(engine::ui::TextAnchor::MiddleLeft);
-  text.SetColor(scene_ui::kWarmWhite);
+  text.SetColor(kPalette.warmWhite);
   text.SetRaycastTarget(false);
   tile.heightText = &text;
   tile.canvas = &canvas;
@@ -273,46 +244,13 @@ GameObject& BuildGlowParticle(Transform* parent) {
 // ---------------------------------------------------------------------------------------------
 // Views
 
-engine::ui::Image& AddImage(GameObject& go, Color color, const char* sprite, bool raycast) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  auto s = engine::SpriteGenerator::Get(sprite);
-  if (s->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-  image.SetSprite(std::move(s));
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-template <class V>
-std::function<void()> Call(V& view, void (V::*method)()) {
-  engine::Handle<V> handle(&view);
-  return [handle, method] {
-    if (V* v = handle.Get()) (v->*method)();
-  };
-}
-
-engine::ui::Button& MakeButton(const std::string& name, Transform& parent, glm::vec2 position, glm::vec2 size,
-                               const std::string& label, int fontSize, Color face, std::function<void()> onClick) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  AddImage(go, face, "Panel/Rounded/28", true);
-  auto& button = go.AddComponent<engine::ui::Button>();
-  go.AddComponent<ButtonClickSound>();
-  MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, scene_ui::kWarmWhite);
-  if (onClick) button.onClick.Add(&button, std::move(onClick));
-  return button;
-}
-
 /// A button with a colour icon above its label.
 engine::ui::Button& MakeToolButton(const std::string& name, Transform& parent, glm::vec2 position, glm::vec2 size,
                                    const std::string& label, const char* icon, Color face, std::function<void()> onClick) {
-  engine::ui::Button& button = MakeButton(name, parent, position, size, "", 36, face, std::move(onClick));
-  if (auto* text = button.GetComponentInChildren<engine::ui::Text>(true)) {
-    text->SetText(label);
-    Rect(text->gameObject()).SetAnchoredPosition({0, -size.y / 2 + 38});
-    Rect(text->gameObject()).SetSizeDelta({size.x - 20, 56});
-  }
-  GameObject& iconObject = MakeRect("Icon", button.transform(), {0, 28}, {100, 100});
-  AddImage(iconObject, Color::White(), icon, false);
+  engine::ui::Button& button = MakeButton(name, parent, position, size, {.face = face, .onClick = std::move(onClick)});
+  MakeText("Label", button.transform(), {0, -size.y / 2 + 38}, {size.x - 20, 56},
+           {.text = label, .font = 36, .color = kPalette.warmWhite});
+  MakeImage("Icon", button.transform(), {0, 28}, {100, 100}, {.sprite = icon});
   return button;
 }
 
@@ -342,7 +280,8 @@ GameObject& BuildToast(Transform* parent) {
   group.SetBlocksRaycasts(false);
   auto& fx = go.AddComponent<ToastFX>();
   fx.canvasGroup = &group;
-  fx.message = &MakeText("Message", go.transform(), {0, 0}, {220, 80}, "+0", 54, scene_ui::kWarmWhite);
+  fx.message = &MakeText("Message", go.transform(), {0, 0}, {220, 80},
+      {.text = "+0", .font = 54, .color = kPalette.warmWhite});
   return go;
 }
 
@@ -361,13 +300,14 @@ GameObject& BuildMiningView(Transform* parent) {
   GameObject& top = MakeRect("TopBar", root, {0, -110}, {1080, 220});
   Rect(top).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   view.backToSiteButton =
-      &MakeButton("BackToSiteButton", top.transform(), {-330, -20}, {340, 120}, "BACK TO SITE", 38, kBackRed,
-                  Call(view, &MiningView::OnClickBackToSiteButton));
+      &MakeButton("BackToSiteButton", top.transform(), {-330, -20}, {340, 120},
+                  {.label = "BACK TO SITE", .font = 38, .face = kPalette.backRed,
+                   .onClick = Call(view, &MiningView::OnClickBackToSiteButton)});
   GameObject& pill = MakeRect("Coal", top.transform(), {300, -20}, {300, 100});
-  AddImage(pill, kCounterPill, "Panel/Rounded/36", false);
-  GameObject& iconObject = MakeRect("Icon", pill.transform(), {-100, 0}, {84, 84});
-  auto& icon = AddImage(iconObject, Color::White(), icons::kCoal, false);
-  auto& amount = MakeText("Amount", pill.transform(), {40, 0}, {180, 80}, "0", 44, scene_ui::kWarmWhite);
+  AddImage(pill, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
+  auto& icon = MakeImage("Icon", pill.transform(), {-100, 0}, {84, 84}, {.sprite = icons::kCoal});
+  auto& amount = MakeText("Amount", pill.transform(), {40, 0}, {180, 80},
+      {.text = "0", .font = 44, .color = kPalette.warmWhite});
   auto& counter = pill.AddComponent<InventoryTopbarComponents>();
   counter.inventoryItemId = 4;
   counter.inventoryItemText = &amount;
@@ -384,12 +324,14 @@ GameObject& BuildMiningView(Transform* parent) {
   // and the strip reaches both edges, so the buttons sit below it, over dirt it has yet to reach.
   GameObject& band = MakeRect("Controls", root, {0, kControlBandHeight / 2}, {0, kControlBandHeight});
   Rect(band).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-  AddImage(band, kControlBand, "Shape/Square", false);
+  AddImage(band, {.color = kPalette.dim, .sprite = "Shape/Square"});
   const glm::vec2 buttonSize{320, 190};
   engine::ui::Button& excavator = MakeToolButton("ExcavatorButton", band.transform(), {-350, 0}, buttonSize, "DRILL",
-                                                 icons::kDrill, kButtonFace, Call(view, &MiningView::OnClickExcavatorButton));
+                                                 icons::kDrill, kPalette.machineButton,
+                                                 Call(view, &MiningView::OnClickExcavatorButton));
   engine::ui::Button& vacuum = MakeToolButton("VacuumButton", band.transform(), {0, 0}, buttonSize, "VACUUM",
-                                              "Icons/Component/Vacuum", kButtonFace, Call(view, &MiningView::OnClickVacuumButton));
+                                              "Icons/Component/Vacuum", kPalette.machineButton,
+                                              Call(view, &MiningView::OnClickVacuumButton));
   view.excavatorButton = &excavator;
   view.vacuumButton = &vacuum;
   for (engine::ui::Button* b : {&excavator, &vacuum}) {
@@ -406,10 +348,11 @@ GameObject& BuildMiningView(Transform* parent) {
     (b == &excavator ? view.excavatorAnim : view.vacuumAnim) = &animator;
   }
   GameObject& glow = MakeRect("UpgradeGlow", band.transform(), {350, 0}, buttonSize + glm::vec2(30, 30), false);
-  AddImage(glow, Color(1.0f, 0.85f, 0.30f, 0.7f), "Panel/Rounded/36", false);
+  AddImage(glow, {.color = kPalette.sparkle, .sprite = "Panel/Rounded/36"});
   view._buttonGlowObj = &glow;
   engine::ui::Button& upgrade = MakeToolButton("UpgradeButton", band.transform(), {350, 0}, buttonSize, "UPGRADE",
-                                               icons::kUpgrade, kUpgradeFace, Call(view, &MiningView::OnClickUpgradeButton));
+                                               icons::kUpgrade, kPalette.actionGreen,
+                                               Call(view, &MiningView::OnClickUpgradeButton));
   auto& pulse = upgrade.gameObject().AddComponent<ScaleWithCurve>();
   pulse.time = 0.6f;
   pulse.isLooping = true;
@@ -426,19 +369,20 @@ GameObject& BuildMachineUpgradeView(Transform* parent) {
   view.blockRayCast = true;
   view.isShow = false;
   GameObject& dim = scene_ui::MakeFullScreen("Dim", go.transform(), true);
-  AddImage(dim, scene_ui::kDimColor, "Shape/Square", true);
-  GameObject& panel = MakeRect("Panel", go.transform(), {0, 0}, {960, 900});
-  AddImage(panel, scene_ui::kPanelColor, "Panel/Rounded/36", true);
-  MakeText("Title", panel.transform(), {0, 370}, {800, 90}, "MACHINE UPGRADES", 52, scene_ui::kInkColor);
+  AddImage(dim, {.color = kPalette.dim, .sprite = "Shape/Square", .raycast = true});
+  GameObject& panel = MakeRect("Panel", go.transform(), {0, 0}, {960, 800});
+  AddImage(panel, {.color = kPalette.panel, .sprite = "Panel/Rounded/36", .raycast = true});
+  MakeText("Title", panel.transform(), {0, 320}, {800, 90}, {.text = "MACHINE UPGRADES", .font = 52});
   const char* paths[] = {kExcavatorPath, kVacuumPath, kRopePath};
-  float y = 200.0f;
+  float y = 160.0f;
   for (const char* path : paths) {
     auto config = BaseComponentConfig_SO::Load(path);
     view.componentUpgradeViews.emplace_back(&BuildComponentUpgradeRow(panel.transform(), config, {0, y}));
     y -= 210.0f;
   }
-  MakeButton("CloseButton", panel.transform(), {400, 370}, {100, 100}, "X", 48, kButtonFace,
-             Call(view, &MachineUpgradeView::OnClickCloseButton));
+  MakeButton("CloseButton", panel.transform(), {400, 320}, {100, 100},
+             {.label = "X", .font = 48, .face = kPalette.machineButton,
+              .onClick = Call(view, &MachineUpgradeView::OnClickCloseButton)});
   return go;
 }
 

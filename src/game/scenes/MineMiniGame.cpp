@@ -62,18 +62,7 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using scene_ui::kAccentColor;
-using scene_ui::kDimColor;
-using scene_ui::kInkColor;
-using scene_ui::kPanelColor;
-using scene_ui::kWarmWhite;
-using scene_ui::MakeFullScreen;
-using scene_ui::MakeRect;
-using scene_ui::MakeText;
-using scene_ui::Rect;
-using SpritePtr = std::shared_ptr<const engine::Sprite>;
+using namespace scene_ui;
 
 // The mine's palette: warm earth with each tool and item in its own colour.
 constexpr Color kShaftBack{0.20f, 0.14f, 0.10f};
@@ -82,12 +71,6 @@ constexpr Color kStone{0.58f, 0.58f, 0.60f};
 constexpr Color kRock{0.28f, 0.26f, 0.27f};
 // Unexplored cells: a dark fog, so the open cells stand out and the shaft reads as rock.
 constexpr Color kCloud{0.36f, 0.30f, 0.26f, 0.97f};
-constexpr Color kBombColor{0.30f, 0.30f, 0.36f};
-constexpr Color kCoinColor{0.98f, 0.78f, 0.25f};
-constexpr Color kGemColor{0.36f, 0.78f, 0.86f};
-constexpr Color kChestColor{0.70f, 0.42f, 0.20f};
-constexpr Color kExplosiveColor{0.85f, 0.22f, 0.18f};
-constexpr Color kPillColor{0.22f, 0.13f, 0.08f, 0.78f};
 // Physics layer of the cells' tap targets.
 constexpr int kCellLayer = 9;
 
@@ -352,8 +335,8 @@ void RegisterOneShot(const char* path, const std::string& sprite, Color color, f
 
 void RegisterEffectTemplates() {
   RegisterOneShot(kEffectAxe, icons::kPickAxe, Color::White(), 0.9f, 0.25f, 0.5f);
-  RegisterOneShot(kEffectBomb, "Shape/Circle/128", kBombColor, 2.6f, 0.35f, 0.6f);
-  RegisterOneShot(kEffectExplosive, "Shape/Circle/128", kExplosiveColor, 2.8f, 0.35f, 0.6f);
+  RegisterOneShot(kEffectBomb, "Shape/Circle/128", kPalette.bomb, 2.6f, 0.35f, 0.6f);
+  RegisterOneShot(kEffectExplosive, "Shape/Circle/128", kPalette.explosive, 2.8f, 0.35f, 0.6f);
   RegisterOneShot(kEffectFreeChest, icons::kChest, Color::White(), 1.1f, 0.45f, 0.7f);
   RegisterOneShot(kEffectPremiumChest, icons::kPremiumChest, Color::White(), 1.2f, 0.5f, 0.8f);
   engine::Templates::Register(kEffectDrill, [](engine::Transform* parent) -> GameObject& {
@@ -414,37 +397,6 @@ void RegisterEffectTemplates() {
 
 // ---------------------------------------------------------------- interface helpers
 
-engine::ui::Image& AddImage(GameObject& go, Color color, const std::string& sprite = {}, bool raycast = false) {
-  auto& image = go.AddComponent<engine::ui::Image>();
-  image.SetColor(color);
-  if (!sprite.empty()) {
-    auto s = engine::SpriteGenerator::Get(sprite);
-    if (s && s->border != glm::vec4(0)) image.SetType(engine::ui::ImageType::Sliced);
-    image.SetSprite(std::move(s));
-  }
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-template <class V>
-std::function<void()> Call(V& view, void (V::*method)()) {
-  engine::Handle<V> handle(&view);
-  return [handle, method] {
-    if (V* v = handle.Get()) (v->*method)();
-  };
-}
-
-engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                               const std::string& label, int fontSize, Color color, std::function<void()> onClick) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  AddImage(go, color, "Panel/Rounded/28", true);
-  auto& button = go.AddComponent<engine::ui::Button>();
-  go.AddComponent<ButtonClickSound>();
-  MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, kWarmWhite);
-  button.onClick.Add(&button, std::move(onClick));
-  return button;
-}
-
 GameObject& TopRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
   GameObject& go = MakeRect(name, parent, position, size);
   Rect(go).SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -460,32 +412,27 @@ struct Pill {
 Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& iconName) {
   const glm::vec2 size{300, 84};
   GameObject& go = TopRect(name, parent, position, size);
-  AddImage(go, kPillColor, "Panel/Rounded/36");
+  AddImage(go, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
   GameObject& iconGo = MakeRect("Icon", go.transform(), {-size.x / 2 + 42, 0}, {72, 72});
-  auto& icon = AddImage(iconGo, Color::White(), iconName);
-  auto& text = MakeText("Amount", go.transform(), {40, 0}, {size.x - 100, 70}, "0", 40, kWarmWhite);
+  auto& icon = AddImage(iconGo, {.sprite = iconName});
+  auto& text = MakeText("Amount", go.transform(), {40, 0}, {size.x - 100, 70},
+      {.text = "0", .font = 40, .color = kPalette.warmWhite});
   return {&go, &icon, &text};
 }
 
-/// A dimmed popup with a centred panel, its title and a close button that runs `onClose`.
+/// A popup view of class `V` on a full-screen object that starts shown, as the mine's views do:
+/// the kit's frame with its title, then the view, which plays the frame's animation.
 template <class V>
-V& MakePopup(const std::string& name, engine::Transform* parent, glm::vec2 panelSize, const std::string& title,
-             GameObject*& panelOut, engine::ui::Text** titleOut = nullptr) {
+V& MakeMinePopup(const std::string& name, engine::Transform* parent, glm::vec2 panelSize, const std::string& title,
+                 GameObject*& panelOut, engine::ui::Text** titleOut = nullptr) {
   GameObject& go = GameObject::Create<engine::ui::RectTransform>(name, parent);
   Rect(go).FillParent();
-  AddImage(go, kDimColor, {}, true);
-  GameObject& panel = MakeRect("Panel", go.transform(), {0, 0}, panelSize);
-  AddImage(panel, kPanelColor, "Panel/Rounded/40", true);
-  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
-  auto& titleText = MakeText("Title", panel.transform(), {0, panelSize.y / 2 - 80}, {panelSize.x - 200, 100}, title, 56, kInkColor);
-  if (titleOut) *titleOut = &titleText;
-  auto& animation = go.AddComponent<PopUpAnimation>();
-  animation.ViewObject = &panel;
-  animation.cg = &group;
+  const PopupFrame frame = MakePopupFrame(go, {.panelSize = panelSize, .title = title, .titleFont = 56});
+  if (titleOut) *titleOut = frame.title;
   V& view = go.AddComponent<V>();
-  view.viewAnimation = &animation;
+  view.viewAnimation = frame.animation;
   view.blockRayCast = true;
-  panelOut = &panel;
+  panelOut = frame.panel;
   return view;
 }
 
@@ -517,15 +464,17 @@ GameObject& BuildMainView(engine::Transform* parent) {
   deedCounter.inventoryItemText = deeds.text;
   deedCounter.inventoryItemImage = deeds.icon;
   view.inventoryTopbarComponents.emplace_back(&deedCounter);
-  GameObject& back = MakeButton("BackButton", bar.transform(), {-440, -60}, {150, 90}, "Back", 38,
-                                Color(0.80f, 0.33f, 0.27f), Call(view, &MineMainView::OnButtonClick_GoBack))
+  GameObject& back = MakeButton("BackButton", bar.transform(), {-440, -60}, {150, 90},
+      {.label = "Back", .font = 38, .face = kPalette.backRed,
+       .onClick = Call(view, &MineMainView::OnButtonClick_GoBack)})
                          .gameObject();
   Rect(back).SetAnchors({0.5f, 1}, {0.5f, 1});
 
   // The odometer: six wheels of digits behind a window, units on the right.
   GameObject& floorPanel = TopRect("Floor", bar.transform(), {330, -160}, {300, 84});
-  AddImage(floorPanel, kPillColor, "Panel/Rounded/36");
-  MakeText("FloorLabel", floorPanel.transform(), {-105, 0}, {80, 60}, "FL", 30, kWarmWhite);
+  AddImage(floorPanel, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
+  MakeText("FloorLabel", floorPanel.transform(), {-105, 0}, {80, 60},
+      {.text = "FL", .font = 30, .color = kPalette.warmWhite});
   GameObject& counterGo = MakeRect("FloorCounter", floorPanel.transform(), {35, 0}, {210, 64});
   auto& counter = counterGo.AddComponent<CounterAnimation>();
   const float digitHeight = 60;
@@ -533,12 +482,12 @@ GameObject& BuildMainView(engine::Transform* parent) {
   for (int i = 0; i < 6; ++i) {
     GameObject& window = MakeRect("Wheel-" + std::to_string(i), counterGo.transform(), {75.0f - 30.0f * i, 0}, {30, 60});
     window.AddComponent<engine::ui::Mask>().SetShowMaskGraphic(false);
-    AddImage(window, Color(0, 0, 0, 0));
+    AddImage(window, {.color = Color(0, 0, 0, 0)});
     GameObject& strip = MakeRect("Strip", window.transform(), {0, 0}, {30, 60});
     auto& wheel = strip.AddComponent<CounterSubAnimation>();
     for (int d = 0; d <= 10; ++d) {
-      MakeText("Digit-" + std::to_string(d), strip.transform(), {0, -digitHeight * d}, {30, 60}, std::to_string(d % 10), 40,
-               kWarmWhite);
+      MakeText("Digit-" + std::to_string(d), strip.transform(), {0, -digitHeight * d}, {30, 60},
+          {.text = std::to_string(d % 10), .font = 40, .color = kPalette.warmWhite});
       wheel.posData[d] = digitHeight * d;
     }
     counter._counts.emplace_back(&wheel);
@@ -547,11 +496,11 @@ GameObject& BuildMainView(engine::Transform* parent) {
   // The pick-axe refill countdown, in the top bar's free corner: below it the shaft's top row
   // takes taps.
   GameObject& timer = TopRect("RefillTimer", bar.transform(), {-430, -160}, {200, 84});
-  AddImage(timer, kPillColor, "Panel/Rounded/36");
+  AddImage(timer, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
   GameObject& timerIcon = MakeRect("Icon", timer.transform(), {-68, 0}, {56, 56});
-  AddImage(timerIcon, Color::White(), icons::kPickAxe);
+  AddImage(timerIcon, {.sprite = icons::kPickAxe});
   view.timerText = &scene_ui::MakeText("Time", timer.transform(), {26, 0}, {130, 60},
-                                       {.font = 32, .color = kWarmWhite, .shrinkTo = 20});
+                                       {.font = 32, .color = kPalette.warmWhite, .shrinkTo = 20});
   view.craftingTimerObject = &timer;
   timer.SetActive(false);
 
@@ -571,17 +520,17 @@ GameObject& BuildMainView(engine::Transform* parent) {
     follower.myTransform = &Rect(holder);
     follower.isFollowInUpdate = true;  // the shaft slides in and scrolls under the buttons
     GameObject& buttonGo = MakeRect(t.name, holder.transform(), {0, 0}, {190, 190});
-    AddImage(buttonGo, kPanelColor, "Panel/Rounded/40", true);
+    AddImage(buttonGo, {.color = kPanelColor, .sprite = "Panel/Rounded/40", .raycast = true});
     auto& button = buttonGo.AddComponent<BaseMiningToolButton>();
     button.toolType = t.type;
     GameObject& marker = MakeRect("Selected", buttonGo.transform(), {0, 0}, {200, 200});
-    AddImage(marker, kAccentColor, "Panel/Outline/40");
+    AddImage(marker, {.color = kAccentColor, .sprite = "Panel/Outline/40"});
     marker.SetActive(false);
     button.selectedToolSpriteGO = &marker;
     GameObject& icon = MakeRect("Icon", buttonGo.transform(), {0, 15}, {110, 110});
-    AddImage(icon, Color::White(), t.icon);
+    AddImage(icon, {.sprite = t.icon});
     button.iconImage = &icon.transform();
-    auto& count = MakeText("Count", buttonGo.transform(), {0, -65}, {180, 50}, "0", 36, kInkColor);
+    auto& count = MakeText("Count", buttonGo.transform(), {0, -65}, {180, 50}, {.text = "0", .font = 36});
     if (t.type == MineToolType::Drill) {
       view.drillText = &count;
       view.drillButtonFollower = &follower;
@@ -600,7 +549,7 @@ GameObject& BuildMainView(engine::Transform* parent) {
   auto& tool = cursor.AddComponent<MiningTool>();
   for (const ToolDef& t : tools) {
     GameObject& picture = MakeRect(std::string("Cursor-") + t.letter, cursor.transform(), {0, 0}, {140, 140});
-    AddImage(picture, Color::White(), t.icon);
+    AddImage(picture, {.sprite = t.icon});
     picture.SetActive(false);
     if (t.type == MineToolType::Drill) tool._drillAnimation = &picture;
     if (t.type == MineToolType::PickAxe) tool._axeAnimation = &picture;
@@ -612,32 +561,36 @@ GameObject& BuildMainView(engine::Transform* parent) {
 
 GameObject& BuildToolNotEnoughView(engine::Transform* parent) {
   GameObject* panel = nullptr;
-  auto& view = MakePopup<MineToolNotEnoiughView>("MineToolNotEnoiughView", parent, {860, 620}, "OUT OF TOOLS", panel);
-  view.messageText = &MakeText("Message", panel->transform(), {0, 40}, {760, 160}, "", 40, kInkColor);
-  MakeButton("ShopButton", panel->transform(), {0, -180}, {420, 120}, "Get more", 44, kAccentColor,
-             Call(view, &MineToolNotEnoiughView::OnShopButton));
-  MakeButton("CloseButton", panel->transform(), {360, 240}, {90, 90}, "X", 44, kAccentColor,
-             Call<MineToolNotEnoiughView>(view, &MineToolNotEnoiughView::Hide));
+  auto& view = MakeMinePopup<MineToolNotEnoiughView>("MineToolNotEnoiughView", parent, {860, 620}, "OUT OF TOOLS", panel);
+  view.messageText = &MakeText("Message", panel->transform(), {0, 40}, {760, 160}, {.font = 40});
+  MakeButton("ShopButton", panel->transform(), {0, -180}, {420, 120},
+      {.label = "Get more", .font = 44, .face = kPalette.machineButton,
+       .onClick = Call(view, &MineToolNotEnoiughView::OnShopButton)});
+  MakeButton("CloseButton", panel->transform(), {360, 240}, {90, 90},
+      {.label = "X", .font = 44, .face = kPalette.machineButton,
+       .onClick = Call<MineToolNotEnoiughView>(view, &MineToolNotEnoiughView::Hide)});
   return view.gameObject();
 }
 
 GameObject& BuildShopView(engine::Transform* parent) {
   GameObject* panel = nullptr;
   engine::ui::Text* title = nullptr;
-  auto& view = MakePopup<MineItemShopView>("MineItemShopView", parent, {900, 1100}, "NOT ENOUGH", panel, &title);
+  auto& view = MakeMinePopup<MineItemShopView>("MineItemShopView", parent, {900, 1100}, "NOT ENOUGH", panel, &title);
   view._titleText = title;
   for (int i = 0; i < 3; ++i) {
     GameObject& rowGo = MakeRect("Offer-" + std::to_string(i), panel->transform(), {0, 250.0f - 240.0f * i}, {780, 200});
-    AddImage(rowGo, Color(0.93f, 0.86f, 0.76f), "Panel/Rounded/30");
+    AddImage(rowGo, {.color = kPalette.shopRow, .sprite = "Panel/Rounded/30"});
     auto& row = rowGo.AddComponent<SingleItemPurchaseView>();
     GameObject& icon = MakeRect("Icon", rowGo.transform(), {-290, 0}, {130, 130});
-    row._itemIcon = &AddImage(icon, Color::White());
-    row._itemCountText = &MakeText("Count", rowGo.transform(), {-130, 0}, {160, 80}, "", 48, kInkColor);
-    GameObject& buy = MakeButton("Buy", rowGo.transform(), {200, 0}, {300, 120}, "", 40, kAccentColor, [] {}).gameObject();
+    row._itemIcon = &AddImage(icon, ImageStyle{});
+    row._itemCountText = &MakeText("Count", rowGo.transform(), {-130, 0}, {160, 80}, {.font = 48});
+    GameObject& buy = MakeButton("Buy", rowGo.transform(), {200, 0}, {300, 120},
+        {.font = 40, .face = kPalette.machineButton,
+         .onClick = [] {}}).gameObject();
     auto& price = buy.AddComponent<UIImageTextView>();
     GameObject& priceIcon = MakeRect("PriceIcon", buy.transform(), {-80, 0}, {70, 70});
-    price.viewImage = &AddImage(priceIcon, Color::White());
-    price.viewText = &MakeText("Price", buy.transform(), {40, 0}, {160, 70}, "", 44, kWarmWhite);
+    price.viewImage = &AddImage(priceIcon, ImageStyle{});
+    price.viewText = &MakeText("Price", buy.transform(), {40, 0}, {160, 70}, {.font = 44, .color = kPalette.warmWhite});
     row._currencyTextView = &price;
     engine::Handle<SingleItemPurchaseView> handle(&row);
     buy.GetComponent<engine::ui::Button>()->onClick.Add(&row, [handle] {
@@ -645,40 +598,47 @@ GameObject& BuildShopView(engine::Transform* parent) {
     });
     view._singleItemPurchaseViews.emplace_back(&row);
   }
-  MakeButton("CloseButton", panel->transform(), {380, 470}, {90, 90}, "X", 44, kAccentColor,
-             Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton));
+  MakeButton("CloseButton", panel->transform(), {380, 470}, {90, 90},
+      {.label = "X", .font = 44, .face = kPalette.machineButton,
+       .onClick = Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton)});
   return view.gameObject();
 }
 
 GameObject& BuildChestPopup(engine::Transform* parent) {
   GameObject* panel = nullptr;
-  auto& view = MakePopup<MineOpenChestPopUP>("MineOpenChestPopUP", parent, {900, 1000}, "TREASURE CHEST", panel);
+  auto& view = MakeMinePopup<MineOpenChestPopUP>("MineOpenChestPopUP", parent, {900, 1000}, "TREASURE CHEST", panel);
   for (int i = 0; i < 6; ++i) {
     GameObject& rowGo = MakeRect("Reward-" + std::to_string(i), panel->transform(),
                                  {-260.0f + 260.0f * (i % 3), 200.0f - 200.0f * (i / 3)}, {220, 170});
     auto& row = rowGo.AddComponent<RewardImageTextView>();
     GameObject& icon = MakeRect("Icon", rowGo.transform(), {0, 25}, {100, 100});
-    row.rewardImage = &AddImage(icon, Color::White());
-    row.rewardText = &MakeText("Amount", rowGo.transform(), {0, -60}, {200, 50}, "", 38, kInkColor);
+    row.rewardImage = &AddImage(icon, ImageStyle{});
+    row.rewardText = &MakeText("Amount", rowGo.transform(), {0, -60}, {200, 50}, {.font = 38});
     rowGo.SetActive(false);
     view.rewardViews.emplace_back(&row);
   }
-  auto& gem = MakeButton("GemButton", panel->transform(), {150, -330}, {360, 130}, "", 40, kGemColor,
-                         Call(view, &MineOpenChestPopUP::OnGemButton));
+  auto& gem = MakeButton("GemButton", panel->transform(), {150, -330}, {360, 130},
+      {.font = 40, .face = kPalette.gemPay,
+       .onClick = Call(view, &MineOpenChestPopUP::OnGemButton)});
   auto& cost = gem.gameObject().AddComponent<UIImageTextView>();
   GameObject& costIcon = MakeRect("CostIcon", gem.transform(), {-90, 0}, {80, 80});
-  cost.viewImage = &AddImage(costIcon, Color::White());
-  cost.viewText = &MakeText("Cost", gem.transform(), {40, 0}, {160, 70}, "30", 44, kWarmWhite);
+  cost.viewImage = &AddImage(costIcon, ImageStyle{});
+  cost.viewText = &MakeText("Cost", gem.transform(), {40, 0}, {160, 70},
+      {.text = "30", .font = 44, .color = kPalette.warmWhite});
   view.gemButton = &gem;
   view.costView = &cost;
-  view.freeButton = &MakeButton("FreeButton", panel->transform(), {150, -330}, {360, 130}, "Open free", 40,
-                                Color(0.33f, 0.69f, 0.36f), Call(view, &MineOpenChestPopUP::OnFreeButton));
-  view.adButton = &MakeButton("AdButton", panel->transform(), {0, -180}, {360, 110}, "Watch", 36, kAccentColor,
-                              Call(view, &MineOpenChestPopUP::OnAdButtonClick));
-  view.coinButton = &MakeButton("CoinButton", panel->transform(), {0, -180}, {360, 110}, "Coins", 36, kCoinColor,
-                                Call(view, &MineOpenChestPopUP::OnCoinButtonClick));
-  view.cancleButton = &MakeButton("CancelButton", panel->transform(), {-230, -330}, {300, 130}, "Leave", 40,
-                                  Color(0.62f, 0.60f, 0.58f), Call(view, &MineOpenChestPopUP::OnCancleButtonClick));
+  view.freeButton = &MakeButton("FreeButton", panel->transform(), {150, -330}, {360, 130},
+      {.label = "Open free", .font = 40, .face = kPalette.playGreen,
+       .onClick = Call(view, &MineOpenChestPopUP::OnFreeButton)});
+  view.adButton = &MakeButton("AdButton", panel->transform(), {0, -180}, {360, 110},
+      {.label = "Watch", .font = 36, .face = kPalette.machineButton,
+       .onClick = Call(view, &MineOpenChestPopUP::OnAdButtonClick)});
+  view.coinButton = &MakeButton("CoinButton", panel->transform(), {0, -180}, {360, 110},
+      {.label = "Coins", .font = 36, .face = kPalette.coin, .ink = kPalette.ink,
+       .onClick = Call(view, &MineOpenChestPopUP::OnCoinButtonClick)});
+  view.cancleButton = &MakeButton("CancelButton", panel->transform(), {-230, -330}, {300, 130},
+      {.label = "Leave", .font = 40, .face = kPalette.actionGrey,
+       .onClick = Call(view, &MineOpenChestPopUP::OnCancleButtonClick)});
   return view.gameObject();
 }
 
@@ -755,7 +715,7 @@ GameObject& BuildMineContent(engine::Transform* parent) {
   GameObject& cart = Node(&shaft.transform(), "MineCart", {0, settings->topPoint + 0.35f, 0});
   // A cart on a rail: a body with a rim and two wheels (a decoration, it takes no taps).
   SpriteObject(cart.transform(), "Rail", {0, -0.27f, -0.05f}, "Shape/Square", Color(0.55f, 0.52f, 0.50f), {6.2f, 0.05f}, 7);
-  GameObject& trolly = SpriteObject(cart.transform(), "Trolly", {-3, 0, -0.1f}, "Panel/Rounded/12", kChestColor,
+  GameObject& trolly = SpriteObject(cart.transform(), "Trolly", {-3, 0, -0.1f}, "Panel/Rounded/12", kPalette.chest,
                                     {0.6f, 0.35f}, 8);
   SpriteObject(trolly.transform(), "Rim", {0, 0.17f, -0.01f}, "Panel/Rounded/4", Color(0.36f, 0.22f, 0.12f),
                {0.7f, 0.08f}, 9);
@@ -767,7 +727,7 @@ GameObject& BuildMineContent(engine::Transform* parent) {
   cartAnimation.startPos = {-2.8f, 0, -0.1f};
   cartAnimation.endPos = {2.8f, 0, -0.1f};
   cartAnimation.sprite = trolly.GetComponent<engine::SpriteRenderer>();
-  cartAnimation.gradient = engine::Gradient({{kChestColor, 0.0f}, {kDirt, 1.0f}}, {});
+  cartAnimation.gradient = engine::Gradient({{kPalette.chest, 0.0f}, {kDirt, 1.0f}}, {});
   GameObject& plusParent = WorldCanvas(shaft.transform(), "PlusNumbers", {0, 0, -0.2f}, {640, 1200}, 100, 20);
 
   // The mine's own managers, brought up one at a time by the frame.

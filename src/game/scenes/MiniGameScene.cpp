@@ -11,7 +11,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteGenerator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,35 +38,10 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using scene_ui::MakeRect;
-using scene_ui::AddImage;
-using scene_ui::Tinted;
-using scene_ui::MakeText;
-using scene_ui::Rect;
-using SpritePtr = std::shared_ptr<const engine::Sprite>;
+using namespace scene_ui;
 
 // Deep soil behind both machine games' worlds.
 constexpr Color kSceneBackground{0.24f, 0.17f, 0.12f};
-// Faces and labels that read at 4.5:1 and more: warm white on green and red; a price the player
-// cannot pay in dark red on the light grey face.
-constexpr Color kButtonGreen{0.15f, 0.50f, 0.22f};
-constexpr Color kButtonGrey{0.85f, 0.84f, 0.82f};
-constexpr Color kPriceShort{0.70f, 0.08f, 0.06f};
-constexpr Color kBackRed{0.72f, 0.24f, 0.19f};
-
-
-
-engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                               const std::string& label, int fontSize, Color face) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  AddImage(go, face, engine::SpriteGenerator::Get("Panel/Rounded/28"), true);
-  auto& button = go.AddComponent<engine::ui::Button>();
-  go.AddComponent<ButtonClickSound>();
-  MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, scene_ui::kWarmWhite);
-  return button;
-}
 
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -140,14 +117,14 @@ JoyStickView& BuildJoyStickView(engine::Transform* parent) {
   Rect(area).SetAnchors({0.0f, 0.0f}, {1.0f, 0.7f});
   Rect(area).SetSizeDelta({0.0f, 0.0f});
   Rect(area).SetAnchoredPosition({0.0f, 0.0f});
-  AddImage(area, Color::Clear(), nullptr, true);
+  AddImage(area, {.color = Color::Clear(), .raycast = true});
   auto& joystick = area.AddComponent<FloatingJoystick>();
 
   GameObject& base = MakeRect("Background", area.transform(), {0.0f, 0.0f}, {300.0f, 300.0f});
   Rect(base).SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});
-  AddImage(base, Color(1.0f, 1.0f, 1.0f, 0.25f), engine::SpriteGenerator::Get("Shape/Circle/256"));
+  AddImage(base, {.color = Color(1.0f, 1.0f, 1.0f, 0.25f), .sprite = "Shape/Circle/256"});
   GameObject& knob = MakeRect("Handle", base.transform(), {0.0f, 0.0f}, {140.0f, 140.0f});
-  AddImage(knob, Color(1.0f, 1.0f, 1.0f, 0.8f), engine::SpriteGenerator::Get("Shape/Circle/256"));
+  AddImage(knob, {.color = Color(1.0f, 1.0f, 1.0f, 0.8f), .sprite = "Shape/Circle/256"});
   joystick.background = &Rect(base);
   joystick.handle = &Rect(knob);
   view.floatingJoystick = &joystick;
@@ -159,36 +136,31 @@ ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::s
   const std::string name = component ? component->GetComponentName() : std::string();
   // Starts inactive: InitView activates it.
   GameObject& row = MakeRect("Upgrade - " + name, parent, position, size, false);
-  AddImage(row, Color::White(), engine::SpriteGenerator::Get("Panel/Rounded/28"));
+  AddImage(row, {.sprite = "Panel/Rounded/28"});
   auto& view = row.AddComponent<ComponentUpgradeView>();
   view.enableBackButton = false;
   view.component = component;
 
   const float left = -size.x / 2;
-  GameObject& icon = MakeRect("Icon", row.transform(), {left + 90.0f, 0.0f}, {120.0f, 120.0f});
-  view.componentIconImage = &AddImage(icon, Color::White(), engine::SpriteGenerator::Get(ComponentIconName(name)));
-  view.componentNameText = &MakeText("Name", row.transform(), {left + 400.0f, 30.0f}, {440.0f, 60.0f}, Upper(name), 40,
-                                     scene_ui::kInkColor, engine::ui::TextAnchor::MiddleLeft);
-  view.currentLevelText = &MakeText("Level", row.transform(), {left + 400.0f, -35.0f}, {440.0f, 50.0f}, "", 32,
-                                    scene_ui::kInkColor, engine::ui::TextAnchor::MiddleLeft);
+  view.componentIconImage =
+      &MakeImage("Icon", row.transform(), {left + 90.0f, 0.0f}, {120.0f, 120.0f}, {.sprite = ComponentIconName(name)});
+  view.componentNameText = &MakeText("Name", row.transform(), {left + 400.0f, 30.0f}, {440.0f, 60.0f},
+                                     {.text = Upper(name), .font = 40, .align = TextAnchor::MiddleLeft});
+  view.currentLevelText = &MakeText("Level", row.transform(), {left + 400.0f, -35.0f}, {440.0f, 50.0f},
+                                    {.font = 32, .align = TextAnchor::MiddleLeft});
 
-  engine::ui::Button& button =
-      MakeButton("UpgradeButton", row.transform(), {size.x / 2 - 150.0f, 0.0f}, {240.0f, 130.0f}, "", 34, Color::White());
-  auto* face = button.GetComponent<engine::ui::Image>();
-  view.greenBtn = Tinted("MiniGame/UpgradeButton/Green", "Panel/Rounded/28", kButtonGreen);
-  view.greyBtn = Tinted("MiniGame/UpgradeButton/Grey", "Panel/Rounded/28", kButtonGrey);
-  face->SetSprite(view.greenBtn);
-  view.upgradeButton = face;
-  if (auto* label = button.GetComponentInChildren<engine::ui::Text>(true)) {
-    label->SetColor(scene_ui::kWarmWhite);
-    // The price sits beside a coin, so it reads as coins.
-    Rect(label->gameObject()).SetAnchoredPosition({28.0f, 0.0f});
-    view.upgradeCostText = label;
-  }
-  GameObject& coin = MakeRect("Coin", button.transform(), {-72.0f, 0.0f}, {56.0f, 56.0f});
-  AddImage(coin, Color::White(), engine::SpriteGenerator::Get(icons::kCoin));
-  view._enoughCoinTextColor = scene_ui::kWarmWhite;
-  view._noCoinTextColor = kPriceShort;
+  const glm::vec2 buttonSize{240.0f, 130.0f};
+  view.greenBtn = Tinted("MiniGame/UpgradeButton/Green", "Panel/Rounded/28", kPalette.playGreen);
+  view.greyBtn = Tinted("MiniGame/UpgradeButton/Grey", "Panel/Rounded/28", kPalette.priceShortFace);
+  engine::ui::Button& button = MakeButton("UpgradeButton", row.transform(), {size.x / 2 - 150.0f, 0.0f}, buttonSize,
+                                          {.face = Color::White(), .sprite = view.greenBtn});
+  view.upgradeButton = button.GetComponent<engine::ui::Image>();
+  // The price sits beside a coin, so it reads as coins.
+  view.upgradeCostText =
+      &MakeText("Label", button.transform(), {28.0f, 0.0f}, buttonSize, {.font = 34, .color = kPalette.warmWhite});
+  MakeImage("Coin", button.transform(), {-72.0f, 0.0f}, {56.0f, 56.0f}, {.sprite = icons::kCoin});
+  view._enoughCoinTextColor = kPalette.warmWhite;
+  view._noCoinTextColor = kPalette.priceShort;
   view.scaleWithCurve = &button.transform();
   button.onClick.Add(&view, [&view] { view.OnClickUpgradeButton(true); });
   return view;
@@ -200,20 +172,21 @@ MiniGameMainPlayView& BuildMiniGameMainPlayView(engine::Transform* parent, const
   Rect(root).FillParent();
   auto& view = root.AddComponent<MiniGameMainPlayView>();
   view.enableBackButton = false;
-  AddImage(root, scene_ui::kDimColor, nullptr, true);
+  AddImage(root, {.color = kPalette.dim, .raycast = true});
 
-  MakeText("Title", root.transform(), {0.0f, 700.0f}, {1000.0f, 120.0f}, title, 72, scene_ui::kWarmWhite);
+  MakeText("Title", root.transform(), {0.0f, 700.0f}, {1000.0f, 120.0f},
+           {.text = title, .font = 72, .color = kPalette.warmWhite});
 
   GameObject& feedback = MakeRect("CapacityFeedback", root.transform(), {0.0f, 590.0f}, {600.0f, 80.0f}, false);
   view._capacityFeedback = &feedback;
   view._capacityFeedbackText =
-      &MakeText("Text", feedback.transform(), {0.0f, 0.0f}, {600.0f, 80.0f}, "", 48, Color(0.55f, 0.85f, 1.0f));
+      &MakeText("Text", feedback.transform(), {0.0f, 0.0f}, {600.0f, 80.0f}, {.font = 48, .color = kPalette.waterText});
 
   const float rowHeight = 180.0f;
   const float rowStep = 200.0f;
   const float panelHeight = std::max(1.0f, static_cast<float>(components.size())) * rowStep + 60.0f;
   GameObject& panel = MakeRect("Upgrades", root.transform(), {0.0f, 150.0f}, {920.0f, panelHeight});
-  AddImage(panel, scene_ui::kPanelColor, engine::SpriteGenerator::Get("Panel/Rounded/40"));
+  AddImage(panel, {.color = kPalette.panel, .sprite = "Panel/Rounded/40"});
   view.upgradeViewRectTransform = &Rect(panel);
   float y = panelHeight / 2 - 30.0f - rowStep / 2;
   for (const auto& component : components) {
@@ -222,12 +195,41 @@ MiniGameMainPlayView& BuildMiniGameMainPlayView(engine::Transform* parent, const
     y -= rowStep;
   }
 
-  engine::ui::Button& play = MakeButton("PlayButton", root.transform(), {0.0f, -560.0f}, {520.0f, 170.0f}, "PLAY", 64, kButtonGreen);
+  engine::ui::Button& play = MakeButton("PlayButton", root.transform(), {0.0f, -560.0f}, {520.0f, 170.0f},
+                                        {.label = "PLAY", .font = 64, .face = kPalette.playGreen});
   play.onClick.Add(&view, [&view] { view.OnButtonClick_Play(); });
-  engine::ui::Button& back = MakeButton("BackButton", root.transform(), {-400.0f, 820.0f}, {200.0f, 110.0f}, "BACK", 36, kBackRed);
+  engine::ui::Button& back = MakeButton("BackButton", root.transform(), {-400.0f, 820.0f}, {200.0f, 110.0f},
+                                        {.label = "BACK", .font = 36, .face = kPalette.backRed});
   back.onClick.Add(&view, [&view] { view.OnButtonClick_GoBack(); });
   view.backButton = &back;
   return view;
 }
+
+namespace minigame_world {
+
+std::shared_ptr<engine::Material> TintMaterial(const std::string& name, Color color) {
+  auto material = std::make_shared<engine::Material>(name, color);
+  material->SetRenderQueue(engine::Material::kTransparentDefaultQueue);
+  material->SetLit(false);
+  return material;
+}
+
+GameObject& Node(engine::Transform& parent, const std::string& name, glm::vec2 position, bool active) {
+  GameObject& go = GameObject::Create(name, &parent, active);
+  go.transform().SetLocalPosition({position, 0.0f});
+  return go;
+}
+
+engine::SpriteRenderer& Rectangle(GameObject& go, glm::vec2 size, Color color, int order, const char* sprite) {
+  auto& renderer = go.AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(engine::SpriteGenerator::Get(sprite));
+  renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  renderer.SetSize(size);
+  renderer.SetColor(color);
+  renderer.SetSortingOrder(order);
+  return renderer;
+}
+
+}  // namespace minigame_world
 
 }  // namespace game

@@ -7,10 +7,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
 class Camera;
+class GameObject;
+class Material;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -83,5 +87,19 @@ ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::s
 /// (in order), the capacity-gain feedback, and the Play and Back buttons wired to the view.
 MiniGameMainPlayView& BuildMiniGameMainPlayView(engine::Transform* parent, const std::string& title,
                                                 const std::vector<std::shared_ptr<BaseComponentConfig_SO>>& components);
+
+/// World pieces both machine games build their levels from (sprites are 100 pixels per unit).
+namespace minigame_world {
+
+/// An unlit transparent material of `color`, for sprites and lines that a gradient or a tint
+/// colours further.
+std::shared_ptr<engine::Material> TintMaterial(const std::string& name, engine::Color color);
+/// An empty object at `position` (z 0) under `parent`.
+engine::GameObject& Node(engine::Transform& parent, const std::string& name, glm::vec2 position, bool active = true);
+/// A sliced rectangle of `size` world units centred on `go`.
+engine::SpriteRenderer& Rectangle(engine::GameObject& go, glm::vec2 size, engine::Color color, int order,
+                                  const char* sprite = "Panel/Rounded/8");
+
+}  // namespace minigame_world
 
 }  // namespace game

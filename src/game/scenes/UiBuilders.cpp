@@ -179,8 +179,8 @@ PopupFrame MakePopupFrame(GameObject& root, const PopupStyle& style) {
     frame.animation = &animation;
   }
   if (!style.title.empty())
-    MakeText("Title", panel.transform(), {0, style.panelSize.y / 2 - 80}, {style.panelSize.x - 200, 100},
-             {.text = style.title, .font = style.titleFont});
+    frame.title = &MakeText("Title", panel.transform(), {0, style.panelSize.y / 2 - 80}, {style.panelSize.x - 200, 100},
+                            {.text = style.title, .font = style.titleFont});
   return frame;
 }
 

@@ -62,6 +62,7 @@ struct Palette {
   Color enoughText;    // a cost the player can pay
   Color shortText;     // a cost the player cannot pay
   Color alertInk;      // alert text on its pale band
+  Color waterText;     // the hose game's water-storage line on its dim screen
   // The build card's cost rows: pale green when the player has enough, pale red when short.
   Color rowEnough;
   Color rowShort;
@@ -86,8 +87,10 @@ struct Palette {
   Color playGreen;     // the mini-games' PLAY and CONTINUE
   Color backRed;       // the mini-games' BACK
   Color exitRed;       // the mini-games' EXIT
-  Color machineButton; // the drill machine's tool buttons
-  Color priceShort;    // an unaffordable machine upgrade price
+  Color machineButton; // the mini-games' orange faces: the drill's heads, restart, pause, the mine's shop
+  Color priceShort;    // an unaffordable machine upgrade price, on `priceShortFace`
+  Color priceShortFace;  // the light face of a machine upgrade the player cannot pay
+  Color gemPay;        // the mini-games' gem-paid faces
   // Currencies, progress and marks.
   Color coin;
   Color gem;
@@ -127,6 +130,7 @@ inline constexpr Palette kPalette{
     .enoughText = {0.12f, 0.42f, 0.16f},
     .shortText = {0.70f, 0.13f, 0.10f},
     .alertInk = {0.66f, 0.13f, 0.09f},
+    .waterText = {0.55f, 0.85f, 1.0f},
     .rowEnough = {0.88f, 0.95f, 0.86f},
     .rowShort = {0.99f, 0.88f, 0.85f},
     .iconBackEnough = {0.72f, 0.87f, 0.70f},
@@ -150,7 +154,9 @@ inline constexpr Palette kPalette{
     .backRed = {0.70f, 0.22f, 0.17f},
     .exitRed = {0.68f, 0.20f, 0.15f},
     .machineButton = {0.74f, 0.31f, 0.05f},
-    .priceShort = {0.85f, 0.25f, 0.20f},
+    .priceShort = {0.70f, 0.08f, 0.06f},
+    .priceShortFace = {0.85f, 0.84f, 0.82f},
+    .gemPay = {0.10f, 0.40f, 0.50f},
     .coin = {0.98f, 0.78f, 0.25f},
     .gem = {0.36f, 0.78f, 0.86f},
     .chest = {0.70f, 0.42f, 0.20f},
@@ -349,6 +355,7 @@ struct PopupFrame {
   engine::GameObject* panel;
   engine::ui::Button* backdrop;  // only with `backdropButton`
   PopUpAnimation* animation;     // only when `animated`
+  engine::ui::Text* title = nullptr;  // only with a title
 };
 
 /// Makes `root` (which fills its parent) a modal popup: the dimmed backdrop and a rounded panel.

@@ -60,13 +60,10 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
+// The level's world pieces and interface widgets come from the shared kits.
+using namespace minigame_world;
+using namespace scene_ui;
 using engine::Transform;
-using scene_ui::MakeRect;
-using scene_ui::AddImage;
-using scene_ui::MakeText;
-using scene_ui::Rect;
 
 // The level's look: warm soils darkening with depth, grey rock, teal water (the reservoir's colour).
 constexpr Color kSky{0.62f, 0.82f, 0.95f};
@@ -82,10 +79,6 @@ constexpr Color kPipeWater{0.12f, 0.30f, 0.45f};
 constexpr Color kRemainingWater{0.45f, 0.85f, 1.0f};
 constexpr Color kTankFrame{0.90f, 0.92f, 0.94f};
 constexpr Color kTankGlass{0.20f, 0.27f, 0.31f};
-// Button faces dark enough for the warm white labels to read (4.5:1 and more).
-constexpr Color kButtonGreen{0.15f, 0.50f, 0.22f};
-constexpr Color kButtonRed{0.72f, 0.24f, 0.19f};
-constexpr Color kButtonOrange{0.70f, 0.31f, 0.05f};
 
 // Draw order of the world, back to front.
 enum SortingOrder : int {
@@ -105,67 +98,22 @@ enum SortingOrder : int {
 // Generated sprites are 100 pixels per unit; "Shape/Square" is 16 px.
 constexpr float kSquareUnits = 0.16f;
 
-std::shared_ptr<engine::Material> TintMaterial(const std::string& name, Color color) {
-  auto material = std::make_shared<engine::Material>(name, color);
-  material->SetRenderQueue(engine::Material::kTransparentDefaultQueue);
-  material->SetLit(false);
-  return material;
-}
 
-/// A plain rectangle of `size` world units centred on the object.
-engine::SpriteRenderer& Rectangle(GameObject& go, glm::vec2 size, Color color, int order) {
-  auto& sprite = go.AddComponent<engine::SpriteRenderer>();
-  sprite.SetSprite(engine::SpriteGenerator::Get("Panel/Rounded/8"));
-  sprite.SetDrawMode(engine::SpriteDrawMode::Sliced);
-  sprite.SetSize(size);
-  sprite.SetColor(color);
-  sprite.SetSortingOrder(order);
-  return sprite;
-}
 
-GameObject& Node(Transform& parent, const std::string& name, glm::vec2 position, bool active = true) {
-  GameObject& go = GameObject::Create(name, &parent, active);
-  go.transform().SetLocalPosition({position, 0.0f});
-  return go;
-}
 
 glm::quat AboutZ(float degrees) { return glm::angleAxis(degrees * engine::math::kDeg2Rad, glm::vec3(0.0f, 0.0f, 1.0f)); }
 
 // ---- interface
 
 
-engine::ui::Button& MakeButton(const std::string& name, Transform& parent, glm::vec2 position, glm::vec2 size,
-                               const std::string& label, int fontSize, Color face) {
-  GameObject& go = MakeRect(name, parent, position, size);
-  AddImage(go, face, engine::SpriteGenerator::Get("Panel/Rounded/28"), true);
-  auto& button = go.AddComponent<engine::ui::Button>();
-  go.AddComponent<ButtonClickSound>();
-  MakeText("Label", go.transform(), {0, 0}, size, label, fontSize, scene_ui::kWarmWhite);
-  return button;
-}
-
-/// A full-screen popup root (inactive, dimmed, modal) with a sliding rounded panel; returns the panel.
-template <class View>
-GameObject& MakePopup(GameObject& root, View& view, glm::vec2 panelSize) {
-  Rect(root).FillParent();
-  AddImage(root, scene_ui::kDimColor, nullptr, true);
-  GameObject& panel = MakeRect("Panel", root.transform(), {0, 0}, panelSize);
-  AddImage(panel, scene_ui::kPanelColor, engine::SpriteGenerator::Get("Panel/Rounded/40"), true);
-  auto& group = panel.AddComponent<engine::ui::CanvasGroup>();
-  auto& animation = root.AddComponent<PopUpAnimation>();
-  animation.ViewObject = &panel;
-  animation.cg = &group;
-  view.viewAnimation = &animation;
-  view.blockRayCast = true;
-  return panel;
-}
-
 GameObject& BuildRootGameView(Transform* parent) {
   GameObject& root = GameObject::Create<engine::ui::RectTransform>("RootGameView", parent, false);
   Rect(root).FillParent();
   auto& view = root.AddComponent<RootGameView>();
   view.enableBackButton = false;
-  engine::ui::Button& pause = MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130}, "II", 56, kButtonOrange);
+  engine::ui::Button& pause =
+      MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130},
+          {.label = "II", .font = 56, .face = kPalette.machineButton});
   Rect(pause.gameObject()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   Rect(pause.gameObject()).SetAnchoredPosition({-100.0f, -110.0f});
   pause.onClick.Add(&view, [&view] { view.OnPauseClick(); });
@@ -174,40 +122,47 @@ GameObject& BuildRootGameView(Transform* parent) {
 }
 
 GameObject& BuildPauseView(Transform* parent) {
-  GameObject& root = GameObject::Create<engine::ui::RectTransform>("RootMiniGamePauseView", parent, false);
-  auto& view = root.AddComponent<RootMiniGamePauseView>();
+  const Popup<RootMiniGamePauseView> popup =
+      MakePopup<RootMiniGamePauseView>("RootMiniGamePauseView", *parent, {.panelSize = {760, 760}});
+  RootMiniGamePauseView& view = popup.view;
+  GameObject& panel = popup.panel;
   view.enableBackButton = false;
-  GameObject& panel = MakePopup(root, view, {760, 760});
-  MakeText("Title", panel.transform(), {0, 270}, {700, 100}, "PAUSED", 72, scene_ui::kInkColor);
-  auto& resume = MakeButton("ContinueButton", panel.transform(), {0, 110}, {520, 140}, "CONTINUE", 52, kButtonGreen);
+  MakeText("Title", panel.transform(), {0, 270}, {700, 100}, {.text = "PAUSED", .font = 72});
+  auto& resume = MakeButton("ContinueButton", panel.transform(), {0, 110}, {520, 140},
+                            {.label = "CONTINUE", .font = 52, .face = kPalette.playGreen});
   resume.onClick.Add(&view, [&view] { view.OnContinueClick(); });
-  auto& restart = MakeButton("RestartButton", panel.transform(), {0, -60}, {520, 140}, "RESTART", 52, kButtonOrange);
+  auto& restart = MakeButton("RestartButton", panel.transform(), {0, -60}, {520, 140},
+                             {.label = "RESTART", .font = 52, .face = kPalette.machineButton});
   restart.onClick.Add(&view, [&view] { view.OnRestartClick(); });
-  auto& exit = MakeButton("ExitButton", panel.transform(), {0, -230}, {520, 140}, "EXIT", 52, kButtonRed);
+  auto& exit = MakeButton("ExitButton", panel.transform(), {0, -230}, {520, 140},
+                          {.label = "EXIT", .font = 52, .face = kPalette.exitRed});
   exit.onClick.Add(&view, [&view] { view.OnExitClick(); });
-  return root;
+  return *popup.frame.root;
 }
 
 GameObject& BuildNotEnoughCapacityView(Transform* parent) {
-  GameObject& root = GameObject::Create<engine::ui::RectTransform>("NotEnoughCapacityView", parent, false);
-  auto& view = root.AddComponent<NotEnoughCapacityView>();
+  const Popup<NotEnoughCapacityView> popup =
+      MakePopup<NotEnoughCapacityView>("NotEnoughCapacityView", *parent, {.panelSize = {820, 720}});
+  NotEnoughCapacityView& view = popup.view;
+  GameObject& panel = popup.panel;
   view.enableBackButton = false;
-  GameObject& panel = MakePopup(root, view, {820, 720});
-  MakeText("Title", panel.transform(), {0, 250}, {760, 100}, "STORAGE FULL", 64, scene_ui::kInkColor);
+  MakeText("Title", panel.transform(), {0, 250}, {760, 100}, {.text = "STORAGE FULL", .font = 64});
   MakeText("Message", panel.transform(), {0, 90}, {720, 200},
-           "The town's reservoir is full.\nUpgrade its tank to keep more water.", 38, scene_ui::kInkColor);
-  auto& resume = MakeButton("ContinueButton", panel.transform(), {0, -100}, {520, 140}, "CONTINUE", 52, kButtonGreen);
+           {.text = "The town's reservoir is full.\nUpgrade its tank to keep more water.", .font = 38});
+  auto& resume = MakeButton("ContinueButton", panel.transform(), {0, -100}, {520, 140},
+                            {.label = "CONTINUE", .font = 52, .face = kPalette.playGreen});
   resume.onClick.Add(&view, [&view] { view.OnContinueClick(); });
-  auto& exit = MakeButton("ExitButton", panel.transform(), {0, -260}, {520, 140}, "EXIT", 52, kButtonRed);
+  auto& exit = MakeButton("ExitButton", panel.transform(), {0, -260}, {520, 140},
+                          {.label = "EXIT", .font = 52, .face = kPalette.exitRed});
   exit.onClick.Add(&view, [&view] { view.OnExitClick(); });
-  return root;
+  return *popup.frame.root;
 }
 
 GameObject& BuildPlusNumber(Transform* parent) {
   // World-space canvas units: the label canvas is scaled so 100 units make one world unit.
   GameObject& root = GameObject::Create<engine::ui::RectTransform>("PlusNumber", parent);
   Rect(root).SetSizeDelta({160, 70});
-  MakeText("Text", root.transform(), {0, 0}, {160, 70}, "+0", 48, Color{1.0f, 1.0f, 1.0f});
+  MakeText("Text", root.transform(), {0, 0}, {160, 70}, {.text = "+0", .font = 48, .color = Color::White()});
   root.AddComponent<PlusNumberLabel>();
   return root;
 }

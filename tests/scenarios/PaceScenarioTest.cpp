@@ -440,6 +440,11 @@ class PaceScenario : public GameTest {
       if (tool == MineToolType::NONE) break;
       if (MiningHelper::Instance()->selectedMineToolType != tool)
         if (auto* view = MiniView<MineMainView>()) view->SetSelectedMineButtonForTutorial(tool);
+      // The shaft may start advancing after a strike has settled: wait for it as a finger would.
+      if (!RunFor([] { return MineDigPlayer::Idle(); }, 10)) {
+        ADD_FAILURE() << "the mine's shaft never came to rest";
+        break;
+      }
       MineBaseCell* cell = MineDigPlayer::Target(tool);
       if (!cell) break;
       const float units = MineDigPlayer::Units(tool);

@@ -361,8 +361,8 @@ TEST_F(FirstTownScenario, TenMinutesOnAFreshSaveEndWithTheCoinsProductionPredict
   const int framesToPass = static_cast<int>(std::floor(30.0 / dt)) + 1;
   const int period = framesToPass + 1;
   const int payments = (frame - startFrame) / period;
-  EXPECT_FLOAT_EQ(production->CurrencyGenerationPerHour(), 20.0f);
-  EXPECT_DOUBLE_EQ(CoinAmount(), 500.0 + 20.0 * payments) << payments << " payments from frame " << startFrame;
+  EXPECT_FLOAT_EQ(production->CurrencyGenerationPerHour(), 24.0f);
+  EXPECT_DOUBLE_EQ(CoinAmount(), 500.0 + 24.0 * payments) << payments << " payments from frame " << startFrame;
 }
 
 }  // namespace

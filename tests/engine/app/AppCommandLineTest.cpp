@@ -54,7 +54,7 @@ TEST_F(AppCommandLine, HeadlessRunPrintsOneSummaryLineAndSavesInTheDataDir) {
 TEST_F(AppCommandLine, HeadlessRunReportsTheTownAndTakesAScriptedDrag) {
   RunResult r = RunApp("--headless --seconds 6 --drag 300,400,500,900 --data-dir '" + dir_.string() + "'");
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_NE(r.output.find("town 1: 2 buildings, 20 coins per town hour, coins 500"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("town 1: 2 buildings, 24 coins per town hour, coins 500"), std::string::npos) << r.output;
 }
 
 TEST_F(AppCommandLine, WindowScreenshotOfTheLoadingViewIsAPng) {

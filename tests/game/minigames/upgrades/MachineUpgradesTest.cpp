@@ -46,11 +46,11 @@ TEST_F(MachineUpgrades, FirstDrillVisitStoresThreeLevelOneEntriesAtOnce) {
   EXPECT_FLOAT_EQ(excavator->Settings.maxRotationSpeed, 360.0f);
   EXPECT_EQ(excavator->Settings.collisionToSlowDown, 30) << "ceil(360 / 12)";
   EXPECT_FLOAT_EQ(drill.GetComponentConfig<VacuumConfig_SO>()->Settings.maxSuctionForce, 10.0f);
-  EXPECT_FLOAT_EQ(drill.GetComponentConfig<RopeConfig_SO>()->Settings.maxRopeLength, 9.0f);
+  EXPECT_FLOAT_EQ(drill.GetComponentConfig<RopeConfig_SO>()->Settings.maxRopeLength, 12.0f);
   EXPECT_EQ(Stored("DrillUpgradeData"),
             R"({"componentLevels":[{"componentName":"Excavator","level":1,"displayLevel":1,"value":360.0},)"
             R"({"componentName":"Vacuum","level":1,"displayLevel":1,"value":10.0},)"
-            R"({"componentName":"Rope","level":1,"displayLevel":1,"value":9.0}]})");
+            R"({"componentName":"Rope","level":1,"displayLevel":1,"value":12.0}]})");
 }
 
 TEST_F(MachineUpgrades, AFiniteComponentIsPricedByEachRowAndMaxedAfterTheLast) {

@@ -545,11 +545,26 @@ bool NavMesh::MoveAlongSurface(const NavMeshHit& from, const glm::vec3& to, NavM
   NavState& st = State();
   if (!st.query || !from.hit || from.polygon == 0 || from.meshVersion != st.version) return false;
   if (!(maxDistance > 0.0f) || !std::isfinite(maxDistance) || !std::isfinite(to.x + to.y + to.z)) return false;
+  const dtPolyRef start = static_cast<dtPolyRef>(from.polygon);
+  auto give = [&](dtPolyRef ref, float height) {
+    const glm::vec3 found(to.x, height, to.z);
+    const float distance = glm::distance(found, to);
+    if (distance > maxDistance) return false;
+    hit.position = found;
+    hit.distance = distance;
+    hit.hit = true;
+    hit.polygon = ref;
+    hit.meshVersion = st.version;
+    return true;
+  };
+  // Most steps end on the polygon they started on: its height there is the answer (the walk
+  // below would stop on it too).
+  float height = 0.0f;
+  if (dtStatusSucceed(st.query->getPolyHeight(start, &to.x, &height))) return give(start, height);
   constexpr int kMaxVisited = 16;
   dtPolyRef visited[kMaxVisited];
   int visitedCount = 0;
   float reached[3];
-  const dtPolyRef start = static_cast<dtPolyRef>(from.polygon);
   if (dtStatusFailed(st.query->moveAlongSurface(start, &from.position.x, &to.x, &st.filter, reached, visited,
                                                 &visitedCount, kMaxVisited)) ||
       visitedCount == 0)
@@ -558,17 +573,8 @@ bool NavMesh::MoveAlongSurface(const NavMeshHit& from, const glm::vec3& to, NavM
   // held back by an edge, is left to SamplePosition.
   if (std::abs(reached[0] - to.x) > 1e-5f || std::abs(reached[2] - to.z) > 1e-5f) return false;
   const dtPolyRef ref = visited[visitedCount - 1];
-  float height = 0.0f;
   if (dtStatusFailed(st.query->getPolyHeight(ref, &to.x, &height))) return false;
-  const glm::vec3 found(to.x, height, to.z);
-  const float distance = glm::distance(found, to);
-  if (distance > maxDistance) return false;
-  hit.position = found;
-  hit.distance = distance;
-  hit.hit = true;
-  hit.polygon = ref;
-  hit.meshVersion = st.version;
-  return true;
+  return give(ref, height);
 }
 
 bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, NavMeshPath& path, float searchRadius) {

@@ -149,6 +149,14 @@ void RenderPipeline::SetLight(glm::vec3 direction, Color ambient) {
 
 RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
   RenderPass pass;
+  BuildCameraPassInto(camera, pass);
+  return pass;
+}
+
+void RenderPipeline::BuildCameraPassInto(const Camera& camera, RenderPass& pass) {
+  // The previous frame's pass: its command list keeps its room, so a frame adds no allocation
+  // for it once the town's size is reached.
+  pass.commands.clear();
   pass.name = std::string(camera.gameObject().name());
   pass.view = camera.worldToCameraMatrix();
   pass.projection = camera.projectionMatrix();
@@ -263,16 +271,23 @@ RenderPass RenderPipeline::BuildCameraPass(const Camera& camera) {
       pass.commands.push_back(std::move(c));
     }
   }
-  return pass;
 }
 
 DrawList RenderPipeline::BuildFrame() {
   DrawList frame;
+  BuildFrameInto(frame);
+  return frame;
+}
+
+void RenderPipeline::BuildFrameInto(DrawList& frame) {
   frame.screenWidth = Screen::width();
   frame.screenHeight = Screen::height();
   std::vector<Camera*> cameras = Camera::allCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-  for (const Camera* camera : cameras) frame.passes.push_back(BuildCameraPass(*camera));
+  // Camera passes come first: those of the previous frame are rebuilt in place; the providers'
+  // passes after them are made afresh.
+  frame.passes.resize(cameras.size());
+  for (std::size_t i = 0; i < cameras.size(); ++i) BuildCameraPassInto(*cameras[i], frame.passes[i]);
   // Copied: a provider may add or remove providers while it runs.
   const std::vector<Provider> providers = State().providers;
   for (const Provider& p : providers) {
@@ -282,7 +297,6 @@ DrawList RenderPipeline::BuildFrame() {
       Log::Error("RenderPipeline: pass provider " + std::to_string(p.id) + " failed: " + e.what());
     }
   }
-  return frame;
 }
 
 void RenderPipeline::RenderFrame() {
@@ -299,7 +313,7 @@ void RenderPipeline::RenderFrame() {
     }
   }
   if (!s.device && !s.keepWithoutDevice) return;  // nothing would draw it
-  s.last = BuildFrame();
+  BuildFrameInto(s.last);
   if (!s.device) return;
   try {
     s.device->Render(s.last);

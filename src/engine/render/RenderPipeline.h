@@ -64,6 +64,11 @@ class RenderPipeline {
 
   /// Hook, device, providers, light and last frame back to their start (tests).
   static void Reset();
+
+ private:
+  /// BuildFrame and BuildCameraPass into existing lists, reusing their room.
+  static void BuildFrameInto(DrawList& frame);
+  static void BuildCameraPassInto(const Camera& camera, RenderPass& pass);
 };
 
 }  // namespace engine

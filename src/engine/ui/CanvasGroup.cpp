@@ -12,6 +12,8 @@ void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f)
 CanvasGroup::State CanvasGroup::StateAt(const GameObject& object) {
   State s;
   for (const GameObject* go = &object; go; go = go->parent()) {
+    // Most objects carry no group: the cached single lookup says so without gathering a list.
+    if (!go->GetComponent<CanvasGroup>()) continue;
     bool stop = false;
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
       if (!g->isActiveAndEnabled()) continue;

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/platform/SdlHapticsDevice.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/Connectivity.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/core/Engine.h"
@@ -105,6 +106,12 @@ int main(int argc, char** argv) {
 
   // Repeatable runs also draw the same random numbers (mine boards, water-root paths).
   if (options->fixedStep) game::Random::InitState(1);
+  // A network answer arrives after so much wall time, which these runs do not follow (headless
+  // frames race ahead of it; a repeatable run must not depend on it): they run offline, so the
+  // start-up connectivity check ends at once instead of holding the loading for its time-out.
+  if (options->headless || options->fixedStep) {
+    engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+  }
   engine::RunSettings run;
   run.storeFile = engine::DataFolder::PrefsFile();
   // Only the window plays sound; the mixer falls back to the silent device when SDL has none.

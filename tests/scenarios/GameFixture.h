@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -33,11 +34,14 @@ class GameTest : public ::testing::Test {
     Random::InitState(20261230);
   }
   /// Settings the tests replace: the connectivity check goes to a closed local port, never out.
-  static void RegisterTestSettings() {
-    engine::Resources::RegisterJson("Settings/InternetSettings",
-                                    {{"netCheckURL", "http://127.0.0.1:9/"}, {"internetCheckingInterval", 10},
-                                     {"requestTimeout", 1}});
+  void RegisterTestSettings() {
+    engine::Resources::RegisterJson("Settings/InternetSettings", {{"netCheckURL", netCheckURL_},
+                                                                  {"internetCheckingInterval", 10},
+                                                                  {"requestTimeout", requestTimeout_}});
   }
+  /// Where StartGame's connectivity check goes, and its time-out; a test may set them first.
+  std::string netCheckURL_ = "http://127.0.0.1:9/";
+  float requestTimeout_ = 1;
   void TearDown() override {
     engine::Runtime::Stop();
     ResetProcessState();

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Connectivity.h"
 #include "engine/time/Time.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GlobalUIManager.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/save/DataManager.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/town/model/InventoryManager.h"
+#include "tests/engine/platform/HttpTestServer.h"
 #include "tests/scenarios/GameFixture.h"
 
 namespace game {
@@ -94,6 +96,25 @@ TEST_F(StartupScenario, FirstStartFillsTheBarInItsMarksThenRaisesSceneLoadedOnce
   Frames(30);
   EXPECT_FALSE(MainLoadingView()->gameObject().activeSelf()) << "the main loading view hides after the load";
   EXPECT_NE(engine::SceneManager::Instance().GetSceneByName("MainScene"), nullptr);
+}
+
+TEST_F(StartupScenario, TheLoadingWaitsForTheConnectivityAnswerAtMostItsTimeOut) {
+  engine::testing::HttpTestServer silent(200, engine::testing::HttpTestServer::Mode::Silent);
+  ASSERT_TRUE(silent.Ok());
+  struct OnlineForTheTest {
+    OnlineForTheTest() {
+      engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+    ~OnlineForTheTest() { engine::Connectivity::SetReachabilityOverride(std::nullopt); }
+  } online;
+  netCheckURL_ = silent.Url();
+  requestTimeout_ = 3;
+  StartGame();
+  // The scene flow comes after the connectivity check in the loading order.
+  ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() != nullptr; }, 10)) << "the loading never went on";
+  EXPECT_GE(engine::Time::unscaledTime(), 3.0f) << "the loading must wait for the connectivity answer";
+  EXPECT_LT(engine::Time::unscaledTime(), 3.2f) << "a check that never answers holds it for requestTimeout only";
+  EXPECT_TRUE(RunUntil([] { return SceneLoader::Instance()->IsLoaded(); })) << "the town loads after the wait";
 }
 
 TEST_F(StartupScenario, FirstRunWritesTheRecordsAndASecondRunKeepsTheStamps) {

@@ -137,9 +137,9 @@ void BuildLoadingScene(engine::Scene& scene) {
   auto& sound = MakeManager<SoundHandler>("SoundHandler", LoadingType::Auto, parent, order);
   sound._soundSOs = SoundHandler::LoadSoundSOs(SoundHandler::DefaultSoundSOPaths());
   MakeManager<DeviceManager>("DeviceManager", LoadingType::Auto, parent, order);
-  // The connectivity answer may take its whole time-out (wall time); start-up does not wait for
-  // it, so a start without a network, or a headless run faster than the network, is not held up.
-  MakeManager<InternetManager>("InternetManager", LoadingType::Auto, parent, order);
+  // The loading sequence waits for the connectivity answer: at most requestTimeout seconds of
+  // game time, and not at all when the platform reports no network.
+  MakeManager<InternetManager>("InternetManager", LoadingType::Manual, parent, order);
   MakeManager<ZelkarSDKManager>("ZelkarSDKManager", LoadingType::Manual, parent, order);
 
   // The interface and the scene flow come last: the flow shows the main loading view at once.

@@ -33,7 +33,16 @@ void InternetManager::OnManagerAwake() {
 void InternetManager::Start() {
   // Without a network no answer can come: the failure is known at once.
   if (!IsReachableToNetwork()) OnLoadingDone();
+  // The request's own time-out runs on the wall clock, which a fast headless run or a test's
+  // clock does not follow: the loader's wait is bounded in game time as well.
+  StartRoutine(LoadingBound());
   CheckNetConnection([this](bool /*connected*/) { OnLoadingDone(); });
+}
+
+engine::Routine InternetManager::LoadingBound() {
+  co_await engine::RealSeconds{requestTimeout};
+  if (!IsLoaded()) engine::Log::Info("InternetManager: no connectivity answer within the time-out; loading goes on");
+  OnLoadingDone();
 }
 
 void InternetManager::CheckNetConnection(std::function<void(bool)> onCheckingDone) {

@@ -14,8 +14,9 @@ struct InternetSettingsDataSO;
 /// A check is a HEAD request to `netCheckURL`: connected only when the final status is 200;
 /// 204, any other status, a connection error or the time-out count as not connected. No check
 /// is an error and none is shown to the player. The start-up check runs on the first frame
-/// after creation and reports loading done when it ends, whatever it found (so a loader waits
-/// at most `requestTimeout`), or at once when the platform reports no network.
+/// after creation and reports loading done when it ends, whatever it found, or after
+/// `requestTimeout` seconds of unscaled game time without an answer, or at once when the
+/// platform reports no network.
 class InternetManager : public Manager<InternetManager> {
  public:
   /// Whether the platform reports a carrier-data or local-area link.
@@ -36,7 +37,8 @@ class InternetManager : public Manager<InternetManager> {
   std::string netCheckURL;
   /// Editor-set seconds of game time between repeating cycles. Default 10.
   float internetCheckingInterval = 10.0f;
-  /// Seconds of wall time a request may take. Default 5.
+  /// Seconds a request may take (wall time), and the longest the start-up check holds the
+  /// loading sequence (unscaled game time). Default 5.
   float requestTimeout = 5.0f;
 
  protected:
@@ -45,6 +47,8 @@ class InternetManager : public Manager<InternetManager> {
 
  private:
   engine::Routine NetCheck(std::function<void(bool)> action);
+  /// Reports loading done after requestTimeout seconds of unscaled game time, answer or not.
+  engine::Routine LoadingBound();
   engine::Routine RepeatCycle();
 
   engine::RoutineHandle repeat_;

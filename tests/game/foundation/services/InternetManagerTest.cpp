@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/time/Time.h"
 #include "game/foundation/services/InternetSettingsDataSO.h"
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/engine/platform/HttpTestServer.h"
@@ -96,25 +97,38 @@ TEST_F(InternetManagerTest, NoNetworkAtAllReportsNotConnectedAndStartUpGoesOn) {
   EXPECT_FALSE(*result);
 }
 
-TEST_F(InternetManagerTest, StartUpWaitsForTheAnswerAtMostTheTimeOutAndNotAtAllOffline) {
+TEST_F(InternetManagerTest, StartUpWaitsForTheAnswer) {
+  HttpTestServer server(200);
+  ASSERT_TRUE(server.Ok());
+  engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  MakeManager(server.Url(), 5.0f);
+  Frames(60);  // the server has not answered yet: it answers only when polled
+  EXPECT_FALSE(Loaded()) << "with a network the loader waits for the answer";
+  ASSERT_TRUE(RunUntil([&] { return Loaded(); }, &server)) << "the answer ends the wait";
+  EXPECT_LT(engine::Time::unscaledTime(), 4.0f) << "the answer, not the bound, ended the wait";
+}
+
+TEST_F(InternetManagerTest, ACheckThatNeverAnswersHoldsTheLoadingForRequestTimeoutSecondsOfGameTime) {
   HttpTestServer server(200, HttpTestServer::Mode::Silent);
   ASSERT_TRUE(server.Ok());
   engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  const auto start = std::chrono::steady_clock::now();
-  MakeManager(server.Url(), 0.5f);
-  Frames(3);
-  EXPECT_FALSE(Loaded()) << "with a network the loader waits for the answer";
-  ASSERT_TRUE(RunUntil([&] { return Loaded(); }, &server)) << "the time-out ends the wait";
-  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_GE(waited, 0.45);
-  EXPECT_LT(waited, 3.0) << "the wait is bounded by requestTimeout";
+  const auto wallStart = std::chrono::steady_clock::now();
+  MakeManager(server.Url(), 5.0f);
+  const float start = engine::Time::unscaledTime();
+  while (engine::Time::unscaledTime() - start < 4.9f) Frames(1);
+  EXPECT_FALSE(Loaded()) << "4.9 s of game time: still waiting for the answer";
+  Frames(12);
+  EXPECT_TRUE(Loaded()) << "past requestTimeout (5 s of game time) the loading goes on without an answer";
+  EXPECT_EQ(engine::HttpClient::ActiveCount(), 1u) << "the request itself is still out: the bound ended the wait";
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count(), 2.0)
+      << "the bound counts game time, not wall time";
+}
 
+TEST_F(InternetManagerTest, OfflineTheStartUpGoesOnAtOnce) {
   engine::Connectivity::SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-  engine::Object::Destroy(loader_->gameObject());
+  MakeManager("http://127.0.0.1:" + std::to_string(engine::testing::ClosedPort()) + "/", 5.0f);
   Frames(1);
-  MakeManager(server.Url(), 0.5f);
-  Frames(1);
-  EXPECT_TRUE(Loaded()) << "offline the start-up goes on at once";
+  EXPECT_TRUE(Loaded()) << "no network: no answer can come, so no wait";
 }
 
 TEST_F(InternetManagerTest, RestoreCallbackOnAReachableNetworkRunsAtOnceWithoutARequest) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/time/Clocks.h"
@@ -345,6 +346,12 @@ float Utility::GetAnimatorClipLength(const engine::Animator* animator, std::stri
   for (const auto& state : animator->controller()->states)
     if (state.clip == animationName || (state.clip.empty() && state.name == animationName)) return state.length;
   return 0.0f;
+}
+
+float Utility::GetAnimationClipLength(const engine::Animation* animation, std::string_view animationName) {
+  if (!animation) return 0.0f;
+  const engine::AnimationClip* clip = animation->GetClip(animationName);
+  return clip ? clip->length : 0.0f;
 }
 
 // ---- scroll views

@@ -27,6 +27,7 @@ class Transform;
 }  // namespace engine
 
 namespace engine {
+class Animation;
 class Animator;
 namespace ui {
 class RectTransform;
@@ -214,6 +215,9 @@ class Utility {
   /// Seconds of the first clip in the animator's controller, in the controller's order, whose
   /// name is `animationName`; 0 when there is none (or no animator or controller).
   static float GetAnimatorClipLength(const engine::Animator* animator, std::string_view animationName);
+  /// Seconds of the animation component's clip named `animationName`; 0 when it has none (or
+  /// there is no component).
+  static float GetAnimationClipLength(const engine::Animation* animation, std::string_view animationName);
 
   // ---- scroll views
   /// The anchored position of the scroll view's content that brings the world point

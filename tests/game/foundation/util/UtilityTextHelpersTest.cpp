@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/tween/Tweens.h"
@@ -129,6 +130,17 @@ TEST_F(UtilityEngineHelpers, AnimatorClipLengthIsTheFirstStateOfThatClipOrZero) 
   EXPECT_FLOAT_EQ(Utility::GetAnimatorClipLength(&animator, "Missing"), 0.0f);
   EXPECT_FLOAT_EQ(Utility::GetAnimatorClipLength(nullptr, "ChestOpen"), 0.0f);
   EXPECT_FLOAT_EQ(ExtensionClass::GetAnimationLength(&animator, "ChestOpen"), 0.75f);
+}
+
+TEST_F(UtilityEngineHelpers, AnimationClipLengthIsTheComponentsClipOfThatNameOrZero) {
+  auto& animation = engine::GameObject::Create("Door").AddComponent<engine::Animation>();
+  EXPECT_FLOAT_EQ(Utility::GetAnimationClipLength(&animation, "Open"), 0.0f) << "no clips yet";
+  animation.AddClip("Open", 0.6f);
+  animation.AddClip("Close", 0.3f);
+  EXPECT_FLOAT_EQ(Utility::GetAnimationClipLength(&animation, "Open"), 0.6f);
+  EXPECT_FLOAT_EQ(Utility::GetAnimationClipLength(&animation, "Close"), 0.3f);
+  EXPECT_FLOAT_EQ(Utility::GetAnimationClipLength(&animation, "Slam"), 0.0f);
+  EXPECT_FLOAT_EQ(Utility::GetAnimationClipLength(nullptr, "Open"), 0.0f);
 }
 
 TEST_F(UtilityEngineHelpers, ScrollToRectBringsARowToTheViewportMiddleWithinTheRange) {

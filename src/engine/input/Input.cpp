@@ -40,6 +40,7 @@ struct Pinch {
   float frameDistance = Input::kPinchStartDistance;  // at the start of this frame
   float dragStartY = 0;
   float pendingPixels = 0;  // wheel notches not yet applied, as pixels of finger distance
+  float carryPixels = 0;    // wheel notches past the closest fingers, for the next pinch
   float idleSeconds = 0;
   bool began = false;
   bool ended = false;
@@ -245,9 +246,19 @@ void StartFrame() {
   s.scroll = {0, 0};
   s.text.clear();
   Pinch& p = s.pinch;
+  const Pinch last = p;
   if (p.ended) p = Pinch{};
   p.began = false;
   p.frameDistance = p.distance;
+  // Notches that would have brought the fingers closer than they can come go on in a new
+  // pinch from the start distance, so none of them is lost.
+  if (last.ended && last.mode == PinchMode::Wheel && last.carryPixels != 0 && !AnyRealFingerDown() &&
+      !FindFinger(true, 0)) {
+    p.mode = PinchMode::Wheel;
+    p.centre = last.centre;
+    p.began = true;
+    p.pendingPixels = last.carryPixels;
+  }
 }
 
 void UpdateWheelPinch() {
@@ -261,12 +272,24 @@ void UpdateWheelPinch() {
     p.pendingPixels = s.scroll.y * Input::kPinchPixelsPerNotch;
     return;
   }
-  if (p.mode != PinchMode::Wheel || p.began) return;
+  if (p.mode != PinchMode::Wheel) return;
+  if (p.began) {  // a pinch that goes on with carried notches began this frame
+    p.pendingPixels += s.scroll.y * Input::kPinchPixelsPerNotch;
+    return;
+  }
   p.pendingPixels += s.scroll.y * Input::kPinchPixelsPerNotch;
   if (p.pendingPixels != 0) {
-    p.distance = std::max(Input::kPinchMinDistance, p.distance + p.pendingPixels);
+    const float wanted = p.distance + p.pendingPixels;
     p.pendingPixels = 0;
     p.idleSeconds = 0;
+    if (wanted < Input::kPinchMinDistance) {
+      // The fingers stop at the closest distance and lift; the rest goes on in a new pinch.
+      p.distance = Input::kPinchMinDistance;
+      p.carryPixels = wanted - Input::kPinchMinDistance;
+      p.ended = true;
+      return;
+    }
+    p.distance = wanted;
     return;
   }
   p.idleSeconds += Time::unscaledDeltaTime();

@@ -47,7 +47,9 @@ struct Touch {
 /// - Right-drag: pressing the right button begins the two fingers about the press point;
 ///   moving the mouse up by one pixel moves them one pixel further apart (down: closer);
 ///   releasing the button ends them.
-/// The fingers never come closer than kPinchMinDistance pixels.
+/// The fingers never come closer than kPinchMinDistance pixels: wheel notches that would bring them
+/// closer end the pinch there (Ended) and go on in a new one from the start distance, so every
+/// notch counts once, in order.
 class Input {
  public:
   static constexpr int kPinchFingerA = 1000;

@@ -1,6 +1,10 @@
 // Input: the mouse as touch 0, fingers, same-frame press and release, pinch emulation, keys, text.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "tests/engine/EngineTestFixture.h"
@@ -143,6 +147,54 @@ TEST_F(InputQueue, WheelEmulatesAPinchAroundTheCursor) {
   EXPECT_NEAR(idleFrames / 60.0, Input::kWheelPinchHoldSeconds, 1.5 / 60) << "the pinch ends after the hold time";
   Frames(1);
   EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputQueue, EveryWheelNotchMovesThePinchFingersOnceInItsDirection) {
+  // What a pinch reader adds up, frame by frame: the change of the finger distance.
+  struct Run {
+    const char* name;
+    std::vector<int> notchesPerFrame;  // + away from the user, − towards
+  };
+  const Run runs[] = {
+      {"a quick run towards the user past the closest fingers", {-3, -3, -3, -3}},
+      {"twelve notches towards the user in one frame", {-12}},
+      {"a quick run away from the user", {2, 2, 2, 2}},
+      {"towards the user, then back away", {-6, -6, 0, 3, 3}},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    Input::Reset();
+    Input::Install();
+    float moved = 0;
+    int total = 0;
+    bool up = false, down = false;
+    for (int n : run.notchesPerFrame) {
+      total += n;
+      up = up || n > 0;
+      down = down || n < 0;
+    }
+    auto frame = [&] {
+      Frames(1);
+      if (Input::touchCount() != 2) return;
+      const Touch a = Input::GetTouch(0);
+      const Touch b = Input::GetTouch(1);
+      const float now = glm::distance(a.position, b.position);
+      const float before = glm::distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+      if (down && !up) {
+        EXPECT_LE(now, before + 1e-3f) << "a notch towards the user never moves the fingers apart";
+      } else if (up && !down) {
+        EXPECT_GE(now, before - 1e-3f) << "a notch away from the user never brings them closer";
+      }
+      moved += now - before;
+    };
+    for (int n : run.notchesPerFrame) {
+      if (n != 0) Input::Feed(WheelEvent{{0, static_cast<float>(n)}, {300, 500}});
+      frame();
+    }
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_NEAR(moved, total * Input::kPinchPixelsPerNotch, 1e-2f) << "every notch counts once";
+    EXPECT_EQ(Input::touchCount(), 0) << "the pinch is over";
+  }
 }
 
 TEST_F(InputQueue, RightDragEmulatesAPinchAboutThePressPoint) {

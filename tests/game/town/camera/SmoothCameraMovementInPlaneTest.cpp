@@ -464,6 +464,23 @@ TEST_F(TownCameraWheel, AQuickRunOfWheelStepsTowardZoomInEndsZoomedInAtEveryStep
 namespace game {
 namespace {
 
+TEST_F(TownCameraWheel, AQuickRunTowardZoomOutThenBackCountsEveryStepInItsDirection) {
+  // 12 notches toward the user then 4 away, inside one pinch's hold time: 8 notches of 40 px at
+  // zoom speed 4 put 12.8 on the zoom. The fingers of one emulated pinch can only come 190 px
+  // closer, so the steps past that go on in a second pinch instead of being dropped.
+  BuildTown(true, 10.0f);
+  engine::WheelEvent wheel;
+  wheel.position = {360, 900};
+  for (float notch : {-4.0f, -4.0f, -4.0f, 2.0f, 2.0f}) {
+    wheel.delta = {0, notch};
+    Input::Feed(wheel);
+    Frames(1);
+  }
+  Frames(120);
+  EXPECT_NEAR(Movement().TargetZoom(), 10.0f + 8 * Input::kPinchPixelsPerNotch * 0.01f * config_->zoomSpeed, 1e-3f)
+      << "the run ends zoomed out by its eight net notches";
+}
+
 TEST_F(TownCameraWheel, TheWidestZoomShowsEverySlotOfTheTown) {
   BuildTown(true, 30.0f);
   // The slots' plots (10 × 10 units, buildings up to 10 high) lie in x −35..39, z −39..19.

@@ -19,6 +19,7 @@
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
+#include "game/town/buildings/RestaurantCommercialBuilding.h"
 #include "game/town/buildings/SuperMarketCashierMachine.h"
 #include "game/town/buildings/SuperMarketCommercialBuidling.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
@@ -110,12 +111,13 @@ TEST_F(TownTemplateScenario, HousesInSlotsThreeTwoOneShowPlatesZeroOneTwo) {
 namespace game {
 namespace {
 
-/// The supermarket's solid parts (walls, shelves, counters) that stand now, by the template's names.
+/// A building's solid parts (walls, shelves, counters, the kitchen) that stand now, by the
+/// template's names.
 std::vector<engine::Transform*> SolidParts(engine::GameObject& building) {
   std::vector<engine::Transform*> parts;
   for (auto* renderer : building.GetComponentsInChildren<engine::MeshRenderer>(false)) {
     const std::string name(renderer->gameObject().name());
-    if (name.find("Wall") != std::string::npos || name == "Shelf" || name == "Counter")
+    if (name.find("Wall") != std::string::npos || name == "Shelf" || name == "Counter" || name == "Kitchen")
       parts.push_back(&renderer->transform());
   }
   return parts;
@@ -184,6 +186,59 @@ TEST_F(TownTemplateScenario, NoShoppersPathThroughTheSupermarketCrossesAWallAShe
       }
     }
   EXPECT_GT(legs, 50);
+}
+
+TEST_F(TownTemplateScenario, NoPathPastTheRestaurantCrossesItsKitchenOrItsCounter) {
+  RegisterBuildingTypes();
+  auto restaurant = engine::Resources::Load<BaseCityBuildingDataSO>("Buildings/Data/Restaurant");
+  ASSERT_NE(restaurant, nullptr);
+  TovrenPlayerData record(1);
+  TovrenBuildingSlotPlayerData slot(7);
+  TovrenManager::WriteBuildingIds(slot, *restaurant);
+  slot.AddToBuildingPersistantDataKey(TovrenBuildingSlotPlayerData::IS_INSTALLED_KEY, "True");
+  record.tovrenBuildingSlotPlayerDatas.push_back(slot);
+  engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  TovrenManager::SetTovrenPlayerData(record);
+  ASSERT_TRUE(StartTown());
+  ASSERT_NE(Slot(7), nullptr);
+  auto* building = dynamic_cast<RestaurantCommercialBuilding*>(Slot(7)->CityBuilding());
+  ASSERT_NE(building, nullptr) << "the saved restaurant stands in slot 7";
+  ASSERT_TRUE(TownNavigation::EnsureBuilt());
+  const std::vector<engine::Transform*> parts = SolidParts(building->gameObject());
+  ASSERT_EQ(parts.size(), 2u) << "the kitchen and the counter";
+
+  // The diners' stops, and ground beside both ends of the counter that a walker may pass.
+  const engine::Transform& root = building->transform();
+  std::vector<glm::vec3> stops{building->buildingReachNavMeshPoint->position()};
+  for (const auto& queue : building->restaurantWaitingQueues)
+    if (queue.Get()) stops.push_back(queue->transform().position());
+  for (const auto& table : building->restaurantServingTables)
+    if (table.Get())
+      for (const auto& seat : table->restaurantTableServingSpaces)
+        if (seat.Get()) stops.push_back(seat->servingSpacePosition->position());
+  for (const auto& exit : building->RestaurantExitPoints())
+    if (exit.Get()) stops.push_back(exit->position());
+  for (float x : {-4.6f, 4.6f}) stops.push_back(root.TransformPoint({x, 0, 0.8f}));
+
+  int legs = 0;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+    for (std::size_t j = i + 1; j < stops.size(); ++j) {
+      engine::NavMeshPath path;
+      if (!engine::NavMesh::CalculatePath(stops[i], stops[j], path)) continue;  // a stop off the mesh
+      ++legs;
+      for (std::size_t c = 0; c + 1 < path.corners.size(); ++c) {
+        const glm::vec3 a = path.corners[c], b = path.corners[c + 1];
+        const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 0.05f));
+        for (int k = 0; k <= steps; ++k) {
+          const glm::vec3 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps));
+          for (const engine::Transform* part : parts)
+            ASSERT_FALSE(InsideFootprint(*part, p, 0.02f))
+                << "the path from stop " << i << " to " << j << " crosses '" << part->gameObject().name() << "' at ("
+                << p.x << ", " << p.z << ")";
+        }
+      }
+    }
+  EXPECT_GT(legs, 150) << "most stops must be on the walking mesh";
 }
 
 }  // namespace

@@ -107,12 +107,12 @@ constexpr int kRestaurantSlotId = 7;
 constexpr int kSupermarketSlotId = 8;
 
 /// Townspeople walk around a slot's building, whatever stands there, up to its reach point in front
-/// (4.5 units before the centre). The restaurant keeps its terrace open and blocks only its kitchen
-/// at the back; the supermarket's building marks its own way in.
+/// (4.5 units before the centre). The restaurant keeps its terrace open and blocks its counter and
+/// its kitchen at the back; the supermarket's building marks its own way in.
 void AddSlotObstacle(engine::Transform& slot, int slotId) {
   if (slotId == kSupermarketSlotId) return;
   if (slotId == kRestaurantSlotId) {
-    Obstacle(slot, {0, 1.5f, 3.1f}, {9.0f, 3, 3.8f});
+    Obstacle(slot, {0, 1.5f, 2.75f}, {9.0f, 3, 4.5f});  // z 0.5..5: the counter's front to the back
     return;
   }
   Obstacle(slot, {0, 3, 0.3f}, {9.0f, 6, 8.4f});

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiParticleBurst.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/interface/hud/CoinCurrencyTopbarComponent.h"
@@ -317,11 +318,21 @@ AutoOpenPopupHandler& BuildAutoOpenPopupHandler(engine::Transform& parent) {
 GameObject& BuildPlusNumberEffect(engine::Transform* parent) {
   GameObject& go = GameObject::Create<RectTransform>("PlusNumberEffect", parent);
   Rect(go).SetSizeDelta({220, 90});
-  auto& text = MakeText("Text", go.transform(), {20, 0}, {160, 90}, {.font = 48, .color = kPalette.warmWhite});
+  // As tall as its line: landing stretched on the number, it stays inside the counter's row.
+  auto& text = MakeText("Text", go.transform(), {20, 0}, {160, 60}, {.font = 48, .color = kPalette.warmWhite});
   auto& icon = MakeImage("Icon", go.transform(), {-80, 0}, {64, 64}, {.sprite = icons::kWater});
   auto& effect = go.AddComponent<PlusNumberEffectUI>();
   effect.plusText = &text;
   effect.inventoryImage = &icon;
+  // The sparkle on the counter's number when the "+N" lands there: small golden dots flying out.
+  auto& sparkle = MakeRect("Sparkle", go.transform(), {0, 0}, {40, 40}).AddComponent<engine::ui::UiParticleBurst>();
+  sparkle.sprite = engine::SpriteGenerator::Get("Shape/Circle/32");
+  sparkle.SetColor(kPalette.highlight);
+  sparkle.count = 14;
+  sparkle.speed = 140;
+  sparkle.lifetime = 0.6f;
+  sparkle.size = 16;
+  effect.feedBackPS = &sparkle;
   // Canvas world units (pixels of the screen): the "+N" starts under the counter and rises toward
   // it, so it never passes over the counter above or the screen's top edge.
   effect.moveOffset = {0, -60, 0};

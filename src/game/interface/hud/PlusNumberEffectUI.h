@@ -5,10 +5,10 @@
 
 #include "engine/assets/AnimationCurve.h"
 #include "engine/core/Handle.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleBurst.h"
 
 namespace game {
 
@@ -36,8 +36,9 @@ class PlusNumberEffectUI : public engine::Component {
   float moveDistance = 2;
   /// Added to the target's world position for the starting place.
   glm::vec3 moveOffset{0, 0, 0};
-  /// Sparkle played where the effect lands; required.
-  engine::Handle<engine::ParticleSystem> feedBackPS;
+  /// Sparkle played where the effect lands; required. A burst the canvas draws: the effect lives
+  /// on the heads-up display, which the cameras' particle systems do not reach.
+  engine::Handle<engine::ui::UiParticleBurst> feedBackPS;
 
   /// Plays one run showing `value` toward `psPos` (`image` is not used).
   void PlayFX(int value, engine::ui::Image* image, engine::Transform& psPos);

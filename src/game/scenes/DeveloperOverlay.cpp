@@ -127,14 +127,8 @@ class FpsCounter : public engine::Component {
 }  // namespace
 
 engine::Transform& BuildDeveloperCanvas() {
-  GameObject& go = GameObject::Create<RectTransform>("DeveloperCanvas");
-  auto& canvas = go.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-  canvas.SetSortingOrder(kDeveloperCanvasSortingOrder);
-  auto& scaler = go.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution({1080, 1920});
-  scaler.SetMatchWidthOrHeight(0.5f);  // as the global canvas, so both scale alike
-  return go.transform();
+  // Scaled as the global canvas, so both scale alike.
+  return MakeScreenCanvas("DeveloperCanvas", nullptr, kDeveloperCanvasSortingOrder).transform();
 }
 
 DeveloperOverlay BuildDeveloperOverlay(engine::Transform& canvas) {

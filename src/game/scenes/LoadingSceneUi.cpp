@@ -43,14 +43,8 @@ GlobalUIManager& BuildGlobalUiInto(GameObject& managerObject) {
   auto& eventSystem = eventSystemObject.AddComponent<engine::ui::EventSystem>();
   eventSystemObject.AddComponent<EventSystemHelper>().eventSystem = &eventSystem;
 
-  GameObject& canvasObject = GameObject::Create<RectTransform>("GlobalCanvas");
-  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-  canvas.SetSortingOrder(100);  // above the town's and the mini-games' canvases
-  auto& scaler = canvasObject.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution({1080, 1920});
-  scaler.SetMatchWidthOrHeight(0.5f);  // portrait phones match either way; wide windows stay readable
-  engine::Transform& root = canvasObject.transform();
+  // Above the town's and the mini-games' canvases.
+  engine::Transform& root = MakeScreenCanvas("GlobalCanvas", nullptr, 100).transform();
 
   auto& manager = managerObject.AddComponent<GlobalUIManager>();
   manager._mainGameLoadingView = &BuildLoadingView(root, "MainGameLoadingView", LoadingPalette::kMainGame);

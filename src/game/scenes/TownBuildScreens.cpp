@@ -32,16 +32,16 @@ namespace {
 
 using namespace scene_ui;
 
-// Cost rows of the card's pool: a building carries at most a population and two item costs.
-constexpr int kRequirementRows = 3;
-constexpr float kRowHeight = 104;
-constexpr float kRowStep = 118;
-
-
+/// The card's pool of cost rows: a building carries at most a population and two item costs.
+struct CostRows {
+  static constexpr int kCount = 3;
+  static constexpr float kHeight = 104;
+  static constexpr float kStep = 118;
+};
 
 SingleRequirementUIView& MakeRequirementRow(engine::Transform& parent, int index, float y,
                                             const engine::Handle<BuildBuildingsView>& screen) {
-  GameObject& go = MakeRect("RequirementRow_" + std::to_string(index), parent, {0, y}, {820, kRowHeight}, false);
+  GameObject& go = MakeRect("RequirementRow_" + std::to_string(index), parent, {0, y}, {820, CostRows::kHeight}, false);
   auto& row = go.AddComponent<SingleRequirementUIView>();
   row._enoughBgSprite = Tinted("Build/RowEnough", "Panel/Rounded/24", kPalette.rowEnough);
   row._notEnoughBgSprite = Tinted("Build/RowShort", "Panel/Rounded/24", kPalette.rowShort);
@@ -88,8 +88,8 @@ NewBuildingUIView& MakeCard(engine::Transform& panel, const engine::Handle<Build
   card.populationCount = &populationView;
   card.populationColor = kPalette.enoughText;
 
-  for (int i = 0; i < kRequirementRows; ++i)
-    card.singleRequirementUIViews.emplace_back(&MakeRequirementRow(t, i, -150 - kRowStep * i, screen));
+  for (int i = 0; i < CostRows::kCount; ++i)
+    card.singleRequirementUIViews.emplace_back(&MakeRequirementRow(t, i, -150 - CostRows::kStep * i, screen));
 
   card._enoughCoinTextColor = kPalette.enoughText;
   card._noCoinTextColor = kPalette.shortText;

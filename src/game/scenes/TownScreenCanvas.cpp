@@ -7,6 +7,7 @@
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/interface/views/BaseView.h"
+#include "game/scenes/UiBuilders.h"
 
 namespace game {
 namespace {
@@ -16,13 +17,8 @@ constexpr int kTownScreenSortingOrder = 10;
 
 TownScreenCanvas BuildTownScreenCanvas(engine::Transform& managerParent,
                                        std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
-  engine::GameObject& canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("TownScreenCanvas");
-  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-  canvas.SetSortingOrder(kTownScreenSortingOrder);
-  auto& scaler = canvasObject.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution({1080, 1920});
-  scaler.SetMatchWidthOrHeight(0.5f);
+  engine::ui::Canvas& canvas = scene_ui::MakeScreenCanvas("TownScreenCanvas", nullptr, kTownScreenSortingOrder);
+  engine::GameObject& canvasObject = canvas.gameObject();
 
   engine::GameObject& go = engine::GameObject::CreateInactive("MainSceneUIManager", &managerParent);
   auto& loader = go.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);

@@ -35,9 +35,7 @@ using namespace scene_ui;
 
 // Canvas units of the 1080×1920 reference. Text is at least 30 units (the "per hour" caption 26), about
 // 16 screen pixels on a 720-pixel-wide phone even at the farthest zoom's 0.8 scale.
-constexpr int kTitleFont = 48;
-constexpr int kBodyFont = 40;
-constexpr int kSmallFont = 34;
+enum FontSize : int { kTitleFont = 48, kBodyFont = 40, kSmallFont = 34 };
 
 // Decoration never takes taps (the kit's images ignore them): a tap on a view's panel reaches the
 // building behind it.
@@ -155,13 +153,7 @@ View& BuildPlainView(engine::Transform* parent, const std::string& name, const s
 }  // namespace
 
 TovrenUIManager& BuildTownWorldViews(engine::Transform* parent) {
-  GameObject& canvasObject = GameObject::Create<RectTransform>("TownWorldViews", parent);
-  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-  canvas.SetSortingOrder(kTownWorldViewsSortingOrder);
-  auto& scaler = canvasObject.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution({1080, 1920});
-  scaler.SetMatchWidthOrHeight(0.5f);
+  GameObject& canvasObject = MakeScreenCanvas("TownWorldViews", parent, kTownWorldViewsSortingOrder).gameObject();
 
   auto& manager = canvasObject.AddComponent<TovrenUIManager>();
   auto& templates = manager.dynamicBaseWorldViewPrefabs;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/PopUpAnimation.h"
@@ -12,6 +13,17 @@ namespace game::scene_ui {
 
 using engine::GameObject;
 using engine::ui::RectTransform;
+
+engine::ui::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
+  GameObject& go = GameObject::Create<RectTransform>(name, parent);
+  auto& canvas = go.AddComponent<engine::ui::Canvas>();
+  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
+  canvas.SetSortingOrder(sortingOrder);
+  auto& scaler = go.AddComponent<engine::ui::CanvasScaler>();
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetMatchWidthOrHeight(0.5f);
+  return canvas;
+}
 
 GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                      bool active) {

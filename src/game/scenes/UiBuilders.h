@@ -25,6 +25,7 @@
 
 namespace engine::ui {
 class Button;
+class Canvas;
 }
 
 namespace game {
@@ -200,6 +201,10 @@ struct SpriteRef {
 inline engine::ui::RectTransform& Rect(engine::GameObject& go) {
   return static_cast<engine::ui::RectTransform&>(go.transform());
 }
+
+/// A screen-overlay canvas drawn at `sortingOrder`, scaled from the 1080×1920 reference matching
+/// width and height halfway (portrait phones match either way; wide windows stay readable).
+engine::ui::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
 
 /// A rectangle of `size` at `position` from its anchor (the parent's centre by default).
 engine::GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,

@@ -446,6 +446,10 @@ GameObject& BuildMainView(engine::Transform* parent) {
   engine::Transform& root = go.transform();
 
   // Top bar: coins, gems and land deeds, the back button and the floor odometer.
+  // An opaque band under the counters: rows that scroll up past the shaft's top pass under it.
+  GameObject& band = MakeRect("TopBand", root, {0, -105}, {0, 210});
+  Rect(band).SetAnchors({0, 1}, {1, 1});
+  AddImage(band, {.color = kShaftBack});
   GameObject& bar = TopRect("TopBar", root, {0, -120}, {1080, 240});
   Pill coins = MakePill("Coins", bar.transform(), {-170, -60}, icons::kCoin);
   auto& coinCounter = coins.root->AddComponent<CoinCurrencyTopbarComponent>();
@@ -575,10 +579,10 @@ GameObject& BuildToolNotEnoughView(engine::Transform* parent) {
 GameObject& BuildShopView(engine::Transform* parent) {
   GameObject* panel = nullptr;
   engine::ui::Text* title = nullptr;
-  auto& view = MakeMinePopup<MineItemShopView>("MineItemShopView", parent, {900, 1100}, "NOT ENOUGH", panel, &title);
+  auto& view = MakeMinePopup<MineItemShopView>("MineItemShopView", parent, {900, 900}, "NOT ENOUGH", panel, &title);
   view._titleText = title;
   for (int i = 0; i < 3; ++i) {
-    GameObject& rowGo = MakeRect("Offer-" + std::to_string(i), panel->transform(), {0, 250.0f - 240.0f * i}, {780, 200});
+    GameObject& rowGo = MakeRect("Offer-" + std::to_string(i), panel->transform(), {0, 170.0f - 240.0f * i}, {780, 200});
     AddImage(rowGo, {.color = kPalette.shopRow, .sprite = "Panel/Rounded/30"});
     auto& row = rowGo.AddComponent<SingleItemPurchaseView>();
     GameObject& icon = MakeRect("Icon", rowGo.transform(), {-290, 0}, {130, 130});
@@ -598,7 +602,7 @@ GameObject& BuildShopView(engine::Transform* parent) {
     });
     view._singleItemPurchaseViews.emplace_back(&row);
   }
-  MakeButton("CloseButton", panel->transform(), {380, 470}, {90, 90},
+  MakeButton("CloseButton", panel->transform(), {380, 370}, {90, 90},
       {.label = "X", .font = 44, .face = kPalette.machineButton,
        .onClick = Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton)});
   return view.gameObject();

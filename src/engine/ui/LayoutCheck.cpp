@@ -221,17 +221,24 @@ bool TapReaches(const GameObject& go, glm::vec2 point) {
   return false;
 }
 
-void CollectPressables(const Transform& t, std::vector<Rect>& out) {
+bool Overlaps(const ScreenBox& box, const Rect& r) {
+  return box.min.x < r.xMax() && r.xMin() < box.max.x && box.min.y < r.yMax() && r.yMin() < box.max.y;
+}
+
+void CollectPressables(const Transform& t, const std::vector<Rect>& within, bool reachable, std::vector<Rect>& out) {
   const GameObject& go = t.gameObject();
   if (!go.activeInHierarchy()) return;
   if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go) && !Transparent(*rect)) {
     const ScreenBox screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
     const ScreenBox box = VisibleBox(*rect).Intersect(screen);
     const glm::vec2 size = box.max - box.min;
-    if (!box.Empty() && size.x * size.y < 0.9f * screen.max.x * screen.max.y && TapReaches(go, (box.min + box.max) * 0.5f))
+    // The raycast is the dear part: only elements that lie in one of the asked areas pay for it.
+    const bool asked = within.empty() || std::any_of(within.begin(), within.end(), [&](const Rect& r) { return Overlaps(box, r); });
+    if (!box.Empty() && asked &&
+        (!reachable || (size.x * size.y < 0.9f * screen.max.x * screen.max.y && TapReaches(go, (box.min + box.max) * 0.5f))))
       out.push_back(Rect::MinMax(box.min, box.max));
   }
-  for (std::size_t i = 0; i < t.childCount(); ++i) CollectPressables(t.GetChild(i), out);
+  for (std::size_t i = 0; i < t.childCount(); ++i) CollectPressables(t.GetChild(i), within, reachable, out);
 }
 
 const char* KindName(LayoutIssueKind kind) {
@@ -252,9 +259,15 @@ std::vector<LayoutIssue> CheckLayout(const Transform& root) {
   return issues;
 }
 
-std::vector<Rect> PressableScreenRects(const Transform& root) {
+std::vector<Rect> PressableScreenRects(const Transform& root, const std::vector<Rect>& within) {
   std::vector<Rect> out;
-  CollectPressables(root, out);
+  CollectPressables(root, within, true, out);
+  return out;
+}
+
+std::vector<Rect> VisiblePressableScreenRects(const Transform& root) {
+  std::vector<Rect> out;
+  CollectPressables(root, {}, false, out);
   return out;
 }
 

@@ -46,8 +46,14 @@ std::vector<LayoutIssue> CheckLayout(const Transform& root);
 /// Screen rectangles (pixels, the visible part) of the elements under `root` that the player can
 /// press, as CheckLayout finds them; elements that fill most of the screen, and those a tap at
 /// their centre does not reach (under an open popup's backdrop), are left out. For placing
-/// something (a hint's chat) where it hides none of them.
-std::vector<Rect> PressableScreenRects(const Transform& root);
+/// something (a hint's chat) where it hides none of them. With `within` given, only the elements
+/// that overlap one of its rectangles (screen pixels) are looked at, which is what a caller that
+/// asks every frame wants.
+std::vector<Rect> PressableScreenRects(const Transform& root, const std::vector<Rect>& within = {});
+/// Every visible element under `root` that takes taps, as screen rectangles, big or covered ones
+/// too, found without a raycast: cheap enough to tell from one frame to the next whether the
+/// screens under something moved.
+std::vector<Rect> VisiblePressableScreenRects(const Transform& root);
 /// One line per issue ("covered: Canvas/Panel/Button: ..."), empty when there are none.
 std::string DescribeLayoutIssues(const std::vector<LayoutIssue>& issues);
 

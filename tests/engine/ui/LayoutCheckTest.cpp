@@ -129,8 +129,16 @@ TEST_F(UiLayoutCheck, PressableRectsLeaveOutButtonsUnderAPopupsBackdrop) {
   ui::UpdateCanvases();
   EXPECT_TRUE(ui::PressableScreenRects(hud.transform()).empty()) << "both lie under the backdrop";
   EXPECT_EQ(ui::PressableScreenRects(screens.transform()).size(), 1u) << "the popup's own button";
+  // Without the raycast every visible button counts, the covered ones too.
+  EXPECT_EQ(ui::VisiblePressableScreenRects(hud.transform()).size(), 2u);
+  EXPECT_EQ(ui::VisiblePressableScreenRects(screens.transform()).size(), 1u);
   popup.gameObject().SetActive(false);
   EXPECT_EQ(ui::PressableScreenRects(hud.transform()).size(), 2u);
+  // Asked about one area, only the button lying in it is looked at.
+  const std::vector<ui::Rect> all = ui::PressableScreenRects(hud.transform());
+  const std::vector<ui::Rect> one = ui::PressableScreenRects(hud.transform(), {all[0]});
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0], all[0]);
 }
 
 }  // namespace

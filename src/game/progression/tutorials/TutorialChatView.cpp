@@ -74,13 +74,29 @@ void TutorialChatView::PlaceClearOfPointedAreas() {
   const std::vector<engine::ui::Rect> pointed = overlay ? overlay->PointedAreas() : std::vector<engine::ui::Rect>{};
   const int count = static_cast<int>(placements.size());
   const int first = std::clamp(preferred_, 0, count - 1);
-  // Buttons of the screens under the chat: a place that hides none of them is better.
-  std::vector<engine::ui::Rect> pressable;
+  // Buttons of the screens under the chat: a place that hides none of them is better. Only the
+  // buttons under one of the places matter (this runs every frame the chat shows).
+  std::vector<engine::ui::Rect> places;
+  places.reserve(placements.size());
+  for (int i = 0; i < count; ++i) places.push_back(PanelRectAt(i));
   const engine::ui::Canvas* own = panelObject->GetComponentInParent<engine::ui::Canvas>(true);
   const engine::ui::Canvas* ownRoot = own ? &const_cast<engine::ui::Canvas*>(own)->rootCanvas() : nullptr;
+  // Which buttons a tap reaches takes a raycast each: only look again when something under the
+  // chat, what the hint points at or the chat's own places moved since the last frame.
+  std::vector<engine::ui::Rect> seen = places;
+  seen.insert(seen.end(), pointed.begin(), pointed.end());
   for (engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvases()) {
     if (canvas == ownRoot) continue;
-    const auto rects = engine::ui::PressableScreenRects(canvas->transform());
+    const auto rects = engine::ui::VisiblePressableScreenRects(canvas->transform());
+    seen.insert(seen.end(), rects.begin(), rects.end());
+  }
+  if (current_ >= 0 && first == placedFor_ && seen == lastSeen_) return;
+  lastSeen_ = std::move(seen);
+  placedFor_ = first;
+  std::vector<engine::ui::Rect> pressable;
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::RootCanvases()) {
+    if (canvas == ownRoot) continue;
+    const auto rects = engine::ui::PressableScreenRects(canvas->transform(), places);
     pressable.insert(pressable.end(), rects.begin(), rects.end());
   }
   auto overlaps = [](const engine::ui::Rect& a, const engine::ui::Rect& r) {

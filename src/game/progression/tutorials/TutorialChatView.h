@@ -81,6 +81,9 @@ class TutorialChatView : public BaseView {
   engine::RoutineHandle effect_;
   int preferred_ = 0;
   int current_ = -1;
+  // What the last placement was chosen for: the preferred place and every rectangle it looked at.
+  int placedFor_ = -1;
+  std::vector<engine::ui::Rect> lastSeen_;
 };
 
 /// One chat line wired to a step's events.

@@ -26,7 +26,7 @@
 // ----------------------------------
 // `ReadValue(json, out, ctx)` reads any of:
 //   bool, integers (range-checked; 3.0 is accepted as 3), float/double (also the strings
-//   "Infinity", "-Infinity", "NaN"), std::string, nlohmann::json (copied as is), enums (their
+//   "Infinity", "-Infinity", "NaN"), std::string, nlohmann::json / ordered_json (copied as is), enums (their
 //   integer value, unless the enum has its own reader), std::vector<T>, std::map<int-like, T>
 //   (a JSON object with decimal string keys), std::map<std::string, T>, std::optional<T>
 //   (null → empty), std::shared_ptr<T> / std::unique_ptr<T> (null → empty; polymorphic T with
@@ -43,6 +43,10 @@
 //       engine::ReadOptional(j, "cost", b.cost, ctx);      // keeps the member's default when absent
 //       engine::ReadOptional(j, "rewards", b.rewards, ctx); // std::vector<std::shared_ptr<Reward>>
 //     }
+// `json` may be a nlohmann::json or a nlohmann::ordered_json: every reader here is a template on
+// the JSON type, so data whose key order matters (a saved map "in the order first written") is
+// read from an ordered_json without being re-sorted. A user reader taking one type is handed the
+// other by nlohmann's conversion; one that cares about order takes `const nlohmann::ordered_json&`.
 // Unknown keys are ignored. Exceptions thrown inside a reader are caught and logged at the
 // field being read. Readers keep going after an error so one pass reports every problem.
 
@@ -86,14 +90,29 @@ inline constexpr bool kIsCharType = std::is_same_v<T, char> || std::is_same_v<T,
                                     std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
                                     std::is_same_v<T, char32_t>;
 
-template <class T>
-concept HasMemberRead = requires(T& t, const nlohmann::json& j, ReadContext& c) { t.Read(j, c); };
+/// Any nlohmann JSON type: nlohmann::json (keys sorted) or nlohmann::ordered_json (keys in the
+/// order they were written). A reader taking one is handed the other through a conversion.
+template <class J>
+inline constexpr bool kIsJson = nlohmann::detail::is_basic_json<J>::value;
 
-template <class T>
-concept HasFreeRead = requires(T& t, const nlohmann::json& j, ReadContext& c) { Read(j, t, c); };
+template <class T, class J = nlohmann::json>
+concept HasMemberRead = requires(T& t, const J& j, ReadContext& c) { t.Read(j, c); };
 
-template <class T>
-concept HasFromJson = requires(T& t, const nlohmann::json& j) { j.get_to(t); };
+template <class T, class J = nlohmann::json>
+concept HasFreeRead = requires(T& t, const J& j, ReadContext& c) { Read(j, t, c); };
+
+template <class T, class J = nlohmann::json>
+concept HasFromJson = requires(T& t, const J& j) { j.get_to(t); };
+
+/// `j` as a nlohmann::json, for the parts of the reader (type registries) that take only that.
+template <class J>
+decltype(auto) AsJson(const J& j) {
+  if constexpr (std::is_same_v<J, nlohmann::json>) {
+    return (j);
+  } else {
+    return nlohmann::json(j);
+  }
+}
 
 /// nlohmann messages start with "[json.exception.type_error.302] "; the tag means nothing to a content author.
 inline std::string JsonMessage(const std::exception& e) {
@@ -104,21 +123,21 @@ inline std::string JsonMessage(const std::exception& e) {
   return std::string(what);
 }
 
-template <class T>
-void ReadInteger(const nlohmann::json& j, T& out, ReadContext& ctx) {
+template <class T, class J>
+void ReadInteger(const J& j, T& out, ReadContext& ctx) {
   auto outOfRange = [&] {
     ctx.FieldError("value " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
                    ".." + std::to_string(std::numeric_limits<T>::max()) + ")");
   };
   if (j.is_number_unsigned()) {
-    const auto value = j.get<std::uint64_t>();
+    const auto value = j.template get<std::uint64_t>();
     if (std::in_range<T>(value)) out = static_cast<T>(value); else outOfRange();
   } else if (j.is_number_integer()) {
-    const auto value = j.get<std::int64_t>();
+    const auto value = j.template get<std::int64_t>();
     if (std::in_range<T>(value)) out = static_cast<T>(value); else outOfRange();
   } else if (j.is_number_float()) {
     // Editors sometimes write whole numbers as 3.0; anything with a fraction is a content error.
-    const double value = j.get<double>();
+    const double value = j.template get<double>();
     if (!std::isfinite(value) || std::floor(value) != value) {
       ctx.FieldError("expected integer, got " + j.dump());
     } else if (value < -9.2e18 || value > 9.2e18 || !std::in_range<T>(static_cast<std::int64_t>(value))) {
@@ -131,10 +150,10 @@ void ReadInteger(const nlohmann::json& j, T& out, ReadContext& ctx) {
   }
 }
 
-template <class T>
-void ReadFloat(const nlohmann::json& j, T& out, ReadContext& ctx) {
+template <class T, class J>
+void ReadFloat(const J& j, T& out, ReadContext& ctx) {
   if (j.is_number()) {
-    const double value = j.get<double>();
+    const double value = j.template get<double>();
     if (ctx.FiniteNumbersOnly() && !(std::abs(value) <= static_cast<double>(std::numeric_limits<T>::max()))) {
       ctx.FieldError("value " + j.dump() + " is out of range for a finite number");
       return;
@@ -149,7 +168,7 @@ void ReadFloat(const nlohmann::json& j, T& out, ReadContext& ctx) {
     }
   } else if (j.is_string()) {
     // JSON has no infinity; editors write step tangents as these strings.
-    const auto& text = j.get_ref<const std::string&>();
+    const auto& text = j.template get_ref<const std::string&>();
     if (ctx.FiniteNumbersOnly()) {
       ctx.FieldError("expected finite number, got string \"" + text + "\"");
     } else if (text == "Infinity" || text == "inf" || text == "+Infinity") {
@@ -166,8 +185,8 @@ void ReadFloat(const nlohmann::json& j, T& out, ReadContext& ctx) {
   }
 }
 
-template <class T>
-void ReadVector(const nlohmann::json& j, T& out, ReadContext& ctx) {
+template <class T, class J>
+void ReadVector(const J& j, T& out, ReadContext& ctx) {
   if (!j.is_array()) {
     ctx.TypeError("array", j.type_name());
     return;
@@ -183,8 +202,8 @@ void ReadVector(const nlohmann::json& j, T& out, ReadContext& ctx) {
   out = std::move(result);
 }
 
-template <class T>
-void ReadMap(const nlohmann::json& j, T& out, ReadContext& ctx) {
+template <class T, class J>
+void ReadMap(const J& j, T& out, ReadContext& ctx) {
   using Key = typename T::key_type;
   constexpr bool kIntKeys = std::is_integral_v<Key> && !std::is_same_v<Key, bool> && !kIsCharType<Key>;
   static_assert(kIntKeys || std::is_same_v<Key, std::string>, "asset maps are keyed by integers or strings");
@@ -216,11 +235,11 @@ void ReadMap(const nlohmann::json& j, T& out, ReadContext& ctx) {
 }
 
 /// Reads the object a pointer field points to: null → empty; "$type" dispatch for registered bases.
-template <class T>
-std::unique_ptr<T> ReadPointee(const nlohmann::json& j, ReadContext& ctx) {
+template <class T, class J>
+std::unique_ptr<T> ReadPointee(const J& j, ReadContext& ctx) {
   if (j.is_null()) return nullptr;
   if constexpr (std::is_polymorphic_v<T>) {
-    if (std::is_abstract_v<T> || !TypeRegistry<T>::IsEmpty()) return TypeRegistry<T>::Create(j, ctx);
+    if (std::is_abstract_v<T> || !TypeRegistry<T>::IsEmpty()) return TypeRegistry<T>::Create(AsJson(j), ctx);
   }
   if constexpr (std::is_abstract_v<T>) {
     return nullptr;  // Unreachable: abstract types always go through the registry above.
@@ -247,8 +266,8 @@ std::unique_ptr<T> ReadPointee(const nlohmann::json& j, ReadContext& ctx) {
 
 enum class Lookup { NotObject, Absent, Found };
 
-inline Lookup FindField(const nlohmann::json& j, std::string_view name, const nlohmann::json*& found,
-                        ReadContext& ctx) {
+template <class J>
+Lookup FindField(const J& j, std::string_view name, const J*& found, ReadContext& ctx) {
   if (!j.is_object()) {
     // Logged once per object, not once per field its reader asks for.
     ctx.TypeError("object", j.type_name(), true);
@@ -264,12 +283,13 @@ inline Lookup FindField(const nlohmann::json& j, std::string_view name, const nl
 
 /// Reads `j` into `out` (see the convention above). Returns false when this value reported an
 /// error; `out` may then be partly filled.
-template <class T>
-bool ReadValue(const nlohmann::json& j, T& out, ReadContext& ctx) {
+template <class T, class J>
+bool ReadValue(const J& j, T& out, ReadContext& ctx) {
   static_assert(!std::is_const_v<T>, "cannot read into a const value");
+  static_assert(detail::kIsJson<J>, "ReadValue reads nlohmann::json or nlohmann::ordered_json values");
   const int before = ctx.ErrorCount();
   if constexpr (std::is_same_v<T, bool>) {
-    if (j.is_boolean()) out = j.get<bool>(); else ctx.TypeError("boolean", j.type_name());
+    if (j.is_boolean()) out = j.template get<bool>(); else ctx.TypeError("boolean", j.type_name());
   } else if constexpr (detail::kIsCharType<T>) {
     static_assert(detail::kAlwaysFalse<T>, "read characters as std::string or integers as int");
   } else if constexpr (std::is_integral_v<T>) {
@@ -277,16 +297,17 @@ bool ReadValue(const nlohmann::json& j, T& out, ReadContext& ctx) {
   } else if constexpr (std::is_floating_point_v<T>) {
     detail::ReadFloat(j, out, ctx);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (j.is_string()) out = j.get_ref<const std::string&>(); else ctx.TypeError("string", j.type_name());
-  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-    out = j;
-  } else if constexpr (detail::HasMemberRead<T>) {
+    if (j.is_string()) out = j.template get_ref<const std::string&>(); else ctx.TypeError("string", j.type_name());
+  } else if constexpr (detail::kIsJson<T>) {
+    // Copied as is; an ordered_json target keeps the source's key order when the source has one.
+    if constexpr (std::is_same_v<T, J>) out = j; else out = T(j);
+  } else if constexpr (detail::HasMemberRead<T, J>) {
     try {
       out.Read(j, ctx);
     } catch (const std::exception& e) {
       ctx.FieldError(detail::JsonMessage(e));
     }
-  } else if constexpr (detail::HasFreeRead<T>) {
+  } else if constexpr (detail::HasFreeRead<T, J>) {
     try {
       Read(j, out, ctx);
     } catch (const std::exception& e) {
@@ -311,7 +332,7 @@ bool ReadValue(const nlohmann::json& j, T& out, ReadContext& ctx) {
   } else if constexpr (std::is_enum_v<T>) {
     std::underlying_type_t<T> raw{};
     if (ReadValue(j, raw, ctx)) out = static_cast<T>(raw);
-  } else if constexpr (detail::HasFromJson<T>) {
+  } else if constexpr (detail::HasFromJson<T, J>) {
     try {
       j.get_to(out);
     } catch (const std::exception& e) {
@@ -327,9 +348,9 @@ bool ReadValue(const nlohmann::json& j, T& out, ReadContext& ctx) {
 
 /// Reads field `name` of object `j`. Required: absent logs "<file>: missing field '<path>'".
 /// Optional: absent or null keeps `out` as it is. Returns true when the field was read without error.
-template <class T>
-bool ReadField(const nlohmann::json& j, std::string_view name, T& out, ReadContext& ctx, FieldMode mode) {
-  const nlohmann::json* value = nullptr;
+template <class T, class J>
+bool ReadField(const J& j, std::string_view name, T& out, ReadContext& ctx, FieldMode mode) {
+  const J* value = nullptr;
   switch (detail::FindField(j, name, value, ctx)) {
     case detail::Lookup::NotObject:
       return false;
@@ -345,22 +366,22 @@ bool ReadField(const nlohmann::json& j, std::string_view name, T& out, ReadConte
 }
 
 /// ReadField with FieldMode::Required.
-template <class T>
-bool ReadRequired(const nlohmann::json& j, std::string_view name, T& out, ReadContext& ctx) {
+template <class T, class J>
+bool ReadRequired(const J& j, std::string_view name, T& out, ReadContext& ctx) {
   return ReadField(j, name, out, ctx, FieldMode::Required);
 }
 
 /// ReadField with FieldMode::Optional.
-template <class T>
-bool ReadOptional(const nlohmann::json& j, std::string_view name, T& out, ReadContext& ctx) {
+template <class T, class J>
+bool ReadOptional(const J& j, std::string_view name, T& out, ReadContext& ctx) {
   return ReadField(j, name, out, ctx, FieldMode::Optional);
 }
 
 /// Reads field `name` like ReadOptional, but a bad value is only a warning ending in
 /// `consequence` ("; it reads as 0") and `out` keeps its value: for a value the reader can do
 /// without. Returns true when the field was present and read.
-template <class T>
-bool ReadTolerated(const nlohmann::json& j, std::string_view name, T& out, ReadContext& ctx, std::string consequence) {
+template <class T, class J>
+bool ReadTolerated(const J& j, std::string_view name, T& out, ReadContext& ctx, std::string consequence) {
   const int before = ctx.WarningCount();
   T value = out;
   bool read = false;
@@ -375,12 +396,13 @@ bool ReadTolerated(const nlohmann::json& j, std::string_view name, T& out, ReadC
 
 /// Reads an enum written by name ("Blend"), or as the integer of one of the listed values.
 /// Anything else is an error listing the accepted names.
-template <class E>
-bool ReadEnumByName(const nlohmann::json& j, E& out, ReadContext& ctx,
+template <class E, class J>
+bool ReadEnumByName(const J& j, E& out, ReadContext& ctx,
                     std::initializer_list<std::pair<std::string_view, E>> names) {
   static_assert(std::is_enum_v<E>, "ReadEnumByName reads enums");
+  static_assert(detail::kIsJson<J>, "ReadEnumByName reads nlohmann::json or nlohmann::ordered_json values");
   if (j.is_string()) {
-    const auto& text = j.get_ref<const std::string&>();
+    const auto& text = j.template get_ref<const std::string&>();
     for (const auto& [name, value] : names) {
       if (name == text) {
         out = value;
@@ -388,7 +410,7 @@ bool ReadEnumByName(const nlohmann::json& j, E& out, ReadContext& ctx,
       }
     }
   } else if (j.is_number_integer()) {
-    const auto raw = j.get<std::int64_t>();
+    const auto raw = j.template get<std::int64_t>();
     for (const auto& [name, value] : names) {
       if (static_cast<std::int64_t>(value) == raw) {
         out = value;

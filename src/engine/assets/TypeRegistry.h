@@ -18,8 +18,8 @@
 
 namespace engine {
 
-template <class T>
-bool ReadValue(const nlohmann::json& j, T& out, ReadContext& ctx);
+template <class T, class J>
+bool ReadValue(const J& j, T& out, ReadContext& ctx);
 
 namespace detail {
 /// Readable C++ name of a type for error lines, e.g. "game::Reward".

@@ -202,6 +202,47 @@ TEST_F(AssetsReadTest, IntKeyedMapsOfPlainAndPolymorphicValues) {
   EXPECT_EQ(item->itemID, 9);
 }
 
+// A reader that keeps a map's key order: the same field rules, read from an ordered_json.
+struct Notes {
+  int version = 0;
+  nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+  std::map<int, nlohmann::ordered_json> byId;
+};
+
+void Read(const nlohmann::ordered_json& j, Notes& n, ReadContext& ctx) {
+  engine::ReadRequired(j, "version", n.version, ctx);
+  engine::ReadOptional(j, "entries", n.entries, ctx);
+  engine::ReadOptional(j, "byId", n.byId, ctx);
+}
+
+TEST_F(AssetsReadTest, OrderedJsonReadsWithTheSameRulesAndKeepsKeyOrder) {
+  using nlohmann::ordered_json;
+  const ordered_json j = ordered_json::parse(
+      R"({"version":2,"entries":{"zeta":1,"alpha":2,"mid":3},"byId":{"7":{"b":1,"a":2}},"costs":[{"currencyID":1,"amount":5}]})");
+  ReadContext ctx("notes.json");
+  Notes notes;
+  EXPECT_TRUE(engine::ReadValue(j, notes, ctx));
+  EXPECT_EQ(notes.version, 2);
+  EXPECT_EQ(notes.entries.dump(), R"({"zeta":1,"alpha":2,"mid":3})") << "an ordered_json field keeps the saved key order";
+  EXPECT_EQ(notes.byId.at(7).dump(), R"({"b":1,"a":2})") << "so does an ordered_json inside a map";
+  // A reader written for nlohmann::json is handed an ordered_json through a conversion.
+  std::vector<Cost> costs;
+  EXPECT_TRUE(engine::ReadRequired(j, "costs", costs, ctx));
+  ASSERT_EQ(costs.size(), 1u);
+  EXPECT_EQ(costs[0].amount, 5);
+  EXPECT_TRUE(ctx.Ok());
+
+  // Errors name the same field paths as with nlohmann::json.
+  ReadContext bad("notes.json");
+  Notes broken;
+  EXPECT_FALSE(engine::ReadValue(ordered_json::parse(R"({"version":1.5,"byId":{"x":{}}})"), broken, bad));
+  EXPECT_TRUE(capture_.Contains("notes.json: field 'version': expected integer, got 1.5"));
+  EXPECT_TRUE(capture_.Contains("notes.json: field 'byId[\"x\"]': key is not a decimal integer"));
+  ReadContext missing("notes.json");
+  EXPECT_FALSE(engine::ReadValue(ordered_json::object(), broken, missing));
+  EXPECT_TRUE(capture_.Contains("notes.json: missing field 'version'"));
+}
+
 TEST_F(AssetsReadTest, IntKeyedMapRejectsBadAndDuplicateKeys) {
   const struct {
     const char* json;

@@ -74,7 +74,7 @@ class PersistantVariable {
       if (text->empty() || *text == "null") return std::nullopt;
       try {
         if constexpr (kHasRecordReader) {
-          auto json = nlohmann::json::parse(*text);
+          auto json = nlohmann::ordered_json::parse(*text);
           engine::ReadContext ctx = RecordContext(key_);
           if (std::optional<T> record = ReadRecord<T>(json, ctx)) return record;
           persistant_detail::QuarantineRecord(key_, *text, persistant_detail::FirstProblem(ctx));

@@ -26,6 +26,8 @@ namespace game {
 //     InventoryPlayerData: field 'inventoryItemDatas[0].amount': expected integer, got 1.5
 // A record with any error is refused as a whole: PersistantVariable keeps its text aside and the
 // record's owner starts from its first-run defaults, while every other record reads as before.
+// Saved text is parsed as nlohmann::ordered_json, so a record whose maps keep the order their keys
+// were first written (the mine's cells) takes `const nlohmann::ordered_json&` and reads it as saved.
 
 /// A context for reading the record saved under `key` (numbers must be finite).
 inline engine::ReadContext RecordContext(std::string key) {
@@ -35,8 +37,8 @@ inline engine::ReadContext RecordContext(std::string key) {
 }
 
 /// Reads `j` as record T with the rules above; nullopt after an error (`ctx` holds the lines).
-template <class T>
-std::optional<T> ReadRecord(const nlohmann::json& j, engine::ReadContext& ctx) {
+template <class T, class J>
+std::optional<T> ReadRecord(const J& j, engine::ReadContext& ctx) {
   T record{};
   if (!engine::ReadValue(j, record, ctx)) return std::nullopt;
   return record;
@@ -47,7 +49,7 @@ std::optional<T> ReadRecord(const nlohmann::json& j, engine::ReadContext& ctx) {
 template <class T>
 void ReadRecordOrThrow(const nlohmann::ordered_json& j, T& out, const char* name) {
   engine::ReadContext ctx = RecordContext(name);
-  std::optional<T> record = ReadRecord<T>(nlohmann::json(j), ctx);
+  std::optional<T> record = ReadRecord<T>(j, ctx);
   if (!record) throw std::runtime_error(ctx.Errors().empty() ? std::string(name) + ": unreadable" : ctx.Errors().front());
   out = std::move(*record);
 }

@@ -1,11 +1,15 @@
 // The mine record's operations and its JSON form, written side by side in key order.
 #include "game/minigames/mine/MinePlayerData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
-#include "engine/core/Log.h"
+#include "engine/assets/JsonRead.h"
+#include "game/foundation/save/RecordReader.h"
 
 namespace game {
 namespace {
@@ -19,23 +23,40 @@ bool ParseId(const std::string& text, int& out) {
   return ec == std::errc() && ptr == end;
 }
 
-float NumberOr(const Json& j, const char* key, float fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_number()) return fallback;
-  return it->get<float>();
+// The cell keys the mine writes, by the kind of value each holds. Other keys are kept as saved.
+constexpr std::string_view kIntCellKeys[] = {"BlockType", "CurrentBlockCount", "Level", "ItemID"};
+constexpr std::string_view kBoolCellKeys[] = {"IsCellBlock", "HasItem", "IsOpen", "isBlasted", "isItemUnlocked"};
+
+bool IsOneOf(std::string_view key, const auto& keys) { return std::find(std::begin(keys), std::end(keys), key) != std::end(keys); }
+
+/// Checks the values of a cell's `data` map: a count or id must be a whole int, a flag a boolean
+/// (or 0/1, which older saves hold); null counts as missing. The map itself is kept as saved.
+void CheckCellValues(const Json& data, engine::ReadContext& ctx) {
+  for (auto it = data.begin(); it != data.end(); ++it) {
+    if (it->is_null()) continue;
+    auto scope = ctx.Field(it.key());
+    if (IsOneOf(it.key(), kIntCellKeys)) {
+      int value = 0;
+      engine::ReadValue(*it, value, ctx);
+    } else if (IsOneOf(it.key(), kBoolCellKeys) && !it->is_boolean()) {
+      if (!it->is_number_integer() || (it->template get<long long>() != 0 && it->template get<long long>() != 1))
+        ctx.FieldError("expected boolean, got " + it->dump());
+    }
+  }
 }
 
 }  // namespace
 
 void to_json(Json& j, const CustomVector3& v) { j = Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
 
-void from_json(const Json& j, CustomVector3& v) {
+void Read(const Json& j, CustomVector3& v, engine::ReadContext& ctx) {
   v = CustomVector3();
-  if (!j.is_object()) return;
-  v.x = NumberOr(j, "x", 0.0f);
-  v.y = NumberOr(j, "y", 0.0f);
-  v.z = NumberOr(j, "z", 0.0f);
+  engine::ReadOptional(j, "x", v.x, ctx);
+  engine::ReadOptional(j, "y", v.y, ctx);
+  engine::ReadOptional(j, "z", v.z, ctx);
 }
+
+void from_json(const Json& j, CustomVector3& v) { ReadRecordOrThrow(j, v, "CustomVector3"); }
 
 int MineCellConfig::GetInt(const std::string& key, int fallback) const {
   auto it = data.find(key);
@@ -79,13 +100,27 @@ void to_json(Json& j, const MineCellConfig& c) {
   j["IsCellBLock"] = c.IsCellBLock();
 }
 
-void from_json(const Json& j, MineCellConfig& c) {
+void Read(const Json& j, MineCellConfig& c, engine::ReadContext& ctx) {
   c.data = Json::object();
-  if (!j.is_object()) return;
-  if (auto it = j.find("data"); it != j.end() && it->is_object()) c.data = *it;
+  if (!j.is_object()) {
+    ctx.TypeError("object", j.type_name());
+    return;
+  }
+  if (auto it = j.find("data"); it != j.end() && !it->is_null()) {
+    auto scope = ctx.Field("data");
+    if (it->is_object()) {
+      CheckCellValues(*it, ctx);
+      c.data = *it;  // ordered_json: the keys stay in the order they were first written
+    } else {
+      ctx.TypeError("object", it->type_name());
+    }
+  }
   // The property repeats the key inside the map; it is applied after the map.
-  if (auto it = j.find("IsCellBLock"); it != j.end() && it->is_boolean()) c.SetIsCellBLock(it->get<bool>());
+  bool isCellBlock = true;
+  if (engine::ReadOptional(j, "IsCellBLock", isCellBlock, ctx)) c.SetIsCellBLock(isCellBlock);
 }
+
+void from_json(const Json& j, MineCellConfig& c) { ReadRecordOrThrow(j, c, "MineCellConfig"); }
 
 void MinePlayerData::SaveCellData(int areaId, int cellId, MineCellConfigPtr config) {
   cellData[areaId][cellId] = std::move(config);
@@ -134,8 +169,10 @@ glm::vec3 MinePlayerData::AreaPositionOf(const Json& entry) {
   if (!entry.is_object()) return glm::vec3(0.0f);
   auto it = entry.find(kAreaPositionKey);
   if (it == entry.end() || it->is_null()) return glm::vec3(0.0f);
+  // Entries were checked when the record was read; an unreadable position here reads as zero.
+  engine::ReadContext ctx("AreaPosition", false);
   CustomVector3 v;
-  from_json(*it, v);
+  if (!engine::ReadValue(*it, v, ctx)) return glm::vec3(0.0f);
   return v.GetVector();
 }
 
@@ -157,41 +194,61 @@ void to_json(Json& j, const MinePlayerData& d) {
   j["loadedAreaData"] = std::move(areas);
 }
 
-void from_json(const Json& j, MinePlayerData& d) {
+void Read(const Json& j, MinePlayerData& d, engine::ReadContext& ctx) {
   d = MinePlayerData();
   if (!j.is_object()) {
-    engine::Log::Warning("MinePlayerData: the record is not an object; the mine starts afresh");
+    ctx.TypeError("object", j.type_name());
     return;
   }
-  if (auto cells = j.find("cellData"); cells != j.end() && cells->is_object()) {
-    for (auto area = cells->begin(); area != cells->end(); ++area) {
-      int areaId = 0;
-      if (!ParseId(area.key(), areaId) || !area.value().is_object()) {
-        engine::Log::Warning("MinePlayerData: skipping cellData entry '" + area.key() + "'");
-        continue;
-      }
-      for (auto cell = area.value().begin(); cell != area.value().end(); ++cell) {
-        int cellId = 0;
-        if (!ParseId(cell.key(), cellId) || !cell.value().is_object()) {
-          engine::Log::Warning("MinePlayerData: skipping cell '" + cell.key() + "' of area " + area.key());
+  // An entry whose id is not a decimal number, or that is not an object, cannot belong to any
+  // area or cell: it is skipped with a warning and the rest of the mine is kept. A bad value
+  // inside a cell or a position refuses the record, as in every other record.
+  if (auto cells = j.find("cellData"); cells != j.end() && !cells->is_null()) {
+    auto cellsScope = ctx.Field("cellData");
+    if (!cells->is_object()) {
+      ctx.TypeError("object", cells->type_name());
+    } else {
+      for (auto area = cells->begin(); area != cells->end(); ++area) {
+        auto areaScope = ctx.Key(area.key());
+        int areaId = 0;
+        if (!ParseId(area.key(), areaId) || !area.value().is_object()) {
+          ctx.Warning("not an area of cells; skipping cellData entry '" + area.key() + "'");
           continue;
         }
-        auto config = std::make_shared<MineCellConfig>();
-        from_json(cell.value(), *config);
-        d.cellData[areaId][cellId] = std::move(config);
+        for (auto cell = area.value().begin(); cell != area.value().end(); ++cell) {
+          auto cellScope = ctx.Key(cell.key());
+          int cellId = 0;
+          if (!ParseId(cell.key(), cellId) || !cell.value().is_object()) {
+            ctx.Warning("not a cell; skipping cell '" + cell.key() + "' of area " + area.key());
+            continue;
+          }
+          auto config = std::make_shared<MineCellConfig>();
+          engine::ReadValue(cell.value(), *config, ctx);
+          d.cellData[areaId][cellId] = std::move(config);
+        }
       }
     }
   }
-  if (auto areas = j.find("loadedAreaData"); areas != j.end() && areas->is_object()) {
-    for (auto area = areas->begin(); area != areas->end(); ++area) {
-      int areaId = 0;
-      if (!ParseId(area.key(), areaId) || !area.value().is_object()) {
-        engine::Log::Warning("MinePlayerData: skipping loadedAreaData entry '" + area.key() + "'");
-        continue;
+  if (auto areas = j.find("loadedAreaData"); areas != j.end() && !areas->is_null()) {
+    auto areasScope = ctx.Field("loadedAreaData");
+    if (!areas->is_object()) {
+      ctx.TypeError("object", areas->type_name());
+    } else {
+      for (auto area = areas->begin(); area != areas->end(); ++area) {
+        auto areaScope = ctx.Key(area.key());
+        int areaId = 0;
+        if (!ParseId(area.key(), areaId) || !area.value().is_object()) {
+          ctx.Warning("not an area entry; skipping loadedAreaData entry '" + area.key() + "'");
+          continue;
+        }
+        CustomVector3 position;
+        engine::ReadOptional(area.value(), MinePlayerData::kAreaPositionKey, position, ctx);
+        d.loadedAreaData[areaId] = area.value();
       }
-      d.loadedAreaData[areaId] = area.value();
     }
   }
 }
+
+void from_json(const Json& j, MinePlayerData& d) { ReadRecordOrThrow(j, d, "MinePlayerData"); }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ReadContext.h"
+
 namespace game {
 
 /// The stored form of an area position.
@@ -24,7 +26,9 @@ struct CustomVector3 {
 };
 
 void to_json(nlohmann::ordered_json& j, const CustomVector3& v);
-/// Missing or non-numeric members read as 0.
+/// A missing member reads as 0; one that is not a finite number is an error.
+void Read(const nlohmann::ordered_json& j, CustomVector3& v, engine::ReadContext& ctx);
+/// Read through the record reader; throws on a bad member.
 void from_json(const nlohmann::ordered_json& j, CustomVector3& v);
 
 /// One cell's saved state: a map of text keys to bools and ints. Keys are only added or
@@ -56,7 +60,10 @@ class MineCellConfig {
 using MineCellConfigPtr = std::shared_ptr<MineCellConfig>;
 
 void to_json(nlohmann::ordered_json& j, const MineCellConfig& c);
-/// Reads "data" before "IsCellBLock", since the flag lives inside the map.
+/// Reads "data" (kept in its saved key order) before "IsCellBLock", since the flag lives inside
+/// the map. A count or id that is not a whole int, or a flag that is not a boolean (or 0/1), is an error.
+void Read(const nlohmann::ordered_json& j, MineCellConfig& c, engine::ReadContext& ctx);
+/// Read through the record reader; throws on a bad value.
 void from_json(const nlohmann::ordered_json& j, MineCellConfig& c);
 
 /// The whole mine record. Written whole at every change through MineDataManager.
@@ -88,8 +95,12 @@ struct MinePlayerData {
 };
 
 void to_json(nlohmann::ordered_json& j, const MinePlayerData& d);
-/// Tolerant: entries with keys that are not decimal ids, or with values of the wrong kind, are
-/// skipped with one log line each; every other entry is kept.
+/// The record reader (RecordReader.h) of "MinePlayerData", reading the saved text as ordered JSON
+/// so every cell's keys keep their order. An entry whose key is not a decimal id, or that is not
+/// an object, is skipped with a warning naming it and every other entry is kept; a bad value in a
+/// cell or an area position is an error, and the record is refused.
+void Read(const nlohmann::ordered_json& j, MinePlayerData& d, engine::ReadContext& ctx);
+/// Read through the record reader; throws on an error (warnings only log).
 void from_json(const nlohmann::ordered_json& j, MinePlayerData& d);
 
 }  // namespace game

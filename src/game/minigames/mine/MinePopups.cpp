@@ -8,7 +8,9 @@
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/save/DataManager.h"
+#include "game/foundation/save/PersistantVariable.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
+#include "game/foundation/save/RecordReader.h"
 #include "game/foundation/time/TimeManager.h"
 #include "game/interface/effects/VFXView.h"
 #include "game/interface/views/ToastMessageView.h"
@@ -272,32 +274,41 @@ void to_json(nlohmann::json& j, const MineToolAdSaveDataConfig& d) {
   j = nlohmann::json{{"endTime", d.endTime.ToString("o")}, {"watchAdsCount", counts}};
 }
 
-void from_json(const nlohmann::json& j, MineToolAdSaveDataConfig& d) {
+void Read(const nlohmann::json& j, MineToolAdSaveDataConfig& d, engine::ReadContext& ctx) {
   d = MineToolAdSaveDataConfig();
-  if (!j.is_object()) return;
-  if (auto it = j.find("endTime"); it != j.end() && it->is_string()) engine::DateTime::TryParse(it->get<std::string>(), d.endTime);
-  if (auto it = j.find("watchAdsCount"); it != j.end() && it->is_object())
-    for (auto e = it->begin(); e != it->end(); ++e)
-      if (e.value().is_number_integer()) d.watchAdsCount[static_cast<MineToolType>(std::atoi(e.key().c_str()))] = e.value().get<int>();
+  std::string endTime;
+  if (engine::ReadOptional(j, "endTime", endTime, ctx) && !engine::DateTime::TryParse(endTime, d.endTime)) {
+    auto field = ctx.Field("endTime");
+    ctx.FieldError("'" + endTime + "' is not a date and time");
+  }
+  std::map<int, int> counts;
+  engine::ReadOptional(j, "watchAdsCount", counts, ctx);
+  for (const auto& [tool, n] : counts) d.watchAdsCount[static_cast<MineToolType>(tool)] = n;
 }
 
+void from_json(const nlohmann::json& j, MineToolAdSaveDataConfig& d) { ReadRecordOrThrow(j, d, MineToolShopManager::Mine_Tool_Ads_Data); }
+
 void BaseRewardADConfig::Import(const nlohmann::json& s) {
-  auto get = [&](const char* key, auto fallback) {
-    auto it = s.find(key);
-    if (it == s.end() || it->is_null()) return fallback;
-    try {
-      return it->template get<decltype(fallback)>();
-    } catch (...) {
-      return fallback;
-    }
-  };
-  isEnable = get(IS_ENABLE, true);
-  totalAd = get(TOTAL_AD, 3);
-  resetTimeInSeconds = get(RESET_TIME_IN_SECONDS, 7200);
-  minLevel = get(MIN_LEVEL, 0);
-  maxLevel = get(MAX_LEVEL, 33);
-  minDayRetain = get(MIN_DAY_RETAIN, 0);
-  maxDayRetain = get(MAX_DAY_RETAIN, 30000);
+  // Remote settings: an absent key takes its default; a bad value leaves every limit at its
+  // default rather than mixing tuned and untuned values.
+  const BaseRewardADConfig defaults;
+  BaseRewardADConfig read;
+  engine::ReadContext ctx("Mine tool ad settings");
+  engine::ReadOptional(s, IS_ENABLE, read.isEnable, ctx);
+  engine::ReadOptional(s, TOTAL_AD, read.totalAd, ctx);
+  engine::ReadOptional(s, RESET_TIME_IN_SECONDS, read.resetTimeInSeconds, ctx);
+  engine::ReadOptional(s, MIN_LEVEL, read.minLevel, ctx);
+  engine::ReadOptional(s, MAX_LEVEL, read.maxLevel, ctx);
+  engine::ReadOptional(s, MIN_DAY_RETAIN, read.minDayRetain, ctx);
+  engine::ReadOptional(s, MAX_DAY_RETAIN, read.maxDayRetain, ctx);
+  const BaseRewardADConfig& use = ctx.Ok() ? read : defaults;
+  isEnable = use.isEnable;
+  totalAd = use.totalAd;
+  resetTimeInSeconds = use.resetTimeInSeconds;
+  minLevel = use.minLevel;
+  maxLevel = use.maxLevel;
+  minDayRetain = use.minDayRetain;
+  maxDayRetain = use.maxDayRetain;
 }
 
 nlohmann::json BaseRewardADConfig::Export() const {
@@ -335,8 +346,17 @@ void MineToolShopManager::Init() {
   const std::string text = PlayerPrefbsHelper::GetString(Mine_Tool_Ads_Data, "");
   data = MineToolAdSaveDataConfig();
   if (!text.empty()) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_discarded()) from_json(j, data);
+    // The same rules as every saved record: a refused record starts afresh, its text kept aside.
+    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
+    engine::ReadContext ctx = RecordContext(Mine_Tool_Ads_Data);
+    std::optional<MineToolAdSaveDataConfig> record;
+    if (!j.is_discarded()) record = ReadRecord<MineToolAdSaveDataConfig>(j, ctx);
+    if (record) {
+      data = std::move(*record);
+    } else {
+      persistant_detail::QuarantineRecord(Mine_Tool_Ads_Data, text,
+                                          j.is_discarded() ? "it is not JSON" : persistant_detail::FirstProblem(ctx));
+    }
   }
   if (data.endTime != engine::DateTime::MinValue()) {
     if (data.endTime <= TimeManager::Now()) ResetLimits();

@@ -143,6 +143,9 @@ struct MineToolAdSaveDataConfig {
   std::map<MineToolType, int> watchAdsCount;
 };
 void to_json(nlohmann::json& j, const MineToolAdSaveDataConfig& d);
+/// The record reader of "Mine_Tool_Ads_Data" (RecordReader.h): an end time that is not a date, or
+/// a count that is not a whole int, refuses the record.
+void Read(const nlohmann::json& j, MineToolAdSaveDataConfig& d, engine::ReadContext& ctx);
 void from_json(const nlohmann::json& j, MineToolAdSaveDataConfig& d);
 
 struct MineToolShopConfig {

@@ -18,6 +18,8 @@
 #include "game/foundation/save/PersistantVariable.h"
 #include "game/foundation/save/PlayerRecords.h"
 #include "game/minigames/drill/TilesData.h"
+#include "game/minigames/mine/MinePlayerData.h"
+#include "game/minigames/mine/MinePopups.h"
 #include "game/minigames/upgrades/MachineUpgradeData.h"
 #include "game/progression/tutorials/TutorialsPlayerData.h"
 #include "game/town/model/IdleEarningsManager.h"
@@ -54,6 +56,10 @@ struct Row {
   Outcome badValue;     // for 1.5, 1e10 and "7"
   Outcome absent;
 };
+
+constexpr const char* kMine =
+    R"({"cellData":{"0":{"3":{"data":{"IsCellBlock":false,"BlockType":2,"CurrentBlockCount":1,"HasItem":true,"Level":1,"ItemID":8},)"
+    R"("IsCellBLock":false}}},"loadedAreaData":{"0":{"AreaPosition":{"x":-3.0,"y":3.5,"z":0.0}}}})";
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
@@ -93,6 +99,12 @@ const std::vector<Row>& Rows() {
       {"TileData", ReadBack<TilesData>,
        R"({"previousTileIndex":1,"lastTileIndex":2,"tiles":[{"isTileClear":false,"isAnyTileBreaked":true,"debrisStates":[]}],"extraClusters":1})",
        "/lastTileIndex", "lastTileIndex", 0, Outcome::Refused, Outcome::Default},
+      {"MinePlayerData", ReadBack<MinePlayerData>, kMine, "/cellData/0/3/data/BlockType",
+       "cellData[\"0\"][\"3\"].data.BlockType", nullptr, Outcome::Refused, Outcome::Default},
+      {"MinePlayerData", ReadBack<MinePlayerData>, kMine, "/cellData/0/3/data/HasItem",
+       "cellData[\"0\"][\"3\"].data.HasItem", nullptr, Outcome::Refused, Outcome::Default},
+      {"MinePlayerData", ReadBack<MinePlayerData>, kMine, "/cellData/0/3/IsCellBLock", "cellData[\"0\"][\"3\"].IsCellBLock",
+       false, Outcome::Refused, Outcome::Default},
   };
   return rows;
 }
@@ -164,6 +176,44 @@ TEST_F(SavedRecordBadValues, EveryRecordRefusesOrToleratesEachBadValueAndNamesTh
       EXPECT_EQ(engine::Prefs::GetString("SomeOtherRecord"), "{}") << "the rest of the save is untouched";
     }
   }
+}
+
+// The mine's dormant tool-shop limits: the same values through the same reader, and the remote
+// settings beside them, which fall back to their defaults as a whole.
+TEST_F(SavedRecordBadValues, TheToolShopLimitsAndTheirSettingsUseTheSameRules) {
+  const Json valid = Json::parse(R"({"endTime":"2026-12-30T17:10:20.0000000Z","watchAdsCount":{"1":2,"3":0}})");
+  {
+    engine::ReadContext ctx = RecordContext("Mine_Tool_Ads_Data");
+    std::optional<MineToolAdSaveDataConfig> record = ReadRecord<MineToolAdSaveDataConfig>(valid, ctx);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->watchAdsCount.at(MineToolType::PickAxe), 2);
+  }
+  for (const Json& bad : {Json(1.5), Json::parse("1e10"), Json("7")}) {
+    SCOPED_TRACE(bad.dump());
+    Json damaged = valid;
+    damaged["watchAdsCount"]["1"] = bad;
+    engine::LogCapture log;
+    engine::ReadContext ctx = RecordContext("Mine_Tool_Ads_Data");
+    EXPECT_FALSE(ReadRecord<MineToolAdSaveDataConfig>(damaged, ctx).has_value());
+    EXPECT_EQ(log.Count("Mine_Tool_Ads_Data: field 'watchAdsCount[\"1\"]'"), 1);
+
+    BaseRewardADConfig settings;
+    engine::LogCapture settingsLog;
+    settings.Import(nlohmann::json{{BaseRewardADConfig::TOTAL_AD, 5}, {BaseRewardADConfig::MAX_LEVEL, bad}});
+    EXPECT_EQ(settings.totalAd, 3) << "a bad setting leaves every limit at its default";
+    EXPECT_EQ(settings.maxLevel, 33);
+    EXPECT_EQ(settingsLog.Count("field 'MXL'"), 1);
+  }
+  Json absent = valid;
+  absent.erase("watchAdsCount");
+  engine::ReadContext ctx = RecordContext("Mine_Tool_Ads_Data");
+  std::optional<MineToolAdSaveDataConfig> record = ReadRecord<MineToolAdSaveDataConfig>(absent, ctx);
+  ASSERT_TRUE(record.has_value()) << "a record without counts reads with none";
+  EXPECT_TRUE(record->watchAdsCount.empty());
+  BaseRewardADConfig settings;
+  settings.Import(nlohmann::json{{BaseRewardADConfig::TOTAL_AD, 5}});
+  EXPECT_EQ(settings.totalAd, 5);
+  EXPECT_EQ(settings.maxLevel, 33) << "an absent setting takes its default";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Prefs.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+#include "game/foundation/save/PlayerPersistantData.h"
 #include "game/minigames/mine/MineAreaDefaultDataSO.h"
 #include "game/minigames/mine/MinePlayerData.h"
 
@@ -63,6 +66,26 @@ TEST(MinePlayerData, BrokenEntriesAreSkippedWithALogLineAndTheRestIsKept) {
   EXPECT_EQ(record.loadedAreaData.size(), 2u) << "area 0 and area -2 are kept, the number entry is not";
   EXPECT_TRUE(log.Contains("skipping cellData entry 'x'"));
   EXPECT_TRUE(log.Contains("skipping loadedAreaData entry '1'"));
+}
+
+TEST(MinePlayerData, AValidSaveKeepsItsKeyOrderThroughAReadAndAWrite) {
+  engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+  // The cell keys in the order the field first wrote them, which is not sorted order.
+  const std::string saved =
+      R"({"cellData":{"2":{"4":{"data":{"IsCellBlock":false,"HasItem":true,"ItemID":8,"Level":2,"isItemUnlocked":true,)"
+      R"("BlockType":1,"CurrentBlockCount":0},"IsCellBLock":false},"11":{"data":{"IsCellBlock":true,"BlockType":3,)"
+      R"("CurrentBlockCount":10,"HasItem":false},"IsCellBLock":true}}},"loadedAreaData":{"2":{"AreaPosition":)"
+      R"({"x":-3.0,"y":3.5,"z":0.0}},"10":{"AreaPosition":{"x":-3.0,"y":-2.5,"z":0.0}}}})";
+  engine::Prefs::SetString("MinePlayerData", saved);
+  engine::LogCapture log;
+  std::optional<MinePlayerData> record = PlayerPersistantData::GetMinePlayerData<MinePlayerData>();
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->GetCellData(2, 4)->data.begin().key(), "IsCellBlock");
+  PlayerPersistantData::SetMinePlayerData<MinePlayerData>(record);
+  EXPECT_EQ(engine::Prefs::GetString("MinePlayerData"), saved) << "the record must write back exactly as it was saved";
+  EXPECT_FALSE(engine::Prefs::HasKey("MinePlayerData.corrupt"));
+  EXPECT_EQ(log.Count("MinePlayerData"), 0) << "a valid save logs nothing";
+  engine::Prefs::Install(nullptr);
 }
 
 TEST(MinePlayerData, RemovingAnAreasLastCellRemovesTheArea) {

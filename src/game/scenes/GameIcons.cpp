@@ -91,6 +91,7 @@ constexpr IconDef kIcons[] = {
     {icons::kGuide, 0x1F469},      // the guide who talks the player through the town
     {icons::kMissions, 0x1F4CB},   // clipboard
     {icons::kSettings, 0x2699},    // gear
+    {icons::kPause, 0x23F8},       // pause bars
     {icons::kDeveloper, 0x1F6E0},  // hammer and wrench
     {icons::kUpgrade, 0x2B06},     // up arrow
     {icons::kUpgradeGrey, 0x2B06, kGreyed},

@@ -30,6 +30,7 @@ inline constexpr const char* kNewInstall = "Icons/NewInstall";
 inline constexpr const char* kNewInstallGrey = "Icons/NewInstall/Grey";
 inline constexpr const char* kMissions = "Icons/Missions";
 inline constexpr const char* kSettings = "Icons/Settings";
+inline constexpr const char* kPause = "Icons/Pause";
 inline constexpr const char* kDeveloper = "Icons/Developer";
 inline constexpr const char* kTick = "Icons/Tick";
 inline constexpr const char* kCross = "Icons/Cross";

@@ -113,7 +113,8 @@ GameObject& BuildRootGameView(Transform* parent) {
   view.enableBackButton = false;
   engine::ui::Button& pause =
       MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130},
-          {.label = "II", .font = 56, .face = kPalette.machineButton});
+          {.face = kPalette.machineButton});
+  MakeImage("Icon", pause.transform(), {0, 0}, {84, 84}, {.sprite = icons::kPause, .preserveAspect = true});
   Rect(pause.gameObject()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   Rect(pause.gameObject()).SetAnchoredPosition({-100.0f, -110.0f});
   pause.onClick.Add(&view, [&view] { view.OnPauseClick(); });

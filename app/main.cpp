@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "AppOptions.h"
-#include "ScriptedDrag.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/FontServices.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -13,22 +11,26 @@
 #include "engine/backend/sdl/platform/SdlClipboard.h"
 #include "engine/backend/sdl/platform/SdlDisplayPolicy.h"
 #include "engine/backend/sdl/platform/SdlHapticsDevice.h"
-#include "engine/platform/Browser.h"
-#include "engine/platform/Clipboard.h"
-#include "engine/platform/Connectivity.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Haptics.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Connectivity.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/Runtime.h"
+
 #include "game/foundation/util/Random.h"
 #include "game/scenes/DirectMiniGameStart.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/UiShowcase.h"
+
+#include "AppOptions.h"
+#include "ScriptedDrag.h"
 
 namespace {
 
@@ -121,7 +123,8 @@ int main(int argc, char** argv) {
   // A mini-game is entered from the loaded town, as in play.
   run.firstScene = game::RequestDirectMiniGame(first) ? game::FirstSceneName() : first;
   const engine::StartResult started = engine::Runtime::Start(std::move(run));
-  if (!started.storeOpened) engine::Log::Warning("The save could not be opened; this run keeps its data in memory only");
+  if (!started.storeOpened)
+    engine::Log::Warning("The save could not be opened; this run keeps its data in memory only");
   if (!started.firstSceneOpened) {
     std::fprintf(stderr, "tovrenvale: no scene named '%s'\n", first.c_str());
     engine::Runtime::Stop();

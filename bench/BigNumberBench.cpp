@@ -1,9 +1,9 @@
 // Cost of one BigNumber add, multiply, compare and display, the operations a coin counter runs every frame.
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <cstddef>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "game/foundation/economy/BigNumber.h"
 
@@ -11,9 +11,8 @@ namespace {
 
 // Operands across thousands groups and splits, so that normalisation and exponent gaps vary as in play.
 std::array<game::BigNumber, 8> MakeOperands() {
-  return {game::BigNumber(1.5, 3),   game::BigNumber(999.5, 0), game::BigNumber(5, 4),
-          game::BigNumber(50, 3),    game::BigNumber(2.5, 6),   game::BigNumber(123.456, 12),
-          game::BigNumber(7.25, 40), game::BigNumber(250, -3)};
+  return {game::BigNumber(1.5, 3), game::BigNumber(999.5, 0),    game::BigNumber(5, 4),     game::BigNumber(50, 3),
+          game::BigNumber(2.5, 6), game::BigNumber(123.456, 12), game::BigNumber(7.25, 40), game::BigNumber(250, -3)};
 }
 
 void BM_BigNumberAdd(benchmark::State& state) {

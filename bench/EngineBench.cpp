@@ -1,8 +1,8 @@
 // Main-loop costs: idle components, suspended routines and event fan-out.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,13 +1,13 @@
 // Cost of one end-of-frame preference commit that writes 100 keys, on a WAL file and in memory, next
 // to SQLite alone doing the same 100 upserts in one transaction on the same kind of file, so the
 // store's own share (staging, bookkeeping) shows as the difference within one run.
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include "engine/platform/SqlitePreferenceStore.h"
 
@@ -93,8 +93,9 @@ void BM_SqliteAlone100Upserts(benchmark::State& state) {
   const std::string file = dir + "/prefs.sqlite3";
   bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
             Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=NORMAL") &&
-            Exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-                     "('int','float','string')), value NOT NULL)") &&
+            Exec(db,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                 "('int','float','string')), value NOT NULL)") &&
             Exec(db, "PRAGMA ignore_check_constraints=ON") &&
             sqlite3_prepare_v3(db, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr) == SQLITE_OK &&
             sqlite3_prepare_v3(db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr) == SQLITE_OK &&

@@ -1,10 +1,9 @@
 // Frame cost of the OpenGL device on a busy screen: 500 interface quads with text over 200 lit
 // meshes in a 720×1280 window. Needs a display (`xvfb-run -a`); skips without one.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/backend/sdl/FontServices.h"
@@ -71,8 +70,10 @@ engine::DrawList BuildFrame(const std::shared_ptr<engine::Mesh>& cube, const std
     q.state.depthWrite = false;
     q.texture = (i % 2) ? panel : nullptr;
     const engine::Color c(1, 1, 1, 0.85f);
-    q.vertices = {{{x + 2, y + 2, 0}, {0, 1}, c}, {{x + 70, y + 2, 0}, {1, 1}, c},
-                  {{x + 70, y + 24, 0}, {1, 0}, c}, {{x + 2, y + 24, 0}, {0, 0}, c}};
+    q.vertices = {{{x + 2, y + 2, 0}, {0, 1}, c},
+                  {{x + 70, y + 2, 0}, {1, 1}, c},
+                  {{x + 70, y + 24, 0}, {1, 0}, c},
+                  {{x + 2, y + 24, 0}, {0, 0}, c}};
     q.indices = {0, 1, 2, 0, 2, 3};
     ui.commands.emplace_back(std::move(q));
     if (i % 5 == 0) {

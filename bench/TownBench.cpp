@@ -1,6 +1,4 @@
 // Cost of one frame of the first town with every slot built, and of a whole town load.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -11,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -23,18 +22,19 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/FakeClockSource.h"
+
+#include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
-#include "game/foundation/managers/SceneLoaders.h"
 #include "game/scenes/GameScenes.h"
 #include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
-#include "game/town/model/TovrenLoader.h"
 #include "game/town/model/HouseBuildingDataSO.h"
-#include "game/town/model/TovrenManager.h"
 #include "game/town/model/Tovren.h"
+#include "game/town/model/TovrenLoader.h"
+#include "game/town/model/TovrenManager.h"
 
 namespace {
 
@@ -52,15 +52,17 @@ bool StartTown(const std::function<void()>& beforeLoad = {}) {
   engine::Runtime::Stop();
   ResetProcess();
   if (beforeLoad) beforeLoad();
-  engine::Resources::RegisterJson("Settings/InternetSettings",
-                                  {{"netCheckURL", "http://127.0.0.1:9/"}, {"internetCheckingInterval", 10}, {"requestTimeout", 1}});
+  engine::Resources::RegisterJson(
+      "Settings/InternetSettings",
+      {{"netCheckURL", "http://127.0.0.1:9/"}, {"internetCheckingInterval", 10}, {"requestTimeout", 1}});
   engine::RunSettings run;
   run.scenes = game::RegisterGameScenes;
   run.firstScene = game::FirstSceneName();
   run.systems = engine::Systems::Drawing | engine::Systems::Interface;
   engine::Runtime::Start(std::move(run));
   for (int i = 0; i < 60 * 60; ++i) {
-    if (game::TovrenCurrencyCalculator::Instance() && game::TovrenCurrencyCalculator::Instance()->IsLoaded()) return true;
+    if (game::TovrenCurrencyCalculator::Instance() && game::TovrenCurrencyCalculator::Instance()->IsLoaded())
+      return true;
     engine::Engine::Instance().Frame(kDt);
   }
   return false;

@@ -1,7 +1,7 @@
 // Tween pass cost: 500 running move tweens (the game's configured capacity) advanced per frame.
-#include <benchmark/benchmark.h>
-
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -2,18 +2,19 @@
 // fake clock, frames driven at a fixed delta.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Prefs.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/FakeClockSource.h"
+
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/PlayerPersistantData.h"
@@ -35,9 +36,9 @@ class GameTest : public ::testing::Test {
   }
   /// Settings the tests replace: the connectivity check goes to a closed local port, never out.
   void RegisterTestSettings() {
-    engine::Resources::RegisterJson("Settings/InternetSettings", {{"netCheckURL", netCheckURL_},
-                                                                  {"internetCheckingInterval", 10},
-                                                                  {"requestTimeout", requestTimeout_}});
+    engine::Resources::RegisterJson(
+        "Settings/InternetSettings",
+        {{"netCheckURL", netCheckURL_}, {"internetCheckingInterval", 10}, {"requestTimeout", requestTimeout_}});
   }
   /// Where StartGame's connectivity check goes, and its time-out; a test may set them first.
   std::string netCheckURL_ = "http://127.0.0.1:9/";
@@ -80,8 +81,9 @@ class GameTest : public ::testing::Test {
   }
   /// The mini-game scene is loaded with its managers and no scene swap runs.
   static bool MiniGameReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") &&
+           MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+           !SceneLoader::Instance()->IsTransitionRunning();
   }
 
   engine::ScopedFakeClock clock_{engine::DateTime(2026, 12, 30, 9, 0, 0, engine::DateTimeKind::Utc),

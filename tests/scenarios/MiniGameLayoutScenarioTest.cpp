@@ -2,14 +2,13 @@
 // layout check and a label contrast check in the state the player meets them: the drill game's
 // heads-up display and upgrade popup, the hose game's pre-run screen, in-run view and popups, and
 // the mine's popups.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Templates.h"
@@ -21,12 +20,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutCheck.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -41,16 +41,16 @@
 #include "game/minigames/drill/TileManager.h"
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MinePopups.h"
+#include "game/minigames/waterroot/NotEnoughCapacityView.h"
 #include "game/minigames/waterroot/RootGameView.h"
 #include "game/minigames/waterroot/RootMiniGameManager.h"
-#include "game/minigames/waterroot/NotEnoughCapacityView.h"
 #include "game/minigames/waterroot/RootMiniGamePauseView.h"
 #include "game/progression/rewards/ProbabilityReward.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
 namespace {
-
 
 /// Relative luminance of an sRGB colour, as the web's accessibility guidelines define it.
 float Luminance(engine::Color c) {
@@ -73,7 +73,8 @@ std::vector<std::string> LowContrastLabels(const engine::Transform& root) {
     auto* face = dynamic_cast<engine::ui::Image*>(button->targetGraphic());
     if (!face || !face->isActiveAndEnabled() || !face->sprite()) continue;
     const std::string& sprite = face->sprite()->name;
-    if (sprite.rfind("RoundedRect/", 0) != 0 && sprite.rfind("Shape/", 0) != 0 && sprite.rfind("Bar/", 0) != 0) continue;
+    if (sprite.rfind("RoundedRect/", 0) != 0 && sprite.rfind("Shape/", 0) != 0 && sprite.rfind("Bar/", 0) != 0)
+      continue;
     const engine::Color faceColor = face->EffectiveColor();
     if (faceColor.a < 0.95f) continue;
     for (engine::ui::Text* label : button->gameObject().GetComponentsInChildren<engine::ui::Text>()) {
@@ -82,7 +83,8 @@ std::vector<std::string> LowContrastLabels(const engine::Transform& root) {
         continue;
       const float ratio = ContrastRatio(label->EffectiveColor(), faceColor);
       if (ratio < 4.5f)
-        found.push_back(std::string(button->gameObject().name()) + " \"" + label->text() + "\": " + std::to_string(ratio) + ":1");
+        found.push_back(std::string(button->gameObject().name()) + " \"" + label->text() +
+                        "\": " + std::to_string(ratio) + ":1");
     }
   }
   return found;
@@ -176,7 +178,8 @@ TEST_F(MiniGameLayout, AtEitherWallTheMachineIsWholeOnTheScreenAndClearOfTheButt
     buttons.push_back(engine::ui::Rect::MinMax(lo, hi));
   }
   ASSERT_EQ(buttons.size(), 4u);
-  const engine::ui::Rect screen(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  const engine::ui::Rect screen(0, 0, static_cast<float>(engine::Screen::width()),
+                                static_cast<float>(engine::Screen::height()));
   for (float side : {-1.0f, 1.0f}) {
     SCOPED_TRACE(side < 0 ? "left wall" : "right wall");
     for (int f = 0; f < 120; ++f) {
@@ -269,7 +272,8 @@ TEST_F(MiniGameLayout, TheHoseGamesPreRunScreenInRunViewAndPausePopup) {
 
 TEST_F(MiniGameLayout, TheMinesShortageShopAndChestPopups) {
   ASSERT_NO_FATAL_FAILURE(Enter(MiniGameType::LANDDEEDS_MINING_MINI_GAME));
-  ASSERT_TRUE(RunUntil([] { return MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); }, 10));
+  ASSERT_TRUE(
+      RunUntil([] { return MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); }, 10));
   auto* shortage = View<MineToolNotEnoiughView>();
   ASSERT_NE(shortage, nullptr);
   shortage->Show(MineToolType::Drill, {}, false);

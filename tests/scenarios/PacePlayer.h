@@ -11,6 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+
 #include "game/minigames/drill/Cluster.h"
 #include "game/minigames/drill/MiningComponents.h"
 #include "game/minigames/drill/MiningManager.h"

@@ -15,30 +15,29 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/GameManager.h"
-#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
-#include "game/interface/views/MainView.h"
-#include "game/interface/views/minigame/JoyStickView.h"
-#include "game/minigames/drill/MachineUpgradeView.h"
-#include "game/minigames/drill/MiningView.h"
-#include "game/minigames/upgrades/BaseComponentConfig_SO.h"
-#include "game/minigames/upgrades/ComponentUpgradeView.h"
-#include "game/minigames/mine/MineMainView.h"
-#include "game/minigames/mine/MinePopups.h"
-#include "game/progression/missions/CollectResourceMissionSO.h"
-#include "game/progression/missions/MissionBar.h"
-#include "game/town/model/BuildingInventoryItemCost.h"
-#include "game/town/model/BuildingUpgradeInventoryItemCost.h"
-#include "game/interface/views/minigame/MiniGameMainPlayView.h"
-#include "game/minigames/waterroot/NotEnoughCapacityView.h"
-#include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"
+#include "game/interface/views/MainView.h"
+#include "game/interface/views/minigame/JoyStickView.h"
+#include "game/interface/views/minigame/MiniGameMainPlayView.h"
+#include "game/minigames/drill/MachineUpgradeView.h"
+#include "game/minigames/drill/MiningView.h"
+#include "game/minigames/mine/MineMainView.h"
+#include "game/minigames/mine/MinePopups.h"
+#include "game/minigames/upgrades/BaseComponentConfig_SO.h"
+#include "game/minigames/upgrades/ComponentUpgradeView.h"
+#include "game/minigames/waterroot/NotEnoughCapacityView.h"
+#include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/progression/GameProgressionServices.h"
+#include "game/progression/missions/CollectResourceMissionSO.h"
+#include "game/progression/missions/MissionBar.h"
 #include "game/progression/missions/MissionClaimView.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
@@ -47,10 +46,13 @@
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
+#include "game/town/model/BuildingInventoryItemCost.h"
+#include "game/town/model/BuildingUpgradeInventoryItemCost.h"
 #include "game/town/model/InventoryManager.h"
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/model/TovrenManager.h"
+
 #include "tests/game/progression/tutorials/WaterRunPlayer.h"
 #include "tests/scenarios/GameFixture.h"
 #include "tests/scenarios/PacePlayer.h"
@@ -73,7 +75,7 @@ constexpr bool kSlowBuild = false;
 /// The longest frame the engine counts in full (its delta cap): production runs on frame time.
 constexpr double kCoarseDt = 1.0 / 3.0;
 constexpr int kHouse = 1, kRestaurant = 2, kReservoirId = 11, kGeneratorId = 10;  // building types and ids of the data
-constexpr int kDeeds = 1, kWater = 2, kElectricity = 3, kCoal = 4;                 // inventory items
+constexpr int kDeeds = 1, kWater = 2, kElectricity = 3, kCoal = 4;                // inventory items
 
 enum class Game { Mine, Water, Drill };
 inline const char* Name(Game g) { return g == Game::Mine ? "mine" : g == Game::Water ? "hose" : "drill"; }
@@ -91,11 +93,11 @@ struct Timeline {
   double firstHouse = -1, firstUpgrade = -1, restaurant = -1, complete = -1;
   std::map<Game, double> firstVisit;  // minute of each game's first visit
   std::vector<Visit> visits;
-  std::vector<int> hourOneSkipCosts;  // gems each construction started in the first hour could skip for
+  std::vector<int> hourOneSkipCosts;                // gems each construction started in the first hour could skip for
   double longestGapHour1 = 0, longestGapHour2 = 0;  // minutes without an affordable step
   float gemsAtHour1 = 0;
   int actions = 0, claims = 0;
-  std::map<int, int> earnedItems;                       // item id -> amount gained over the run
+  std::map<int, int> earnedItems;                         // item id -> amount gained over the run
   std::map<int, std::map<std::string, int>> itemSources;  // item id -> where -> amount
   std::vector<std::string> lines;
 };
@@ -110,7 +112,8 @@ class PaceScenario : public GameTest {
     // The forced tutorials hand out their own steps; the pace is about what comes after them.
     std::string record = "{\"tutorialPlayerDatas\":[";
     for (int kind = 1; kind <= 8; ++kind)
-      record += std::string(kind > 1 ? "," : "") + "{\"tutorialType\":" + std::to_string(kind) + ",\"tutorialState\":2}";
+      record +=
+          std::string(kind > 1 ? "," : "") + "{\"tutorialType\":" + std::to_string(kind) + ",\"tutorialState\":2}";
     engine::Prefs::SetString("TutorialPlayerData", record + "]}");
   }
   void TearDown() override {
@@ -173,7 +176,8 @@ class PaceScenario : public GameTest {
 
   /// One greedy step: the popups first, then a build, then an upgrade. Returns what it did, or "".
   std::string TryOneStep() {
-    if (auto* claim = View<MissionClaimView>(); claim && claim->IsActive() && claim->CanHide() && claim->CurrentMission()) {
+    if (auto* claim = View<MissionClaimView>();
+        claim && claim->IsActive() && claim->CanHide() && claim->CurrentMission()) {
       claim->OnButtonClick_Claim();
       ++timeline_.claims;
       return "claim";
@@ -191,7 +195,8 @@ class PaceScenario : public GameTest {
       engine::Handle<BuildingSlot> keep(slot);
       manager->InstallBuildingInTheSlot(*building, *slot);
       if (!keep.Get()) return "build";
-      if (building->HasInstallTimer() && Minute() <= 60) timeline_.hourOneSkipCosts.push_back(building->gemCostToSkipTimer);
+      if (building->HasInstallTimer() && Minute() <= 60)
+        timeline_.hourOneSkipCosts.push_back(building->gemCostToSkipTimer);
       if (building->HasInstallTimer()) {
         if (BaseCityBuilding* placed = slot->CityBuilding())
           if (auto* installer = placed->GetBuildingComponent<BuildingInstallationHandlerComponent>())
@@ -202,8 +207,7 @@ class PaceScenario : public GameTest {
           progression->BuildBuilding(building->buildingId);
       }
       if (timeline_.firstHouse < 0 && building->buildingType == kHouse) timeline_.firstHouse = Minute();
-      if (timeline_.restaurant < 0 && building->buildingType == kRestaurant)
-        timeline_.restaurant = Minute();
+      if (timeline_.restaurant < 0 && building->buildingType == kRestaurant) timeline_.restaurant = Minute();
       return "build " + std::to_string(building->buildingId);
     }
     for (const auto& handle : Town().CityBuildingSlots()) {
@@ -218,8 +222,8 @@ class PaceScenario : public GameTest {
         if (tracks[i]->CheckUpgrade(level) != BuildingPurchaseResult::Done) continue;
         manager->UpgradeBuildingFacility(*slot, *tracks[i]);
         if (timeline_.firstUpgrade < 0) timeline_.firstUpgrade = Minute();
-        return "upgrade " + std::to_string(building.GetBaseCityBuildingDataSO()->buildingId) + "/" + std::to_string(i) + "->" +
-               std::to_string(level + 1);
+        return "upgrade " + std::to_string(building.GetBaseCityBuildingDataSO()->buildingId) + "/" + std::to_string(i) +
+               "->" + std::to_string(level + 1);
       }
     }
     return "";
@@ -236,7 +240,8 @@ class PaceScenario : public GameTest {
       const auto levels = slot->CityBuilding()->SavedLevels();
       const auto& tracks = slot->CityBuilding()->GetBaseCityBuildingDataSO()->GetUpgradeTracks();
       for (std::size_t i = 0; i < tracks.size(); ++i)
-        if (tracks[i] && !tracks[i]->IsFullyUpgraded(BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i))))
+        if (tracks[i] &&
+            !tracks[i]->IsFullyUpgraded(BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i))))
           return false;
     }
     return true;
@@ -247,7 +252,8 @@ class PaceScenario : public GameTest {
     for (const auto& handle : Town().CityBuildingSlots()) {
       BuildingSlot* slot = handle.Get();
       if (!slot || slot->IsBuildingSlotEmpty() || !slot->CityBuilding()) continue;
-      out += std::to_string(slot->CityBuilding()->GetBaseCityBuildingDataSO()->buildingId) + (slot->IsInstalled() ? "[" : "(");
+      out += std::to_string(slot->CityBuilding()->GetBaseCityBuildingDataSO()->buildingId) +
+             (slot->IsInstalled() ? "[" : "(");
       for (const auto& [track, level] : slot->CityBuilding()->SavedLevels()) out += std::to_string(level);
       out += slot->IsInstalled() ? "] " : ") ";
     }
@@ -255,8 +261,8 @@ class PaceScenario : public GameTest {
   }
   void Note(const std::string& what) {
     char head[160];
-    std::snprintf(head, sizeof head, "%8.1f min  coins %10.0f  gems %5.0f  items %d/%d/%d/%d  claimed %3d  ", Minute(), Coins(),
-                  Gems(), Item(1), Item(2), Item(3), Item(4), timeline_.claims);
+    std::snprintf(head, sizeof head, "%8.1f min  coins %10.0f  gems %5.0f  items %d/%d/%d/%d  claimed %3d  ", Minute(),
+                  Coins(), Gems(), Item(1), Item(2), Item(3), Item(4), timeline_.claims);
     timeline_.lines.push_back(head + what + "  | " + TownLevels());
   }
   /// Takes every affordable step; returns how many.
@@ -281,8 +287,9 @@ class PaceScenario : public GameTest {
   }
 
   static bool MiniGameReady() {
-    return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
-           !SceneLoader::Instance()->IsTransitionRunning() && BaseMiniGameManager::Instance();
+    return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+           SceneLoader::Instance() && !SceneLoader::Instance()->IsTransitionRunning() &&
+           BaseMiniGameManager::Instance();
   }
   template <class V>
   static V* MiniView() {
@@ -316,7 +323,8 @@ class PaceScenario : public GameTest {
         auto building = Offered(*slot);
         if (!building || building->CheckInstall() != BuildingPurchaseResult::NotEnoughItems) continue;
         for (const auto& cost : building->buildingInstallCosts)
-          if (auto* item = dynamic_cast<const BuildingInventoryItemCost*>(cost.get())) need(item->inventoryItemId, item->inventoryItemCost);
+          if (auto* item = dynamic_cast<const BuildingInventoryItemCost*>(cost.get()))
+            need(item->inventoryItemId, item->inventoryItemCost);
         continue;
       }
       if (!slot->IsInstalled() || !slot->CityBuilding()) continue;
@@ -339,7 +347,8 @@ class PaceScenario : public GameTest {
     if (pickAxeUnitSeconds_ <= 0) return pickAxeMax_;
     const double since = simSeconds_ - pickAxeLeftAt_;
     double units = pickAxesLeft_;
-    if (units < pickAxeMax_) units += std::floor((since + pickAxeUnitSeconds_ - pickAxeRemaining_) / pickAxeUnitSeconds_);
+    if (units < pickAxeMax_)
+      units += std::floor((since + pickAxeUnitSeconds_ - pickAxeRemaining_) / pickAxeUnitSeconds_);
     return std::min<double>(units, pickAxeMax_);
   }
   /// A game the player finds worth entering: the mine with a good share of its pick-axes (or
@@ -349,11 +358,13 @@ class PaceScenario : public GameTest {
       case Game::Mine: return PickAxesNow() >= std::max(1.0, pickAxeMax_ * 0.85);
       case Game::Water: {
         InventoryManager* inventory = InventoryManager::Instance();
-        return inventory && TovrenManager::Instance()->IsBuildingInstalled(kReservoirId) && inventory->GetWaterCapacity() > 0 &&
+        return inventory && TovrenManager::Instance()->IsBuildingInstalled(kReservoirId) &&
+               inventory->GetWaterCapacity() > 0 &&
                inventory->GetRemainingWaterCapacity() >= std::max(5, inventory->GetWaterCapacity() * 4 / 5);
       }
       case Game::Drill:
-        return TovrenManager::Instance()->IsBuildingInstalled(kGeneratorId) && (drillHasDirt_ || Coins() >= drillRopeCost_);
+        return TovrenManager::Instance()->IsBuildingInstalled(kGeneratorId) &&
+               (drillHasDirt_ || Coins() >= drillRopeCost_);
     }
     return false;
   }
@@ -366,7 +377,8 @@ class PaceScenario : public GameTest {
     if (auto* manager = MissionManager::Instance())
       for (const auto& mission : manager->ActiveMissions()) {
         auto* resource = dynamic_cast<CollectResourceMissionSO*>(mission.get());
-        if (!resource || resource->IsCompleted() || (resource->resourceId != kDeeds && resource->resourceId != kWater)) continue;
+        if (!resource || resource->IsCompleted() || (resource->resourceId != kDeeds && resource->resourceId != kWater))
+          continue;
         const Game game = GameFor(resource->resourceId);
         if (!HasTools(game)) continue;
         MissionBar* bar = nullptr;
@@ -411,13 +423,15 @@ class PaceScenario : public GameTest {
       const int gain = std::max(0, amount - before.at(id));
       timeline_.earnedItems[id] += gain;
       if (gain > 0) timeline_.itemSources[id][Name(game)] += gain;
-      if ((game == Game::Mine && id == kDeeds) || (game == Game::Water && id == kWater) || (game == Game::Drill && id == kCoal))
+      if ((game == Game::Mine && id == kDeeds) || (game == Game::Water && id == kWater) ||
+          (game == Game::Drill && id == kCoal))
         visit.gained = gain;
     }
     if (!timeline_.firstVisit.count(game)) timeline_.firstVisit[game] = start;
     timeline_.visits.push_back(visit);
     char line[200];
-    std::snprintf(line, sizeof line, "%s visit (%s): %.0f s of play, +%d", Name(game), why.c_str(), visit.play * 60, visit.gained);
+    std::snprintf(line, sizeof line, "%s visit (%s): %.0f s of play, +%d", Name(game), why.c_str(), visit.play * 60,
+                  visit.gained);
     Note(line);
     return true;
   }
@@ -480,11 +494,15 @@ class PaceScenario : public GameTest {
       RunFor([&] { return play->IsActive(); }, 5);
       play->OnButtonClick_Play();
       const double runStart = Minute();
-      RunFor([&] {
-        if (auto* full = MiniView<NotEnoughCapacityView>(); full && full->IsActive() && !full->IsAnimationInProgress()) full->OnContinueClick();
-        player.Steer();
-        return overs > run;
-      }, 90);
+      RunFor(
+          [&] {
+            if (auto* full = MiniView<NotEnoughCapacityView>();
+                full && full->IsActive() && !full->IsAnimationInProgress())
+              full->OnContinueClick();
+            player.Steer();
+            return overs > run;
+          },
+          90);
       player.Release();
       played += Minute() - runStart;
     }
@@ -496,7 +514,11 @@ class PaceScenario : public GameTest {
   /// Digs and vacuums in turns until nothing in the rope's reach is left (or a long visit is over).
   double PlayDrill() {
     auto* game = BaseMiniGameManager::Instance()->Convert<MiningManager>();
-    RunFor([&] { return game && game->drillMiniGamePlayState.drillMiniGamePlayStateType == DrillMiniGamePlayStateType::Playing; }, 10);
+    RunFor(
+        [&] {
+          return game && game->drillMiniGamePlayState.drillMiniGamePlayStateType == DrillMiniGamePlayStateType::Playing;
+        },
+        10);
     Step(30, 1.0 / 30.0);  // the loading view fades out
     auto* hud = MiniView<MiningView>();
     if (!game || !hud) return 0;
@@ -533,7 +555,8 @@ class PaceScenario : public GameTest {
     }
     player.Release();
     drillHasDirt_ = player.Nearest(false) != nullptr;
-    if (ComponentUpgradeView* rope = RopeRow()) drillRopeCost_ = rope->IsUpgradePossible() ? rope->component->GetUpgradeCost() : 1e30;
+    if (ComponentUpgradeView* rope = RopeRow())
+      drillRopeCost_ = rope->IsUpgradePossible() ? rope->component->GetUpgradeCost() : 1e30;
     if (auto* popup = MiniView<MachineUpgradeView>(); popup && popup->IsActive()) popup->OnClickCloseButton();
     hud->backToSiteButton.Get()->Press();
     return lastGain - start;
@@ -546,7 +569,9 @@ class PaceScenario : public GameTest {
       if (auto* hud = MiniView<MiningView>()) hud->OnClickUpgradeButton();
     if (!popup) return nullptr;
     for (const auto& handle : popup->componentUpgradeViews)
-      if (ComponentUpgradeView* row = handle.Get(); row && row->component && row->component->GetComponentName() == "Rope") return row;
+      if (ComponentUpgradeView* row = handle.Get();
+          row && row->component && row->component->GetComponentName() == "Rope")
+        return row;
     return nullptr;
   }
   /// Buys one rope level in the drill's upgrade popup when the coins cover it.
@@ -572,9 +597,11 @@ class PaceScenario : public GameTest {
       if (HasFatalFailure()) return;
       const double gap = Minute() - lastStep;
       if (Minute() <= 60) timeline_.longestGapHour1 = std::max(timeline_.longestGapHour1, gap);
-      else if (Minute() <= 120) timeline_.longestGapHour2 = std::max(timeline_.longestGapHour2, std::min(gap, Minute() - 60));
+      else if (Minute() <= 120)
+        timeline_.longestGapHour2 = std::max(timeline_.longestGapHour2, std::min(gap, Minute() - 60));
       if (timeline_.gemsAtHour1 == 0 && Minute() >= 60) timeline_.gemsAtHour1 = Gems();
-      if (gap >= 3 && std::fmod(gap, 3.0) < 5.0 / 60.0) Note("nothing affordable for " + std::to_string(static_cast<int>(gap)) + " min");
+      if (gap >= 3 && std::fmod(gap, 3.0) < 5.0 / 60.0)
+        Note("nothing affordable for " + std::to_string(static_cast<int>(gap)) + " min");
       Step(15, kCoarseDt);  // coarse frames while the player waits
     }
     Note("session ends");
@@ -608,7 +635,8 @@ class PaceScenario : public GameTest {
     return n;
   }
   int PaidConstructionsHourOne() const {
-    return static_cast<int>(std::count_if(timeline_.hourOneSkipCosts.begin(), timeline_.hourOneSkipCosts.end(), [](int c) { return c > 0; }));
+    return static_cast<int>(std::count_if(timeline_.hourOneSkipCosts.begin(), timeline_.hourOneSkipCosts.end(),
+                                          [](int c) { return c > 0; }));
   }
   /// Items earned by `where`, and over the run.
   int From(int item, const std::string& where) const {
@@ -623,12 +651,14 @@ class PaceScenario : public GameTest {
   void Print() const {
     for (const auto& line : timeline_.lines) std::printf("%s\n", line.c_str());
     std::printf(
-        "pace: first house %.1f min, first upgrade %.1f min, first mine %.1f min, first hose %.1f min, first drill %.1f min, "
+        "pace: first house %.1f min, first upgrade %.1f min, first mine %.1f min, first hose %.1f min, first drill "
+        "%.1f min, "
         "restaurant %.1f min, town complete %.1f min (%.1f days); longest wait %.1f min in hour 1, %.1f min in hour 2; "
         "gems at hour 1 %.0f (skip %d of %d paid constructions); steps %d, claims %d\n",
-        timeline_.firstHouse, timeline_.firstUpgrade, FirstVisit(Game::Mine), FirstVisit(Game::Water), FirstVisit(Game::Drill),
-        timeline_.restaurant, timeline_.complete, timeline_.complete / 1440.0, timeline_.longestGapHour1, timeline_.longestGapHour2,
-        timeline_.gemsAtHour1, HourOneSkippable(), PaidConstructionsHourOne(), timeline_.actions, timeline_.claims);
+        timeline_.firstHouse, timeline_.firstUpgrade, FirstVisit(Game::Mine), FirstVisit(Game::Water),
+        FirstVisit(Game::Drill), timeline_.restaurant, timeline_.complete, timeline_.complete / 1440.0,
+        timeline_.longestGapHour1, timeline_.longestGapHour2, timeline_.gemsAtHour1, HourOneSkippable(),
+        PaidConstructionsHourOne(), timeline_.actions, timeline_.claims);
     for (const auto& [item, sources] : timeline_.itemSources) {
       std::printf("pace: item %d earned %d:", item, Earned(item));
       for (const auto& [where, amount] : sources) std::printf(" %s %d", where.c_str(), amount);
@@ -673,9 +703,10 @@ TEST_F(PaceScenario, AGreedyNewPlayerAlwaysHasANextStepEarlyAndTheTownLastsAbout
   }
   for (const Visit& visit : timeline_.visits)
     if (visit.start <= 60) {
-      EXPECT_GE(visit.play, 2.0) << "the " << Name(visit.game) << " visit at minute " << visit.start << " (" << visit.why
-                                 << ") is played at least 2 minutes";
-      EXPECT_GT(visit.gained, 0) << "the " << Name(visit.game) << " visit at minute " << visit.start << " pays its item";
+      EXPECT_GE(visit.play, 2.0) << "the " << Name(visit.game) << " visit at minute " << visit.start << " ("
+                                 << visit.why << ") is played at least 2 minutes";
+      EXPECT_GT(visit.gained, 0) << "the " << Name(visit.game) << " visit at minute " << visit.start
+                                 << " pays its item";
     }
   if (kSlowBuild) return;  // the rest needs the whole run
 

@@ -12,12 +12,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
-#include "game/interface/views/IdleCurrencyCollectView.h"
 #include "game/interface/hud/InventoryTopbarComponents.h"
+#include "game/interface/views/IdleCurrencyCollectView.h"
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
 #include "game/minigames/drill/MiningManager.h"
@@ -28,6 +29,7 @@
 #include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/town/model/IdleEarningsManager.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/game/progression/missions/MissionTownFixture.h"
 
 namespace game::testing {
@@ -131,7 +133,8 @@ class RewardsScenario : public MissionTownTest {
 };
 
 TEST_F(RewardsScenario, EveryTapQuitAndRunEndsWithWhatThePlayerWasShown) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
   Place(105, 6);  // a reservoir, done by the first return: the water game has room to fill
   const double coins0 = Coins();
   const float gems0 = Gems();
@@ -177,7 +180,8 @@ TEST_F(RewardsScenario, EveryTapQuitAndRunEndsWithWhatThePlayerWasShown) {
     play->OnButtonClick_Play();
     // Steer left and right so that the hose meets drops on its way down.
     if (auto* joystick = MiniView<JoyStickView>())
-      if (FloatingJoystick* stick = joystick->FloatingJoystickControl(); stick && stick->onTapDown && stick->onDirection) {
+      if (FloatingJoystick* stick = joystick->FloatingJoystickControl();
+          stick && stick->onTapDown && stick->onDirection) {
         stick->onTapDown();
         stick->onDirection({run % 2 ? 0.7f : -0.7f, -1.0f});
       }
@@ -185,10 +189,14 @@ TEST_F(RewardsScenario, EveryTapQuitAndRunEndsWithWhatThePlayerWasShown) {
       PlayFrames(60);
       break;
     }
-    ASSERT_TRUE(PlayUntil([&] {
-      if (auto* full = MiniView<NotEnoughCapacityView>(); full && full->IsActive() && !full->HideCalled()) full->OnContinueClick();
-      return overs == run + 1;
-    }, 20)) << "run " << run << " never ended";
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+          if (auto* full = MiniView<NotEnoughCapacityView>(); full && full->IsActive() && !full->HideCalled())
+            full->OnContinueClick();
+          return overs == run + 1;
+        },
+        20))
+        << "run " << run << " never ended";
   }
   RootMiniGameManager::onRootMiniGameOver.Remove(overSub);
   EXPECT_EQ(overs, 9) << "one game-over for each finished run";

@@ -1,18 +1,20 @@
 // Damaged saves: each saved key in turn is damaged in a real save file and the game is started on
 // it. Start-up succeeds, only that key resets, its raw text is kept under KEY.corrupt, and every
 // other key ends as it does in the same run on the undamaged save.
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/util/Random.h"
+
 #include "tests/engine/platform/PlatformTestUtil.h"
 #include "tests/scenarios/GameFixture.h"
 
@@ -47,18 +49,18 @@ std::string Quote(const std::string& text) {
 void Write(const std::string& file, const Snapshot& rows) {
   std::filesystem::remove(file);
   RawDb raw(file);
-  ASSERT_TRUE(raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-                       "('int','float','string')), value NOT NULL)"));
+  ASSERT_TRUE(
+      raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+               "('int','float','string')), value NOT NULL)"));
   for (const auto& [key, typed] : rows) {
     const auto bar = typed.find('|');
     const std::string type = typed.substr(0, bar);
     const std::string value = typed.substr(bar + 1);
     // Numbers are written as numbers; anything else (a damaged number) as the text it is.
-    const bool number = type != "string" && !value.empty() &&
-                        value.find_first_not_of("0123456789.-+eE") == std::string::npos;
+    const bool number =
+        type != "string" && !value.empty() && value.find_first_not_of("0123456789.-+eE") == std::string::npos;
     const std::string sqlValue = number ? value : Quote(value);
-    ASSERT_TRUE(raw.Exec("INSERT INTO prefs VALUES(" + Quote(key) + ", " + Quote(type) + ", " + sqlValue + ")"))
-        << key;
+    ASSERT_TRUE(raw.Exec("INSERT INTO prefs VALUES(" + Quote(key) + ", " + Quote(type) + ", " + sqlValue + ")")) << key;
   }
 }
 
@@ -103,8 +105,8 @@ TEST_F(SaveDamageScenario, EachDamagedKeyResetsAloneAndIsKeptAsCorrupt) {
 
   struct Damage {
     std::string key;
-    std::string row;      // "type|value" written in place of the key's row
-    std::string rawText;  // what KEY.corrupt must hold
+    std::string row;           // "type|value" written in place of the key's row
+    std::string rawText;       // what KEY.corrupt must hold
     bool integerText = false;  // the value goes in as an integer into a text row
   };
   std::vector<Damage> damages;

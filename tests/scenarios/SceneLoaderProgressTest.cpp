@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/SceneLoaders.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

@@ -1,10 +1,9 @@
 // Every screen a player meets, opened in the real game in the state a player would see it, passes
 // the interface toolkit's layout check: its texts fit, and what can be pressed is on the screen
 // and not under something else.
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneManager.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -31,13 +31,14 @@
 #include "game/progression/tutorials/TutorialElementHandler.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
+#include "game/town/buildings/views/InstallProgressUI.h"
+#include "game/town/buildings/views/TovrenUIManager.h"
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildingInstallView.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
-#include "game/town/buildings/views/InstallProgressUI.h"
-#include "game/town/buildings/views/TovrenUIManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -49,7 +50,8 @@ namespace {
 void WriteMidGameSave() {
   auto slot = [](int id, int type, int structure, int building, nlohmann::json upgrades, bool installed = true) {
     nlohmann::json data = installed ? nlohmann::json{{"IsInstalled", "True"}}
-                                    : nlohmann::json{{"IsInstalled", "False"}, {"InstallationEndTime", "2026-12-30T10:00:00.0000000+00:00"}};
+                                    : nlohmann::json{{"IsInstalled", "False"},
+                                                     {"InstallationEndTime", "2026-12-30T10:00:00.0000000+00:00"}};
     return nlohmann::json{{"tovrenSlotId", id},
                           {"tovrenSlotBuildingTypeId", type},
                           {"tovrenSlotBuildingStructureTypeId", structure},
@@ -62,12 +64,14 @@ void WriteMidGameSave() {
        slot(4, 1, 10, 4, {{"0", 1}}), slot(5, 1, 11, 5, {{"0", 0}}), slot(6, 1, 12, 6, {{"0", 0}}, false),
        slot(7, 2, 4, 7, {{"0", 1}, {"1", 0}, {"2", 1}, {"3", 0}, {"4", 1}}), slot(10, 5, 7, 10, {{"0", 1}}),
        slot(11, 6, 8, 11, {{"0", 1}}), slot(12, 7, 9, 12, {{"0", 1}})});
-  engine::Prefs::SetString("TovrenPData_1", nlohmann::json{{"tovrenId", 1}, {"tovrenBuildingSlotPlayerDatas", slots}}.dump());
+  engine::Prefs::SetString("TovrenPData_1",
+                           nlohmann::json{{"tovrenId", 1}, {"tovrenBuildingSlotPlayerDatas", slots}}.dump());
   engine::Prefs::SetString("Coins_big", "2500e0");
   engine::Prefs::SetFloat("Population", 30);
   engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
-  engine::Prefs::SetString("InventoryPlayerData",
-                           R"({"inventoryItemDatas":[{"id":1,"amount":5},{"id":2,"amount":0},{"id":3,"amount":4},{"id":4,"amount":1}]})");
+  engine::Prefs::SetString(
+      "InventoryPlayerData",
+      R"({"inventoryItemDatas":[{"id":1,"amount":5},{"id":2,"amount":0},{"id":3,"amount":4},{"id":4,"amount":1}]})");
   nlohmann::json tutorials = nlohmann::json::array();
   for (int t = 1; t <= 8; ++t) tutorials.push_back({{"tutorialType", t}, {"tutorialState", 2}});
   engine::Prefs::SetString("TutorialPlayerData", nlohmann::json{{"tutorialPlayerDatas", tutorials}}.dump());
@@ -164,7 +168,8 @@ TEST_F(ScreenLayout, TheBuildScreenAndTheCountdownOfAConstruction) {
     auto* view = dynamic_cast<engine::ui::RectTransform*>(&views->transform().GetChild(i));
     if (!view || !view->gameObject().activeInHierarchy()) continue;
     const auto corners = view->GetWorldCorners();
-    if (corners[2].x < 0 || corners[0].x > engine::Screen::width() || corners[2].y < 0 || corners[0].y > engine::Screen::height())
+    if (corners[2].x < 0 || corners[0].x > engine::Screen::width() || corners[2].y < 0 ||
+        corners[0].y > engine::Screen::height())
       continue;
     ++checked;
     ExpectLaidOut(*view, view->gameObject().name().data());
@@ -206,7 +211,8 @@ TEST_F(ScreenLayout, TheCountdownStandsClearOfTheTopBarAndTheOtherViewsAndItsScr
     auto* view = dynamic_cast<engine::ui::RectTransform*>(&views->transform().GetChild(i));
     if (!view || view == countdownRect || !view->gameObject().activeInHierarchy()) continue;
     auto* panel = dynamic_cast<engine::ui::RectTransform*>(view->Find("Panel"));
-    EXPECT_FALSE(Overlap(box, ScreenRect(panel ? *panel : *view))) << "the countdown covers " << view->gameObject().name();
+    EXPECT_FALSE(Overlap(box, ScreenRect(panel ? *panel : *view)))
+        << "the countdown covers " << view->gameObject().name();
   }
 
   // The countdown screen a tap on the construction opens.
@@ -241,11 +247,14 @@ TEST_F(ScreenLayout, TheClaimPopupAndBothFormsOfTheEarningsDialog) {
 TEST_F(ScreenLayout, TheMineAndTheEarningsDialogOnTheWayBack) {
   StartMidGameTown();
   GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
-  ASSERT_TRUE(RunUntil([] {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&
-           MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving();
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") &&
+               MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+               !SceneLoader::Instance()->IsTransitionRunning() && MineAreaManager::Instance() &&
+               !MineAreaManager::Instance()->IsAllAreaMoving();
+      },
+      30));
   Frames(90);
   MineMainView* mine = MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>();
   ASSERT_NE(mine, nullptr);

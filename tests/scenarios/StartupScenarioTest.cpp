@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/save/DataManager.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/engine/platform/HttpTestServer.h"
 #include "tests/scenarios/GameFixture.h"
 
@@ -120,10 +122,12 @@ TEST_F(StartupScenario, TheLoadingWaitsForTheConnectivityAnswerAtMostItsTimeOut)
 TEST_F(StartupScenario, FirstRunWritesTheRecordsAndASecondRunKeepsTheStamps) {
   StartGame();
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
-  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"),
+            R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
   // The land-deed office stands in the new town from the start; its free first level pays 3 deeds.
-  EXPECT_EQ(engine::Prefs::GetString("InventoryPlayerData"),
-            R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
+  EXPECT_EQ(
+      engine::Prefs::GetString("InventoryPlayerData"),
+      R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
   std::string firstSession = engine::Prefs::GetString("FirstSessioStartTimePrefsData");
   std::string install = engine::Prefs::GetString("InstallTimePrefsData");
   EXPECT_EQ(firstSession, "12/30/2026 09:00:00");
@@ -144,9 +148,11 @@ TEST_F(StartupScenario, EachDamagedRecordIsLoggedAndTheGameStartsKeepingTheOther
     SCOPED_TRACE(broken);
     engine::Prefs::DeleteAll();
     engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
-    engine::Prefs::SetString("InventoryPlayerData",
-                             R"({"inventoryItemDatas":[{"id":1,"amount":7},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
-    engine::Prefs::SetString("MissionPlayerData", R"({"activeMissionIndices":[0],"completedMissionIndices":[],"missionProgressData":{}})");
+    engine::Prefs::SetString(
+        "InventoryPlayerData",
+        R"({"inventoryItemDatas":[{"id":1,"amount":7},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
+    engine::Prefs::SetString("MissionPlayerData",
+                             R"({"activeMissionIndices":[0],"completedMissionIndices":[],"missionProgressData":{}})");
     engine::Prefs::SetString("GameStatsPlayerData", "{}");
     engine::Prefs::SetString("TovrenPData_1", R"({"tovrenId":1,"tovrenBuildingSlotPlayerDatas":[]})");
     engine::Prefs::SetString(broken, R"({"broken":)");
@@ -184,23 +190,25 @@ class StandInMiniGame : public BaseMiniGameManager {
 TEST_F(StartupScenario, PlayMiniGameAndQuitSwapTheScenesBehindTheQuarterMark) {
   StartGame();
   // After the game's own registrations, so the stand-in replaces the real mine.
-  engine::Templates::Register("MiniGame/LanddeedsMiningMiniGame/Main", [](engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& go = engine::GameObject::Create("StandInMine", parent);
-    go.AddComponent<StandInMiniGame>();
-    return go;
-  });
+  engine::Templates::Register("MiniGame/LanddeedsMiningMiniGame/Main",
+                              [](engine::Transform* parent) -> engine::GameObject& {
+                                engine::GameObject& go = engine::GameObject::Create("StandInMine", parent);
+                                go.AddComponent<StandInMiniGame>();
+                                return go;
+                              });
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
 
   GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
   EXPECT_EQ(InventoryManager::Instance()->LastCollectedItemId(), 1) << "set in the same call";
-  LoadingView* mineView = GlobalUIManager::Instance()->GetLoadingView(LoadingViewType::MINI_GAME,
-                                                                      MiniGameType::LANDDEEDS_MINING_MINI_GAME);
+  LoadingView* mineView =
+      GlobalUIManager::Instance()->GetLoadingView(LoadingViewType::MINI_GAME, MiniGameType::LANDDEEDS_MINING_MINI_GAME);
   ASSERT_NE(mineView, nullptr);
   std::vector<float> marks;  // each new fill the swap asks for
   ASSERT_TRUE(RunUntil([&] {
     if (marks.empty() || marks.back() != mineView->RequestedFill()) marks.push_back(mineView->RequestedFill());
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") &&
+           MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+           !SceneLoader::Instance()->IsTransitionRunning();
   }));
   EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("MainScene"), nullptr) << "never both scenes at once";
   // The shown view starts from its reset; the first marks after it are the quarter (the town is
@@ -230,11 +238,14 @@ TEST_F(StartupScenario, MissingMiniGameContentIsAnErrorAndLeadsBackToTheTown) {
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
   engine::LogCapture log;
   GameManager::Instance()->PlayMiniGame(MiniGameType::WATER_ROOT_MINI_GAME);
-  ASSERT_TRUE(RunUntil([] {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&
-           engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") == nullptr;
-  }, 30)) << "the player must not be stranded in an empty mini-game scene";
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
+               MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&
+               engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") == nullptr;
+      },
+      30))
+      << "the player must not be stranded in an empty mini-game scene";
   EXPECT_TRUE(log.Contains("MiniGame/WaterRootMiniGame/Main"));
 }
 
@@ -250,10 +261,8 @@ TEST_F(StartupScenario, ARefusedSecondMiniGameRequestChangesNothing) {
   auto registerStandIn = [](const char* path, bool water) {
     engine::Templates::Register(path, [water](engine::Transform* parent) -> engine::GameObject& {
       engine::GameObject& go = engine::GameObject::Create(water ? "StandInWater" : "StandInMine", parent);
-      if (water)
-        go.AddComponent<StandInWaterRoot>();
-      else
-        go.AddComponent<StandInMiniGame>();
+      if (water) go.AddComponent<StandInWaterRoot>();
+      else go.AddComponent<StandInMiniGame>();
       return go;
     });
   };

@@ -8,15 +8,16 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/services/UpperLayerServices.h"
+#include "game/town/buildings/BankCommunityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeHandlerComponent.h"
-#include "game/town/buildings/BankCommunityBuilding.h"
 #include "game/town/buildings/HouseBuilding.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
 #include "game/town/buildings/ServicesCurrencyProductionComponent.h"
@@ -25,6 +26,7 @@
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/model/TovrenManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -72,12 +74,16 @@ class TownTest : public GameTest {
 
   static nlohmann::json Level(int level, int coins, nlohmann::json perks) {
     nlohmann::json costs = nlohmann::json::array();
-    if (coins > 0) costs.push_back({{"$type", "BuildingUpgradeCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", coins}});
-    return {{"level", level}, {"buildingUpgradeCosts", costs}, {"buildingUpgradeRequirements", nlohmann::json::array()},
+    if (coins > 0)
+      costs.push_back({{"$type", "BuildingUpgradeCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", coins}});
+    return {{"level", level},
+            {"buildingUpgradeCosts", costs},
+            {"buildingUpgradeRequirements", nlohmann::json::array()},
             {"buildingUpgradePerks", perks}};
   }
   static nlohmann::json Income(float amount) {
-    return nlohmann::json::array({{{"$type", "BuildingUpgradeIncomeIncreasePerk"}, {"currencyId", 1}, {"incomeIncrease", amount}}});
+    return nlohmann::json::array(
+        {{{"$type", "BuildingUpgradeIncomeIncreasePerk"}, {"currencyId", 1}, {"incomeIncrease", amount}}});
   }
   static nlohmann::json Seconds(int s) { return {{"hours", 0}, {"minutes", 0}, {"seconds", s}}; }
 
@@ -85,52 +91,78 @@ class TownTest : public GameTest {
   void RegisterTestTown(int houseInstallSeconds = 600) {
     using nlohmann::json;
     houseInstallSeconds_ = houseInstallSeconds;
-    engine::Resources::RegisterJson("Test/Upgrades/Rooms",
-                                    {{"componentId", 9001},
-                                     {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(5)), Level(2, 100, Income(5)),
-                                                                                  Level(3, 100, Income(5))})}});
+    engine::Resources::RegisterJson(
+        "Test/Upgrades/Rooms",
+        {{"componentId", 9001},
+         {"baseBuildingUpgradeLevelInfos",
+          json::array({Level(1, 100, Income(5)), Level(2, 100, Income(5)), Level(3, 100, Income(5))})}});
     engine::Resources::RegisterJson(
         "Test/Upgrades/Tank",
         {{"componentId", 9002},
-         {"baseBuildingUpgradeLevelInfos",
-          json::array({Level(1, 0, json::array({{{"$type", "InventoryCapacityIncreasePerk"}, {"inventoryItemId", 2}, {"capacityIncrease", 50}}})),
-                       Level(2, 50, json::array({{{"$type", "InventoryCapacityIncreasePerk"}, {"inventoryItemId", 2}, {"capacityIncrease", 30}}}))})}});
-    json house = {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101}, {"buildingId", 101},
-                  {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10}, {"housePopulation", 4},
+         {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 0,
+                                                              json::array({{{"$type", "InventoryCapacityIncreasePerk"},
+                                                                            {"inventoryItemId", 2},
+                                                                            {"capacityIncrease", 50}}})),
+                                                        Level(2, 50,
+                                                              json::array({{{"$type", "InventoryCapacityIncreasePerk"},
+                                                                            {"inventoryItemId", 2},
+                                                                            {"capacityIncrease", 30}}}))})}});
+    json house = {{"$type", "HouseBuildingDataSO"},
+                  {"buildingType", 1},
+                  {"buildingStructureType", 101},
+                  {"buildingId", 101},
+                  {"generationCurrencyId", 1},
+                  {"baseCurrencyGenerationPerHour", 10},
+                  {"housePopulation", 4},
                   {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
-                  {"buildingInstallCosts", json::array({{{"$type", "BuildingCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", 50}}})}};
+                  {"buildingInstallCosts",
+                   json::array({{{"$type", "BuildingCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", 50}}})}};
     if (houseInstallSeconds > 0) house["buildingInstallTime"] = Seconds(houseInstallSeconds);
     engine::Resources::RegisterJson("Test/Buildings/House", house);
-    engine::Resources::RegisterJson("Test/Buildings/FreeHouse",
-                                    {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101},
-                                     {"buildingId", 102}, {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 100},
-                                     {"housePopulation", 2}});
+    engine::Resources::RegisterJson("Test/Buildings/FreeHouse", {{"$type", "HouseBuildingDataSO"},
+                                                                 {"buildingType", 1},
+                                                                 {"buildingStructureType", 101},
+                                                                 {"buildingId", 102},
+                                                                 {"generationCurrencyId", 1},
+                                                                 {"baseCurrencyGenerationPerHour", 100},
+                                                                 {"housePopulation", 2}});
     for (int id : {103, 104})
       engine::Resources::RegisterJson("Test/Buildings/Bank" + std::to_string(id),
-                                      {{"$type", "BankCommunityBuildingDataSO"}, {"buildingType", 4}, {"buildingStructureType", 103},
-                                       {"buildingId", id}, {"globalMultiplierIncrease", 0.5}});
+                                      {{"$type", "BankCommunityBuildingDataSO"},
+                                       {"buildingType", 4},
+                                       {"buildingStructureType", 103},
+                                       {"buildingId", id},
+                                       {"globalMultiplierIncrease", 0.5}});
     engine::Resources::RegisterJson("Test/Buildings/Reservoir",
-                                    {{"$type", "WaterReservoirCommunityBuildingDataSO"}, {"buildingType", 6},
-                                     {"buildingStructureType", 105}, {"buildingId", 105}, {"buildingInstallTime", Seconds(600)},
+                                    {{"$type", "WaterReservoirCommunityBuildingDataSO"},
+                                     {"buildingType", 6},
+                                     {"buildingStructureType", 105},
+                                     {"buildingId", 105},
+                                     {"buildingInstallTime", Seconds(600)},
                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Tank"}}}}});
     engine::Resources::RegisterJson(
         "Test/Upgrades/Kitchen",
         {{"componentId", 9003},
-         {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
-                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
+         {"buildingDefaultPerkValues",
+          json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
+                       {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
          {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, json::array())})}});
     engine::Resources::RegisterJson("Test/Buildings/Diner",
-                                    {{"$type", "RestaurantCommercialBuidlingDataSO"}, {"buildingType", 2},
-                                     {"buildingStructureType", 106}, {"buildingId", 106}, {"generationCurrencyId", 1},
+                                    {{"$type", "RestaurantCommercialBuidlingDataSO"},
+                                     {"buildingType", 2},
+                                     {"buildingStructureType", 106},
+                                     {"buildingId", 106},
+                                     {"generationCurrencyId", 1},
                                      {"baseCurrencyGenerationPerHour", 3},
                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Kitchen"}}}}});
     engine::Resources::RegisterJson("Test/Town7Data",
                                     {{"tovrenId", kTownId},
-                                     {"installableBuildings", {"Test/Buildings/House", "Test/Buildings/FreeHouse", "Test/Buildings/Bank103",
-                                                               "Test/Buildings/Bank104", "Test/Buildings/Reservoir",
-                                                               "Test/Buildings/Diner"}}});
+                                     {"installableBuildings",
+                                      {"Test/Buildings/House", "Test/Buildings/FreeHouse", "Test/Buildings/Bank103",
+                                       "Test/Buildings/Bank104", "Test/Buildings/Reservoir", "Test/Buildings/Diner"}}});
     engine::Resources::RegisterJson("Data/CityBuildingStructureTypeIds",
-                                    {{"idMapping", json::array({{{"id", 101}, {"name", "TestHouse"}}, {{"id", 103}, {"name", "TestBank"}},
+                                    {{"idMapping", json::array({{{"id", 101}, {"name", "TestHouse"}},
+                                                                {{"id", 103}, {"name", "TestBank"}},
                                                                 {{"id", 105}, {"name", "TestReservoir"}},
                                                                 {{"id", 106}, {"name", "TestDiner"}}})}});
     engine::Templates::Register("Buildings/TestHouse", [](engine::Transform* parent) -> engine::GameObject& {
@@ -159,8 +191,10 @@ class TownTest : public GameTest {
         auto& slot = go.AddComponent<BuildingSlot>();
         slot.buildingSlotID = id;
         slot.buildableIDs = buildable;
-        slot.emptyBuildingSlotParent = engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
-        slot.buildingParent = engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
+        slot.emptyBuildingSlotParent =
+            engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
+        slot.buildingParent =
+            engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
         tovren.cityBuildingSlots.emplace_back(&slot);
       }
       tovren.defaultInstalledBuildingSlotIds = {1};
@@ -186,11 +220,13 @@ class TownTest : public GameTest {
   static engine::GameObject& MakeBuilding(engine::Transform* parent, bool produces) {
     engine::GameObject& root = engine::GameObject::Create("Building", parent);
     auto& building = root.AddComponent<Kind>();
-    if (produces) building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingCurrencyProductionComponent>());
+    if (produces)
+      building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingCurrencyProductionComponent>());
     building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingInstallationHandlerComponent>());
     building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<BuildingUpgradeHandlerComponent>());
     building.MainBuilding = engine::Handle<engine::GameObject>(&engine::GameObject::Create("Main", &root.transform()));
-    building.ConstructionBuilding = engine::Handle<engine::GameObject>(&engine::GameObject::Create("Construction", &root.transform()));
+    building.ConstructionBuilding =
+        engine::Handle<engine::GameObject>(&engine::GameObject::Create("Construction", &root.transform()));
     return root;
   }
 
@@ -199,7 +235,8 @@ class TownTest : public GameTest {
     if (!PlayerPersistantData::GetMainPlayerProgressData())
       PlayerPersistantData::SetMainPlayerProgressData(MainPlayerProgressData{kTownId, {kTownId}});
     StartGame();
-    ASSERT_TRUE(RunUntil([] { return TovrenCurrencyCalculator::Instance() && TovrenCurrencyCalculator::Instance()->IsLoaded(); }, 30))
+    ASSERT_TRUE(RunUntil(
+        [] { return TovrenCurrencyCalculator::Instance() && TovrenCurrencyCalculator::Instance()->IsLoaded(); }, 30))
         << "the town's managers never all came up";
   }
 
@@ -216,7 +253,10 @@ class TownTest : public GameTest {
     auto data = Data(buildingId);
     TovrenManager::Instance()->InstallBuildingInTheSlot(*data, Slot(slotId));
     if (data->HasInstallTimer())
-      Slot(slotId).CityBuilding()->GetBuildingComponent<BuildingInstallationHandlerComponent>()->OnInstallBuildingInSlot(*data, Slot(slotId));
+      Slot(slotId)
+          .CityBuilding()
+          ->GetBuildingComponent<BuildingInstallationHandlerComponent>()
+          ->OnInstallBuildingInSlot(*data, Slot(slotId));
   }
 
   std::shared_ptr<RecordingProgression> progression_;

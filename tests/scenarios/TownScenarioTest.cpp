@@ -1,22 +1,24 @@
 // The town in the running game: first run, placement, construction across restarts, income,
 // upgrades and the earnings while away.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Find.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/GlyphIcons.h"
-#include "game/foundation/managers/SceneLoaders.h"
-#include "game/foundation/time/CustomTime.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
-#include "game/town/model/BuildingUpgradePerkType.h"
-#include "game/town/buildings/BuildingUpgradeMeshHandler.h"
+#include "game/foundation/managers/SceneLoaders.h"
+#include "game/foundation/time/CustomTime.h"
 #include "game/town/agents/CityAgentGeneratorComponent.h"
+#include "game/town/buildings/BuildingUpgradeMeshHandler.h"
+#include "game/town/model/BuildingUpgradePerkType.h"
 #include "game/town/model/IdleEarningsManager.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -44,16 +46,22 @@ class TownScenario : public TownTest {
 
 TEST_F(TownScenario, FirstRunWritesTheDefaultSlotsOnceAndChargesThemOnce) {
   RegisterTestTown();
-  Override("Test/Buildings/FreeHouse",
-                                  {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101},
-                                   {"buildingId", 102}, {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 100},
-                                   {"housePopulation", 2},
-                                   {"buildingInstallCosts", {{{"$type", "BuildingCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", 40}}}}});
+  Override(
+      "Test/Buildings/FreeHouse",
+      {{"$type", "HouseBuildingDataSO"},
+       {"buildingType", 1},
+       {"buildingStructureType", 101},
+       {"buildingId", 102},
+       {"generationCurrencyId", 1},
+       {"baseCurrencyGenerationPerHour", 100},
+       {"housePopulation", 2},
+       {"buildingInstallCosts", {{{"$type", "BuildingCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", 40}}}}});
   StartTown();
-  EXPECT_EQ(engine::Prefs::GetString("TovrenPData_7"),
-            R"({"tovrenId":7,"tovrenBuildingSlotPlayerDatas":[{"tovrenSlotId":1,"tovrenSlotBuildingTypeId":1,)"
-            R"("tovrenSlotBuildingStructureTypeId":101,"tovrenSlotBuildingId":102,"buildingPersistantData":{"IsInstalled":"True"},)"
-            R"("buildingFacilityUpgradesData":{}}]})");
+  EXPECT_EQ(
+      engine::Prefs::GetString("TovrenPData_7"),
+      R"({"tovrenId":7,"tovrenBuildingSlotPlayerDatas":[{"tovrenSlotId":1,"tovrenSlotBuildingTypeId":1,)"
+      R"("tovrenSlotBuildingStructureTypeId":101,"tovrenSlotBuildingId":102,"buildingPersistantData":{"IsInstalled":"True"},)"
+      R"("buildingFacilityUpgradesData":{}}]})");
   EXPECT_DOUBLE_EQ(CoinAmount(), 460) << "the default house's 40 coins are charged from the starting 500";
   EXPECT_FLOAT_EQ(Population().Value(), 2);
   EXPECT_NE(Slot(1).CityBuilding(), nullptr);
@@ -126,7 +134,8 @@ TEST_F(TownScenario, PlacingAHouseStartsAConstructionThatCompletesOnce) {
   RegisterTestTown(600);
   StartTown();
   int installedEvents = 0;
-  auto sub = TovrenManager::onBuildingInstalled.Add([&](BuildingSlot* s) { installedEvents += s->buildingSlotID == 2; });
+  auto sub =
+      TovrenManager::onBuildingInstalled.Add([&](BuildingSlot* s) { installedEvents += s->buildingSlotID == 2; });
   const engine::DateTime placedAt = CustomTime::GetCurrentTime();
   Place(101, 2);
   EXPECT_FLOAT_EQ(Population().Value(), 2 + 4) << "population comes at placement";
@@ -193,31 +202,35 @@ TEST_F(TownScenario, UpgradesSaveTheLevelBeforeTellingAndReportToMissions) {
   Place(101, 2);
   const auto& rooms = *Data(101)->GetUpgradeTracks()[0];
   int levelSeenByListener = -1;
-  auto sub = TovrenManager::onBuildingUpgraded.Add(
-      [&](BuildingSlot* s) { levelSeenByListener = s->GetTovrenBuildingSlotPlayerData()->GetBuildingUpgradeLevelOfFacilityIndex(0); });
+  auto sub = TovrenManager::onBuildingUpgraded.Add([&](BuildingSlot* s) {
+    levelSeenByListener = s->GetTovrenBuildingSlotPlayerData()->GetBuildingUpgradeLevelOfFacilityIndex(0);
+  });
   const double coins = CoinAmount();
   TovrenManager::Instance()->UpgradeBuildingFacility(Slot(2), rooms);
   EXPECT_EQ(levelSeenByListener, 1);
   EXPECT_DOUBLE_EQ(CoinAmount(), coins - 100);
   TovrenManager::Instance()->UpgradeBuildingFacility(Slot(2), rooms);
-  EXPECT_EQ(progression_->calls, (std::vector<std::string>{"UpgradeComponent(9001,1,101)", "AddComponentToBuilding(9001,101)",
-                                                          "UpgradeComponent(9001,2,101)"}));
+  EXPECT_EQ(progression_->calls,
+            (std::vector<std::string>{"UpgradeComponent(9001,1,101)", "AddComponentToBuilding(9001,101)",
+                                      "UpgradeComponent(9001,2,101)"}));
   TovrenManager::Instance()->UpgradeBuildingFacility(Slot(2), rooms);
   EXPECT_EQ(TovrenManager::Instance()->GetNextBuildingUpgradeLevelInfo(Slot(2), rooms)->level, 3)
       << "a full track answers its last level again";
   const double full = CoinAmount();
   TovrenManager::Instance()->UpgradeBuildingFacility(Slot(2), rooms);
-  EXPECT_EQ(Slot(2).GetTovrenBuildingSlotPlayerData()->GetBuildingUpgradeLevelOfFacilityIndex(0), 3) << "upgrading at the top level does nothing";
+  EXPECT_EQ(Slot(2).GetTovrenBuildingSlotPlayerData()->GetBuildingUpgradeLevelOfFacilityIndex(0), 3)
+      << "upgrading at the top level does nothing";
   EXPECT_DOUBLE_EQ(CoinAmount(), full);
   TovrenManager::onBuildingUpgraded.Remove(sub);
 }
 
 TEST_F(TownScenario, CapacityPerksReachTheInventory) {
   RegisterTestTown(0);
-  Override("Test/Buildings/Reservoir",
-                                  {{"$type", "WaterReservoirCommunityBuildingDataSO"}, {"buildingType", 6},
-                                   {"buildingStructureType", 105}, {"buildingId", 105},
-                                   {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Tank"}}}}});
+  Override("Test/Buildings/Reservoir", {{"$type", "WaterReservoirCommunityBuildingDataSO"},
+                                        {"buildingType", 6},
+                                        {"buildingStructureType", 105},
+                                        {"buildingId", 105},
+                                        {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Tank"}}}}});
   StartTown();
   Place(105, 6);
   EXPECT_FLOAT_EQ(InventoryManager::Instance()->WaterCapacity(), 50) << "the free first tank level counts at placement";
@@ -228,7 +241,8 @@ TEST_F(TownScenario, CapacityPerksReachTheInventory) {
   EXPECT_FLOAT_EQ(InventoryManager::Instance()->LastCapacityIncraseAmount(), 30);
   TovrenManager::onWaterCapacityIncrease.Remove(sub);
   Restart();
-  EXPECT_FLOAT_EQ(InventoryManager::Instance()->WaterCapacity(), 80) << "the reservoir's slot sums both levels when set up";
+  EXPECT_FLOAT_EQ(InventoryManager::Instance()->WaterCapacity(), 80)
+      << "the reservoir's slot sums both levels when set up";
 }
 
 TEST_F(TownScenario, EarningsWhileAwayCountInstalledBuildingsUpToAnHour) {
@@ -274,7 +288,8 @@ TEST_F(TownScenario, ServiceBuildingsEarnPerServingWhileAway) {
   // Houses: 100/h × 3 whole town hours; the diner: 2 customers × 1 server × 3 coins × 20 servings.
   EXPECT_FLOAT_EQ(IdleEarningsManager::Instance()->TotalIdleEarnings(), 300 + 120);
 
-  Override("Test/Upgrades/Kitchen", {{"componentId", 9003}, {"baseBuildingUpgradeLevelInfos", {Level(1, 100, nlohmann::json::array())}}});
+  Override("Test/Upgrades/Kitchen",
+           {{"componentId", 9003}, {"baseBuildingUpgradeLevelInfos", {Level(1, 100, nlohmann::json::array())}}});
   StopTown();
   clock_->Advance(engine::TimeSpan::FromSeconds(100));
   StartTownAgain();
@@ -295,7 +310,8 @@ TEST_F(TownScenario, UpgradeMeshesFollowTheTrackLevel) {
   StartTown();
   Place(101, 2);
   BaseCityBuilding& building = *Slot(2).CityBuilding();
-  auto& handler = engine::GameObject::Create("Meshes", &building.transform()).AddComponent<BuildingUpgradeMeshHandler>();
+  auto& handler =
+      engine::GameObject::Create("Meshes", &building.transform()).AddComponent<BuildingUpgradeMeshHandler>();
   handler.upgradeComponent = Data(101)->GetUpgradeTracks()[0];
   auto group = [&](UpgradeMeshRelationType type, std::vector<int> indexes) {
     UpgradeMeshesData data;
@@ -305,7 +321,8 @@ TEST_F(TownScenario, UpgradeMeshesFollowTheTrackLevel) {
           {engine::Handle<engine::GameObject>(&engine::GameObject::Create("Mesh", &handler.transform())), i});
     return data;
   };
-  handler.upgradeMeshesDatas = {group(UpgradeMeshRelationType::REPLACE, {1, 2, 3}), group(UpgradeMeshRelationType::ADDITION, {1, 2, 3}),
+  handler.upgradeMeshesDatas = {group(UpgradeMeshRelationType::REPLACE, {1, 2, 3}),
+                                group(UpgradeMeshRelationType::ADDITION, {1, 2, 3}),
                                 group(UpgradeMeshRelationType::REPLACE, {1})};
   handler.otherPairedUpgradeMeshesDatas = {group(UpgradeMeshRelationType::REPLACE, {2, 1})};
   building._baseCityMapBuildingUpgradeMeshComponents.emplace_back(&handler);
@@ -320,7 +337,8 @@ TEST_F(TownScenario, UpgradeMeshesFollowTheTrackLevel) {
     int level;
     const char *replace, *addition, *paired;
   };
-  const Row rows[] = {{0, "000", "000", "00"}, {1, "100", "100", "01"}, {2, "010", "110", "11"}, {3, "001", "111", "01"}};
+  const Row rows[] = {
+      {0, "000", "000", "00"}, {1, "100", "100", "01"}, {2, "010", "110", "11"}, {3, "001", "111", "01"}};
   const auto& rooms = *Data(101)->GetUpgradeTracks()[0];
   for (const Row& row : rows) {
     SCOPED_TRACE("level " + std::to_string(row.level));
@@ -330,7 +348,8 @@ TEST_F(TownScenario, UpgradeMeshesFollowTheTrackLevel) {
     EXPECT_EQ(shown(handler.upgradeMeshesDatas[2]), "0") << "a second group of a kind stays hidden";
     EXPECT_EQ(shown(handler.otherPairedUpgradeMeshesDatas[0]), row.paired) << "paired groups follow this track";
   }
-  EXPECT_EQ(handler.GetVisibleObjectsForUpgrade(2).size(), 3u) << "own object, the replace and the addition object of level 2";
+  EXPECT_EQ(handler.GetVisibleObjectsForUpgrade(2).size(), 3u)
+      << "own object, the replace and the addition object of level 2";
 }
 
 }  // namespace
@@ -398,7 +417,8 @@ TEST_F(FirstTownScenario, ItemCurrencyPerkAndServiceIconsAreColourIcons) {
     ASSERT_NE(icon, nullptr) << "every perk kind has its icon";
     EXPECT_TRUE(engine::GlyphIcons::IsDefined(icon->name)) << icon->name;
   }
-  EXPECT_EQ(sprites.GetUpgradePerkSprite(BuildingUpgradePerkType::Seats_Capacity_Increase), sprites.GetUpgradePerkSprite(3));
+  EXPECT_EQ(sprites.GetUpgradePerkSprite(BuildingUpgradePerkType::Seats_Capacity_Increase),
+            sprites.GetUpgradePerkSprite(3));
   EXPECT_NE(sprites.GetUpgradePerkSprite(1), sprites.GetUpgradePerkSprite(2)) << "perk kinds look different";
   for (const auto& icon : {sprites.ServeTimerSprite(), sprites.AttendeeSprite(), sprites.DarkAttendeeSprite()}) {
     ASSERT_NE(icon, nullptr) << "the upgrade screen's service icons are mapped";
@@ -432,8 +452,8 @@ TEST_F(FirstTownScenario, APlacedSupermarketsMeshIsBuiltInTheBackgroundBeforeThe
   ASSERT_NE(market, nullptr);
   BuildingSlot* slot = nullptr;
   for (const auto& handle : TovrenLoader::Instance()->GetTovren()->CityBuildingSlots())
-    if (BuildingSlot* s = handle.Get(); s && s->IsBuildingSlotEmpty() &&
-                                         std::count(s->buildableIDs.begin(), s->buildableIDs.end(), 8) > 0)
+    if (BuildingSlot* s = handle.Get();
+        s && s->IsBuildingSlotEmpty() && std::count(s->buildableIDs.begin(), s->buildableIDs.end(), 8) > 0)
       slot = s;
   ASSERT_NE(slot, nullptr) << "a slot of the first town takes the supermarket";
   const auto before = engine::NavMesh::version();

@@ -1,18 +1,19 @@
 // The real town template: name plates by street place, and townspeople's paths around solid parts.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Prefs.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
+
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/town/agents/TownNavigation.h"
 #include "game/town/buildings/BaseCityBuilding.h"
@@ -27,6 +28,7 @@
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/model/TovrenManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game {
@@ -96,7 +98,8 @@ TEST_F(TownTemplateScenario, HousesInSlotsThreeTwoOneShowPlatesZeroOneTwo) {
     BuildingSlot* slot = Slot(slotId);
     ASSERT_NE(slot, nullptr);
     ASSERT_NE(slot->CityBuilding(), nullptr) << "the saved house stands in its slot";
-    auto* handler = slot->CityBuilding()->gameObject().GetComponentInChildren<BuildingNamePlateBuildingUpgradeMeshHandler>(true);
+    auto* handler =
+        slot->CityBuilding()->gameObject().GetComponentInChildren<BuildingNamePlateBuildingUpgradeMeshHandler>(true);
     ASSERT_NE(handler, nullptr) << "every house template carries a name plate";
     ASSERT_NE(handler->targetMeshFilter.Get(), nullptr);
     ASSERT_GT(handler->allNameplatesMeshes.size(), 2u);

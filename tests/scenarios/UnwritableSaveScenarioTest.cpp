@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/SaveStatusNotice.h"
 #include "game/interface/views/ToastMessageView.h"
+
 #include "tests/engine/platform/FaultyVfs.h"
 #include "tests/engine/platform/PlatformTestUtil.h"
 #include "tests/scenarios/GameFixture.h"
@@ -32,7 +34,8 @@ class UnwritableSaveScenario : public testing::GameTest {
   }
   bool Loaded() {
     return RunUntil([] {
-      return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+      return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded() &&
+             !SceneLoader::Instance()->IsTransitionRunning();
     });
   }
   int NoticeToasts() {
@@ -106,7 +109,8 @@ TEST_F(UnwritableSaveScenario, ADiskThatFillsMidSessionLosesNothingOnceItHasRoom
     EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'Coins_big'"),
               (std::vector<std::string>{engine::Prefs::GetString("Coins_big")}))
         << "what the game holds is what the file holds";
-    EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key = 'MainPlayerProgressData'"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key = 'MainPlayerProgressData'"),
+              (std::vector<std::string>{"1"}));
   }
   StopGame();
 }

@@ -60,9 +60,9 @@ Color Gradient::Evaluate(float time) const {
     result = EvaluateKeys(colorKeys_, t, mode_, &ColorOf,
                           [](const Color& a, const Color& b, float s) { return Color::LerpUnclamped(a, b, s); });
   }
-  result.a = alphaKeys_.empty()
-                 ? 1.0f
-                 : EvaluateKeys(alphaKeys_, t, mode_, &AlphaOf, [](float a, float b, float s) { return a + (b - a) * s; });
+  result.a = alphaKeys_.empty() ? 1.0f : EvaluateKeys(alphaKeys_, t, mode_, &AlphaOf, [](float a, float b, float s) {
+    return a + (b - a) * s;
+  });
   return result;
 }
 

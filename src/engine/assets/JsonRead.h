@@ -86,9 +86,9 @@ template <class T>
 struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
 
 template <class T>
-inline constexpr bool kIsCharType = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> ||
-                                    std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
-                                    std::is_same_v<T, char32_t>;
+inline constexpr bool kIsCharType =
+    std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+    std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
 
 /// Any nlohmann JSON type: nlohmann::json (keys sorted) or nlohmann::ordered_json (keys in the
 /// order they were written). A reader taking one is handed the other through a conversion.
@@ -96,13 +96,19 @@ template <class J>
 inline constexpr bool kIsJson = nlohmann::detail::is_basic_json<J>::value;
 
 template <class T, class J = nlohmann::json>
-concept HasMemberRead = requires(T& t, const J& j, ReadContext& c) { t.Read(j, c); };
+concept HasMemberRead = requires(T& t, const J& j, ReadContext& c) {
+  t.Read(j, c);
+};
 
 template <class T, class J = nlohmann::json>
-concept HasFreeRead = requires(T& t, const J& j, ReadContext& c) { Read(j, t, c); };
+concept HasFreeRead = requires(T& t, const J& j, ReadContext& c) {
+  Read(j, t, c);
+};
 
 template <class T, class J = nlohmann::json>
-concept HasFromJson = requires(T& t, const J& j) { j.get_to(t); };
+concept HasFromJson = requires(T& t, const J& j) {
+  j.get_to(t);
+};
 
 /// `j` as a nlohmann::json, for the parts of the reader (type registries) that take only that.
 template <class J>
@@ -126,15 +132,17 @@ inline std::string JsonMessage(const std::exception& e) {
 template <class T, class J>
 void ReadInteger(const J& j, T& out, ReadContext& ctx) {
   auto outOfRange = [&] {
-    ctx.FieldError("value " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) +
-                   ".." + std::to_string(std::numeric_limits<T>::max()) + ")");
+    ctx.FieldError("value " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) + ".." +
+                   std::to_string(std::numeric_limits<T>::max()) + ")");
   };
   if (j.is_number_unsigned()) {
     const auto value = j.template get<std::uint64_t>();
-    if (std::in_range<T>(value)) out = static_cast<T>(value); else outOfRange();
+    if (std::in_range<T>(value)) out = static_cast<T>(value);
+    else outOfRange();
   } else if (j.is_number_integer()) {
     const auto value = j.template get<std::int64_t>();
-    if (std::in_range<T>(value)) out = static_cast<T>(value); else outOfRange();
+    if (std::in_range<T>(value)) out = static_cast<T>(value);
+    else outOfRange();
   } else if (j.is_number_float()) {
     // Editors sometimes write whole numbers as 3.0; anything with a fraction is a content error.
     const double value = j.template get<double>();
@@ -289,7 +297,8 @@ bool ReadValue(const J& j, T& out, ReadContext& ctx) {
   static_assert(detail::kIsJson<J>, "ReadValue reads nlohmann::json or nlohmann::ordered_json values");
   const int before = ctx.ErrorCount();
   if constexpr (std::is_same_v<T, bool>) {
-    if (j.is_boolean()) out = j.template get<bool>(); else ctx.TypeError("boolean", j.type_name());
+    if (j.is_boolean()) out = j.template get<bool>();
+    else ctx.TypeError("boolean", j.type_name());
   } else if constexpr (detail::kIsCharType<T>) {
     static_assert(detail::kAlwaysFalse<T>, "read characters as std::string or integers as int");
   } else if constexpr (std::is_integral_v<T>) {
@@ -297,10 +306,12 @@ bool ReadValue(const J& j, T& out, ReadContext& ctx) {
   } else if constexpr (std::is_floating_point_v<T>) {
     detail::ReadFloat(j, out, ctx);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (j.is_string()) out = j.template get_ref<const std::string&>(); else ctx.TypeError("string", j.type_name());
+    if (j.is_string()) out = j.template get_ref<const std::string&>();
+    else ctx.TypeError("string", j.type_name());
   } else if constexpr (detail::kIsJson<T>) {
     // Copied as is; an ordered_json target keeps the source's key order when the source has one.
-    if constexpr (std::is_same_v<T, J>) out = j; else out = T(j);
+    if constexpr (std::is_same_v<T, J>) out = j;
+    else out = T(j);
   } else if constexpr (detail::HasMemberRead<T, J>) {
     try {
       out.Read(j, ctx);
@@ -352,13 +363,11 @@ template <class T, class J>
 bool ReadField(const J& j, std::string_view name, T& out, ReadContext& ctx, FieldMode mode) {
   const J* value = nullptr;
   switch (detail::FindField(j, name, value, ctx)) {
-    case detail::Lookup::NotObject:
-      return false;
+    case detail::Lookup::NotObject: return false;
     case detail::Lookup::Absent:
       if (mode == FieldMode::Required) ctx.MissingField(name);
       return false;
-    case detail::Lookup::Found:
-      break;
+    case detail::Lookup::Found: break;
   }
   if (mode == FieldMode::Optional && value->is_null()) return false;
   auto scope = ctx.Field(name);
@@ -397,8 +406,7 @@ bool ReadTolerated(const J& j, std::string_view name, T& out, ReadContext& ctx, 
 /// Reads an enum written by name ("Blend"), or as the integer of one of the listed values.
 /// Anything else is an error listing the accepted names.
 template <class E, class J>
-bool ReadEnumByName(const J& j, E& out, ReadContext& ctx,
-                    std::initializer_list<std::pair<std::string_view, E>> names) {
+bool ReadEnumByName(const J& j, E& out, ReadContext& ctx, std::initializer_list<std::pair<std::string_view, E>> names) {
   static_assert(std::is_enum_v<E>, "ReadEnumByName reads enums");
   static_assert(detail::kIsJson<J>, "ReadEnumByName reads nlohmann::json or nlohmann::ordered_json values");
   if (j.is_string()) {

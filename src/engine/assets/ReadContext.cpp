@@ -30,9 +30,7 @@ ReadContext::Scope ReadContext::Key(std::string_view key) {
   return Scope(*this);
 }
 
-void ReadContext::MissingField(std::string_view name) {
-  Report(file_ + ": missing field '" + ChildPath(name) + "'");
-}
+void ReadContext::MissingField(std::string_view name) { Report(file_ + ": missing field '" + ChildPath(name) + "'"); }
 
 void ReadContext::FieldError(std::string_view message) {
   if (path_.empty()) {

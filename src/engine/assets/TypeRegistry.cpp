@@ -41,7 +41,8 @@ std::string RegisteredTypeName(std::type_index type) {
 
 void RecordTypeName(std::type_index type, const std::string& name) { TypeNames().emplace(type, name); }
 
-const std::string* ReadTypeName(const nlohmann::json& j, ReadContext& ctx, std::string_view key, const std::string& baseName) {
+const std::string* ReadTypeName(const nlohmann::json& j, ReadContext& ctx, std::string_view key,
+                                const std::string& baseName) {
   const std::string quoted = "\"" + std::string(key) + "\"";
   if (!j.is_object()) {
     ctx.TypeError("object with " + quoted + " for " + baseName, j.type_name());

@@ -30,7 +30,8 @@ std::string RegisteredTypeName(std::type_index type);
 void RecordTypeName(std::type_index type, const std::string& name);
 /// The type name `j` carries under `key`, or null after an error naming the field, `key` and
 /// `baseName` (`j` not an object, `key` absent or not a string).
-const std::string* ReadTypeName(const nlohmann::json& j, ReadContext& ctx, std::string_view key, const std::string& baseName);
+const std::string* ReadTypeName(const nlohmann::json& j, ReadContext& ctx, std::string_view key,
+                                const std::string& baseName);
 /// Logs "unknown <key> '<name>' for <baseName> (known: <known>)" at the current field.
 void UnknownTypeName(ReadContext& ctx, std::string_view key, const std::string& name, const std::string& baseName,
                      const std::string& known);
@@ -169,7 +170,8 @@ class BuilderRegistry<Result(Args...)> {
   /// Maps `name` to `builder`. A name already taken logs an error, keeps the first and returns false.
   bool Register(std::string name, Builder builder) {
     if (builders_.count(name)) {
-      Log::Error("BuilderRegistry<" + baseName_ + ">: " + typeKey_ + " '" + name + "' is already registered; keeping the first");
+      Log::Error("BuilderRegistry<" + baseName_ + ">: " + typeKey_ + " '" + name +
+                 "' is already registered; keeping the first");
       return false;
     }
     builders_.emplace(std::move(name), std::move(builder));

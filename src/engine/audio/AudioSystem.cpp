@@ -41,7 +41,7 @@ struct InstanceData {
   float volume = 1.0f;
   PlaybackState state = PlaybackState::Stopped;
   int voice = 0;
-  double fadeLeft = 0;   // real seconds left of a fade-out stop
+  double fadeLeft = 0;  // real seconds left of a fade-out stop
   double fadeTotal = 0;
   bool released = false;  // freed as soon as it is stopped
 };
@@ -284,7 +284,8 @@ void AudioSystem::Update(double realSeconds) {
     InstanceData& inst = it->second;
     if (inst.state == PlaybackState::Stopping) {
       inst.fadeLeft -= realSeconds;
-      if (inst.fadeLeft <= 0) StopNow(inst); else PushGain(inst);
+      if (inst.fadeLeft <= 0) StopNow(inst);
+      else PushGain(inst);
     }
     if (inst.state != PlaybackState::Stopped && !s.device->IsVoicePlaying(inst.voice)) {
       inst.voice = 0;

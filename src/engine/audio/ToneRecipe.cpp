@@ -15,7 +15,9 @@ double ToneRecipe::DurationSeconds() const {
 
 void Read(const nlohmann::json& j, Waveform& waveform, ReadContext& ctx) {
   ReadEnumByName(j, waveform, ctx,
-                 {{"sine", Waveform::Sine}, {"triangle", Waveform::Triangle}, {"square", Waveform::Square},
+                 {{"sine", Waveform::Sine},
+                  {"triangle", Waveform::Triangle},
+                  {"square", Waveform::Square},
                   {"noise", Waveform::Noise}});
 }
 

@@ -26,9 +26,7 @@ std::uint32_t GetU32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
-std::uint16_t GetU16(const unsigned char* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
+std::uint16_t GetU16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 }  // namespace
 
@@ -44,13 +42,13 @@ bool WavFile::WriteMono16(const std::filesystem::path& file, std::span<const std
   PutU32(bytes, 36 + dataBytes);
   PutTag(bytes, "WAVE");
   PutTag(bytes, "fmt ");
-  PutU32(bytes, 16);                                        // PCM format chunk size
-  PutU16(bytes, 1);                                         // PCM
-  PutU16(bytes, 1);                                         // mono
+  PutU32(bytes, 16);  // PCM format chunk size
+  PutU16(bytes, 1);   // PCM
+  PutU16(bytes, 1);   // mono
   PutU32(bytes, static_cast<std::uint32_t>(sampleRate));
   PutU32(bytes, static_cast<std::uint32_t>(sampleRate) * 2);  // bytes per second
-  PutU16(bytes, 2);                                         // bytes per frame
-  PutU16(bytes, 16);                                        // bits per sample
+  PutU16(bytes, 2);                                           // bytes per frame
+  PutU16(bytes, 16);                                          // bits per sample
   PutTag(bytes, "data");
   PutU32(bytes, dataBytes);
   for (std::int16_t s : samples) PutU16(bytes, static_cast<std::uint16_t>(s));

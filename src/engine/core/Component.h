@@ -77,9 +77,9 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;  // the owner; outlives this component
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;        // OnEnable ran and OnDisable has not
+  bool live_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
-  bool destroyed_ = false;   // OnDestroy ran
+  bool destroyed_ = false;  // OnDestroy ran
   // Frame phases this component does not override, learnt from the base's empty ones.
   static constexpr std::uint8_t kSkipsUpdate = 1, kSkipsFixedUpdate = 2, kSkipsLateUpdate = 4;
   std::uint8_t skippedPhases_ = 0;

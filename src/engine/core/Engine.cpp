@@ -143,8 +143,7 @@ int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemoveHook(int id) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
-               hooks_.end());
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -330,8 +329,8 @@ void Engine::SetLive(Component& c, bool live) {
 void Engine::ScheduleDestroy(Object& object) {
   if (object.destroyPending_) return;
   if (auto* t = dynamic_cast<Transform*>(&object)) {
-    Log::Warning("Destroy: a Transform cannot be destroyed alone; destroy its game object ('" +
-                 std::string(t->name()) + "')");
+    Log::Warning("Destroy: a Transform cannot be destroyed alone; destroy its game object ('" + std::string(t->name()) +
+                 "')");
     return;
   }
   object.destroyPending_ = true;

@@ -100,23 +100,22 @@ class GameObject final : public Object {
     const std::type_info* type;
     void* found;
   };
-  static GameObject& CreateWith(std::string name, Transform* parent, bool active,
-                                std::unique_ptr<Transform> transform);
+  static GameObject& CreateWith(std::string name, Transform* parent, bool active, std::unique_ptr<Transform> transform);
 
   std::string name_;
   std::string label_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  Scene* scene_ = nullptr;        // the scene outlives its objects
+  Scene* scene_ = nullptr;          // the scene outlives its objects
   Transform* transform_ = nullptr;  // owned by components_[0]
   std::vector<std::unique_ptr<Component>> components_;
   // Answers of GetComponent by type, so that a search with its casts runs once per type and
   // component list; the interface and renderers ask the same few questions every frame.
   mutable std::vector<Lookup> lookups_;
-  std::size_t engineSlot_ = 0;    // position in the engine's object list
-  std::uint64_t creation_ = 0;    // creation order, for scene root order
-  bool destroying_ = false;       // inside its own destruction
+  std::size_t engineSlot_ = 0;  // position in the engine's object list
+  std::uint64_t creation_ = 0;  // creation order, for scene root order
+  bool destroying_ = false;     // inside its own destruction
 };
 
 }  // namespace engine

@@ -71,8 +71,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     Log::Error("SceneManager: no scene named '" + std::string(name) + "' is registered");
     return nullptr;
   }
-  bool busy = GetSceneByName(name) != nullptr ||
-              std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return !p.unload && p.name == name; });
+  bool busy = GetSceneByName(name) != nullptr || std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+                return !p.unload && p.name == name;
+              });
   if (busy) {
     Log::Warning("SceneManager: scene '" + std::string(name) + "' is already loaded or loading");
     return nullptr;

@@ -173,9 +173,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(math:
 
 glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
-void Transform::SetPosition(const glm::vec3& p) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 glm::quat Transform::rotation() const {
   localToWorldMatrix();
@@ -189,9 +187,7 @@ void Transform::SetRotation(const glm::quat& q) {
 glm::vec3 Transform::eulerAngles() const { return math::ToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(math::Euler(d)); }
 
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   SetRotation(q);
@@ -220,18 +216,14 @@ void Transform::Translate(const glm::vec3& delta, Space relativeTo) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space relativeTo) {
   glm::quat r = math::Euler(eulerDegrees);
-  if (relativeTo == Space::Self)
-    SetLocalRotation(localRotation_ * r);
-  else
-    SetRotation(r * rotation());
+  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * r);
+  else SetRotation(r * rotation());
 }
 
 void Transform::Rotate(const glm::vec3& axis, float degrees, Space relativeTo) {
   glm::quat r = math::AngleAxis(degrees, axis);
-  if (relativeTo == Space::Self)
-    SetLocalRotation(localRotation_ * r);
-  else
-    SetRotation(r * rotation());
+  if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * r);
+  else SetRotation(r * rotation());
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -95,8 +95,8 @@ class Transform : public Component {
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1, 1, 1};
-  Transform* parent_ = nullptr;            // non-owning: a parent outlives its children
-  std::vector<Transform*> children_;       // non-owning: children unlink themselves on destruction
+  Transform* parent_ = nullptr;       // non-owning: a parent outlives its children
+  std::vector<Transform*> children_;  // non-owning: children unlink themselves on destruction
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <deque>
-#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -133,9 +133,10 @@ class Event {
   }
 
   void Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return e.removed || (e.owner.IsBound() && !e.owner.IsAlive()); }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(),
+                       [](const Entry& e) { return e.removed || (e.owner.IsBound() && !e.owner.IsAlive()); }),
+        entries_.end());
   }
 
   static std::uint64_t NextId() {

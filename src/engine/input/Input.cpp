@@ -159,8 +159,8 @@ bool Apply(const PointerEvent& e) {
         s.mousePosition = e.position;
         if (Finger* f = FindFinger(true, 0)) f->position = e.position;
         if (s.pinch.mode == PinchMode::Drag && !s.pinch.ended)
-          s.pinch.distance = std::max(Input::kPinchMinDistance,
-                                      Input::kPinchStartDistance + (e.position.y - s.pinch.dragStartY));
+          s.pinch.distance =
+              std::max(Input::kPinchMinDistance, Input::kPinchStartDistance + (e.position.y - s.pinch.dragStartY));
         return true;
       }
       case PointerEvent::Type::Up:

@@ -9,8 +9,8 @@ std::array<glm::vec3, 8> BoxCorners(const glm::mat4& localToWorld, const glm::ve
   const glm::vec3 half = size * 0.5f;
   std::array<glm::vec3, 8> out{};
   for (int i = 0; i < 8; ++i) {
-    const glm::vec3 local = center + glm::vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
-                                               (i & 4) ? half.z : -half.z);
+    const glm::vec3 local =
+        center + glm::vec3((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? half.z : -half.z);
     out[static_cast<std::size_t>(i)] = glm::vec3(localToWorld * glm::vec4(local, 1.0f));
   }
   return out;
@@ -37,8 +37,8 @@ void AppendBox(const glm::mat4& localToWorld, const glm::vec3& center, const glm
       const glm::vec3& c = corners[static_cast<std::size_t>(t[2])];
       const glm::vec3 normal = glm::cross(b - a, c - a);
       const bool outwards = glm::dot(normal, (a + b + c) / 3.0f - middle) >= 0.0f;
-      triangles.insert(triangles.end(), {base + t[0], outwards ? base + t[1] : base + t[2],
-                                         outwards ? base + t[2] : base + t[1]});
+      triangles.insert(triangles.end(),
+                       {base + t[0], outwards ? base + t[1] : base + t[2], outwards ? base + t[2] : base + t[1]});
     }
   }
 }
@@ -47,9 +47,8 @@ std::vector<glm::vec2> ConvexHullXZ(const std::vector<glm::vec3>& points) {
   std::vector<glm::vec2> p;
   p.reserve(points.size());
   for (const glm::vec3& v : points) p.emplace_back(v.x, v.z);
-  std::sort(p.begin(), p.end(), [](const glm::vec2& a, const glm::vec2& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-  });
+  std::sort(p.begin(), p.end(),
+            [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   p.erase(std::unique(p.begin(), p.end()), p.end());
   if (p.size() < 3) return p;
   auto cross = [](const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {

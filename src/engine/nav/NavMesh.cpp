@@ -28,8 +28,8 @@ namespace engine {
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
-constexpr int kQueryNodes = 4096;      // search nodes; a 50×50 town uses a few hundred polygons
-constexpr int kMaxPathPolys = 1024;    // corridor length
+constexpr int kQueryNodes = 4096;    // search nodes; a 50×50 town uses a few hundred polygons
+constexpr int kMaxPathPolys = 1024;  // corridor length
 constexpr int kMaxCorners = 256;
 constexpr long long kMaxGridCells = 4096LL * 4096LL;  // beyond this the voxel grid would take gigabytes
 constexpr int kVertsPerPoly = 6;
@@ -177,7 +177,8 @@ bool Compute(const Geometry& geo, const NavBuildSettings& s, BuildResult& out) {
     bmin = glm::min(bmin, v);
     bmax = glm::max(bmax, v);
   }
-  if (!std::isfinite(bmin.x + bmin.y + bmin.z + bmax.x + bmax.y + bmax.z)) return Fail("a source has non-finite vertices");
+  if (!std::isfinite(bmin.x + bmin.y + bmin.z + bmax.x + bmax.y + bmax.z))
+    return Fail("a source has non-finite vertices");
   // Head room above the highest floor, so its clearance is measured like everyone else's.
   bmax.y += s.agentHeight;
 
@@ -218,8 +219,8 @@ bool Compute(const Geometry& geo, const NavBuildSettings& s, BuildResult& out) {
   std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, geo.vertices.data(), vertexCount, geo.triangles.data(),
                           triangleCount, areas.data());
-  if (!rcRasterizeTriangles(&ctx, geo.vertices.data(), vertexCount, geo.triangles.data(), areas.data(),
-                            triangleCount, *solid, cfg.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, geo.vertices.data(), vertexCount, geo.triangles.data(), areas.data(), triangleCount,
+                            *solid, cfg.walkableClimb))
     return Fail("rasterising the sources");
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -588,18 +589,19 @@ bool NavMesh::CalculatePath(const glm::vec3& source, const glm::vec3& target, Na
   try {
     std::vector<dtPolyRef> polys(kMaxPathPolys);
     int polyCount = 0;
-    dtStatus status = st.query->findPath(startRef, endRef, &start.x, &end.x, &st.filter, polys.data(), &polyCount,
-                                         kMaxPathPolys);
+    dtStatus status =
+        st.query->findPath(startRef, endRef, &start.x, &end.x, &st.filter, polys.data(), &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) return false;
-    bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[static_cast<std::size_t>(polyCount - 1)] != endRef;
+    bool partial =
+        dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[static_cast<std::size_t>(polyCount - 1)] != endRef;
     if (partial) {
       // The search gives up at the polygon it judged closest by its portal midpoints, which can
       // be well off the point nearest the target: walk to that point instead.
       glm::vec3 nearest;
       if (const dtPolyRef best = NearestReachable(startRef, start, end, nearest)) {
         end = nearest;
-        status = st.query->findPath(startRef, best, &start.x, &end.x, &st.filter, polys.data(), &polyCount,
-                                    kMaxPathPolys);
+        status =
+            st.query->findPath(startRef, best, &start.x, &end.x, &st.filter, polys.data(), &polyCount, kMaxPathPolys);
         if (dtStatusFailed(status) || polyCount == 0) return false;
       }
     }

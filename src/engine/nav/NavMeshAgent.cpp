@@ -19,7 +19,7 @@ namespace {
 // or below the ground must not keep an agent from arriving.
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(b.x - a.x, b.z - a.z); }
 
-constexpr float kArriveEpsilon = 1e-4f;  // units; below this the walk counts as done
+constexpr float kArriveEpsilon = 1e-4f;   // units; below this the walk counts as done
 constexpr float kMovedTolerance = 1e-3f;  // units; a transform further from where we left it was moved by others
 
 }  // namespace
@@ -131,9 +131,7 @@ void NavMeshAgent::SetAcceleration(float acceleration) {
 void NavMeshAgent::SetStoppingDistance(float distance) {
   stoppingDistance_ = ClampSetting(distance, 0.0f, "stoppingDistance");
 }
-void NavMeshAgent::SetSearchRadius(float radius) {
-  searchRadius_ = ClampSetting(radius, 0.01f, "searchRadius");
-}
+void NavMeshAgent::SetSearchRadius(float radius) { searchRadius_ = ClampSetting(radius, 0.01f, "searchRadius"); }
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -225,9 +223,7 @@ bool NavMeshAgent::Sync() {
   return true;
 }
 
-glm::vec3 NavMeshAgent::GroundPosition() const {
-  return transform().position() - glm::vec3(0.0f, baseOffset_, 0.0f);
-}
+glm::vec3 NavMeshAgent::GroundPosition() const { return transform().position() - glm::vec3(0.0f, baseOffset_, 0.0f); }
 
 void NavMeshAgent::Place(const glm::vec3& ground) {
   transform().SetPosition(ground + glm::vec3(0.0f, baseOffset_, 0.0f));

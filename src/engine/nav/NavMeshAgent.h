@@ -113,8 +113,8 @@ class NavMeshAgent : public Component {
 
   bool hasPath_ = false;
   NavMeshPath path_;
-  std::size_t nextCorner_ = 1;       // index into path_.corners of the corner being walked to
-  glm::vec3 target_{0.0f};           // the requested destination, re-planned after a rebuild
+  std::size_t nextCorner_ = 1;  // index into path_.corners of the corner being walked to
+  glm::vec3 target_{0.0f};      // the requested destination, re-planned after a rebuild
   glm::vec3 velocity_{0.0f};
   float currentSpeed_ = 0.0f;
   bool onMesh_ = false;

@@ -74,12 +74,12 @@ class Collider2D : public Component {
   bool isTrigger_ = false;
   glm::vec2 offset_{0.0f};
   PhysicsMaterial2D material_;
-  bool registered_ = false;              // listed by the world while enabled on an active object
-  std::vector<b2Fixture*> fixtures_;     // owned by the body they sit on
-  b2Body* ownBody_ = nullptr;            // the static body of a collider without a Rigidbody2D
-  Rigidbody2D* attached_ = nullptr;      // cleared by the world before that body goes
-  glm::vec3 builtScale_{1.0f};           // lossy scale the fixtures were built with
-  int builtLayer_ = 0;                   // layer the contact filter last saw
+  bool registered_ = false;           // listed by the world while enabled on an active object
+  std::vector<b2Fixture*> fixtures_;  // owned by the body they sit on
+  b2Body* ownBody_ = nullptr;         // the static body of a collider without a Rigidbody2D
+  Rigidbody2D* attached_ = nullptr;   // cleared by the world before that body goes
+  glm::vec3 builtScale_{1.0f};        // lossy scale the fixtures were built with
+  int builtLayer_ = 0;                // layer the contact filter last saw
 };
 
 }  // namespace engine

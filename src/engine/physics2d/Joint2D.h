@@ -71,9 +71,9 @@ class Joint2D : public Component {
   glm::vec2 connectedAnchor_{0.0f};
   bool autoConfigureConnectedAnchor_ = true;
   bool enableCollision_ = false;
-  bool configured_ = false;     // auto-configured values measured
+  bool configured_ = false;  // auto-configured values measured
   bool registered_ = false;
-  b2Joint* joint_ = nullptr;    // owned by the world; cleared when Box2D removes it
+  b2Joint* joint_ = nullptr;  // owned by the world; cleared when Box2D removes it
 };
 
 }  // namespace engine

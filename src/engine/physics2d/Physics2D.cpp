@@ -27,7 +27,9 @@ void Physics2D::SetGravity(glm::vec2 gravity) { Physics2DWorld::Instance().SetGr
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   Physics2DWorld::Instance().IgnoreLayerCollision(a, b, ignore);
 }
-bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return Physics2DWorld::Instance().GetIgnoreLayerCollision(a, b); }
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) {
+  return Physics2DWorld::Instance().GetIgnoreLayerCollision(a, b);
+}
 bool Physics2D::queriesHitTriggers() { return Physics2DWorld::Instance().queriesHitTriggers; }
 void Physics2D::SetQueriesHitTriggers(bool hit) { Physics2DWorld::Instance().queriesHitTriggers = hit; }
 bool Physics2D::queriesStartInColliders() { return Physics2DWorld::Instance().queriesStartInColliders; }

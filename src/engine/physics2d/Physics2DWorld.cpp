@@ -142,8 +142,8 @@ Physics2DWorld* gWorld = nullptr;
 
 struct Physics2DWorld::Impl : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
   b2World world{b2Vec2(kDefaultGravity.x, kDefaultGravity.y)};
-  b2Body* ground = nullptr;  // anchor of joints without a connected body, at the origin
-  std::vector<Rigidbody2D*> bodies;   // registered; each unregisters before it dies
+  b2Body* ground = nullptr;          // anchor of joints without a connected body, at the origin
+  std::vector<Rigidbody2D*> bodies;  // registered; each unregisters before it dies
   std::vector<Collider2D*> colliders;
   std::vector<Joint2D*> joints;
   std::array<std::uint32_t, 32> ignored{};  // bit b of ignored[a]: layers a and b never touch
@@ -704,7 +704,8 @@ void Physics2DWorld::RebuildJoint(Joint2D& j) {
   glm::vec2 worldSelf = ToGlm(self->body_->GetWorldPoint(ToB2(j.anchor_)));
   if (first && j.autoConfigureConnectedAnchor_)
     j.connectedAnchor_ = j.hasConnectedBody_ ? ToGlm(other->GetLocalPoint(ToB2(worldSelf))) : worldSelf;
-  glm::vec2 worldOther = j.hasConnectedBody_ ? ToGlm(other->GetWorldPoint(ToB2(j.connectedAnchor_))) : j.connectedAnchor_;
+  glm::vec2 worldOther =
+      j.hasConnectedBody_ ? ToGlm(other->GetWorldPoint(ToB2(j.connectedAnchor_))) : j.connectedAnchor_;
   b2Joint* joint = j.CreateJoint(m.world, *other, *self->body_, worldOther, worldSelf, first);
   j.configured_ = true;
   if (!joint) return;
@@ -723,7 +724,8 @@ void Physics2DWorld::SyncTransforms() {
     glm::vec3 p = t.position();
     float angle = ZAngle(t.rotation());
     b2Vec2 bp = c->ownBody_->GetPosition();
-    if (bp.x != p.x || bp.y != p.y || c->ownBody_->GetAngle() != angle) c->ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
+    if (bp.x != p.x || bp.y != p.y || c->ownBody_->GetAngle() != angle)
+      c->ownBody_->SetTransform(b2Vec2(p.x, p.y), angle);
   }
   for (Rigidbody2D* rb : m.bodies) SyncBodyFromTransform(*rb);
 }
@@ -941,8 +943,8 @@ float WorldReach(b2World& world, glm::vec2 origin) {
 
 }  // namespace
 
-std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
-                                                  int layerMask, bool all) {
+std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask,
+                                                  bool all) {
   std::vector<RaycastHit2D> out;
   if (!Finite(origin) || !Finite(direction) || std::isnan(distance) || distance < 0) {
     Log::Warning("Physics2D::Raycast: origin and direction must be finite and the distance not negative; no hit");
@@ -976,7 +978,8 @@ std::vector<RaycastHit2D> Physics2DWorld::Raycast(glm::vec2 origin, glm::vec2 di
   std::sort(collector.hits.begin(), collector.hits.end(),
             [](const RayCollector::Hit& a, const RayCollector::Hit& b) { return a.fraction < b.fraction; });
   for (const auto& h : collector.hits) {
-    bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& r) { return r.collider.Get() == h.collider; });
+    bool seen =
+        std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& r) { return r.collider.Get() == h.collider; });
     if (seen) continue;  // nearest shape of that collider only
     RaycastHit2D hit;
     hit.point = ToGlm(h.point);

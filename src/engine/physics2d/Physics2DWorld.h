@@ -57,8 +57,7 @@ class Physics2DWorld {
   bool queriesStartInColliders = true;
 
   // ---- queries
-  std::vector<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask,
-                                    bool all);
+  std::vector<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask, bool all);
   std::vector<Collider2D*> OverlapPoint(glm::vec2 point, int layerMask, bool all);
   std::vector<Collider2D*> OverlapCircle(glm::vec2 centre, float radius, int layerMask, bool all);
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;

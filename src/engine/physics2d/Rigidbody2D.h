@@ -124,10 +124,10 @@ class Rigidbody2D : public Component {
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
-  glm::vec2 velocity_{0.0f};        // kept while there is no body
-  float angularVelocity_ = 0.0f;    // degrees per second, kept while there is no body
+  glm::vec2 velocity_{0.0f};      // kept while there is no body
+  float angularVelocity_ = 0.0f;  // degrees per second, kept while there is no body
 
-  b2Body* body_ = nullptr;          // owned by the world; null while out of it
+  b2Body* body_ = nullptr;  // owned by the world; null while out of it
   bool registered_ = false;
   glm::vec3 syncedPosition_{0.0f};  // Transform pose as last written or read by the world
   glm::quat syncedRotation_{1, 0, 0, 0};

@@ -84,8 +84,8 @@ void LayerMask::SetLayerName(int layer, std::string name) {
   }
   const int holder = NameToLayer(name);
   if (holder >= 0 && holder != layer) {
-    Log::Warning("LayerMask: layer " + std::to_string(holder) + " is already named '" + name +
-                 "'; layer " + std::to_string(layer) + " keeps its name");
+    Log::Warning("LayerMask: layer " + std::to_string(holder) + " is already named '" + name + "'; layer " +
+                 std::to_string(layer) + " keeps its name");
     return;
   }
   Names()[static_cast<std::size_t>(layer)] = std::move(name);

@@ -46,8 +46,7 @@ class Physics {
                       float maxDistance = INFINITY, int layerMask = kAllLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   /// Every collider hit, once each, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITY,
-                                            int layerMask = kAllLayers,
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITY, int layerMask = kAllLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance = INFINITY, int layerMask = kAllLayers,

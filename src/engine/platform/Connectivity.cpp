@@ -14,8 +14,7 @@ namespace {
 std::optional<NetworkReachability> gOverride;
 
 bool IsMobileDataName(std::string_view name) {
-  return name.starts_with("wwan") || name.starts_with("rmnet") || name.starts_with("ppp") ||
-         name.starts_with("ccmni");
+  return name.starts_with("wwan") || name.starts_with("rmnet") || name.starts_with("ppp") || name.starts_with("ccmni");
 }
 
 }  // namespace

@@ -43,10 +43,8 @@ HttpOutcome OutcomeOf(CURLcode code, long status) {
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_ABORTED_BY_CALLBACK:
-      return HttpOutcome::ConnectionError;
-    default:
-      return HttpOutcome::ProtocolError;
+    case CURLE_ABORTED_BY_CALLBACK: return HttpOutcome::ConnectionError;
+    default: return HttpOutcome::ProtocolError;
   }
 }
 
@@ -85,7 +83,7 @@ std::shared_ptr<HttpRequest> HttpClient::Head(std::string_view url, double timeo
   }
   const long timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds * 1000.0));
   curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);  // HEAD
+  curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);    // HEAD
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // time-outs never raise SIGALRM
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);

@@ -63,7 +63,8 @@ bool Prefs::InstallFile(const std::filesystem::path& file) {
     Install(std::move(store));
     return true;
   }
-  Log::Warning("Prefs: using an in-memory store instead of '" + file.string() + "'; this session's preferences will not be saved");
+  Log::Warning("Prefs: using an in-memory store instead of '" + file.string() +
+               "'; this session's preferences will not be saved");
   Install(OpenMemoryStore());
   State().inPlaceOfFile = true;
   return false;

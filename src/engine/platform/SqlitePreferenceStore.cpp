@@ -1,15 +1,15 @@
 // SQLite preference store: loading, staging and the one-transaction commit.
 #include "engine/platform/SqlitePreferenceStore.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <algorithm>
 #include <limits>
 #include <utility>
+
+#include <sqlite3.h>
 
 #include "engine/core/Log.h"
 #include "engine/time/Clocks.h"
@@ -35,7 +35,8 @@ std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memo
 // Float keys compare by bits so that writing -0.0 over 0.0 is still a change worth saving.
 bool SameValue(const std::variant<int, float, std::string>& a, const std::variant<int, float, std::string>& b) {
   if (a.index() != b.index()) return false;
-  if (const float* fa = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  if (const float* fa = std::get_if<float>(&a))
+    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
   return a == b;
 }
 
@@ -50,10 +51,8 @@ bool NeedsReconnect(int rc) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_PROTOCOL:
-    case SQLITE_MISUSE:
-      return true;
-    default:
-      return false;
+    case SQLITE_MISUSE: return true;
+    default: return false;
   }
 }
 
@@ -66,10 +65,8 @@ bool IsWriteFailure(int rc) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return true;
-    default:
-      return false;
+    case SQLITE_LOCKED: return true;
+    default: return false;
   }
 }
 
@@ -238,7 +235,8 @@ bool SqlitePreferenceStore::Initialize(bool loadRows, std::string& error) {
   if (!Exec("PRAGMA ignore_check_constraints=ON", error)) return false;
   if (!Prepare("BEGIN IMMEDIATE", begin_, error) || !Prepare("COMMIT", commit_, error) ||
       !Prepare("ROLLBACK", rollback_, error) || !Prepare(kUpsert, upsert_, error) ||
-      !Prepare("DELETE FROM prefs WHERE key = ?1", delete_, error) || !Prepare("DELETE FROM prefs", deleteAll_, error)) {
+      !Prepare("DELETE FROM prefs WHERE key = ?1", delete_, error) ||
+      !Prepare("DELETE FROM prefs", deleteAll_, error)) {
     return false;
   }
   return !loadRows || LoadRows(error);
@@ -429,7 +427,8 @@ bool SqlitePreferenceStore::Commit() {
     Log::Info("Prefs: commit to '" + path_ + "' succeeded after " + std::to_string(failedCommits_) + " failed tries");
     failedCommits_ = 0;
     // The write-ahead log only restarts after a checkpoint; on a nearly full disk give its space back now.
-    if (path_ != kMemoryPath) sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (path_ != kMemoryPath)
+      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   }
   return true;
 }

@@ -169,8 +169,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     switch (c.mode) {
       case AnimatorConditionMode::If: holds = v->b; break;
       case AnimatorConditionMode::IfNot: holds = !v->b; break;
-      case AnimatorConditionMode::Greater: holds = isFloat ? v->f > c.threshold : static_cast<float>(v->i) > c.threshold; break;
-      case AnimatorConditionMode::Less: holds = isFloat ? v->f < c.threshold : static_cast<float>(v->i) < c.threshold; break;
+      case AnimatorConditionMode::Greater:
+        holds = isFloat ? v->f > c.threshold : static_cast<float>(v->i) > c.threshold;
+        break;
+      case AnimatorConditionMode::Less:
+        holds = isFloat ? v->f < c.threshold : static_cast<float>(v->i) < c.threshold;
+        break;
       case AnimatorConditionMode::Equals: holds = v->i == static_cast<int>(std::lround(c.threshold)); break;
       case AnimatorConditionMode::NotEqual: holds = v->i != static_cast<int>(std::lround(c.threshold)); break;
     }

@@ -97,7 +97,9 @@ std::pair<Image, Pixels> MakePixels(std::string_view name, const Definition& def
 }  // namespace
 
 std::shared_ptr<GlyphRasterizer> GlyphRasterizer::Current() { return InstalledRasterizer(); }
-void GlyphRasterizer::Install(std::shared_ptr<GlyphRasterizer> rasterizer) { InstalledRasterizer() = std::move(rasterizer); }
+void GlyphRasterizer::Install(std::shared_ptr<GlyphRasterizer> rasterizer) {
+  InstalledRasterizer() = std::move(rasterizer);
+}
 
 void GlyphIcons::Define(std::string_view name, char32_t codepoint, Style style) {
   if (name.empty() || codepoint == 0) {

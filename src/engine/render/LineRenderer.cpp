@@ -54,8 +54,9 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
 }
 
 void LineRenderer::BuildCommands(const RenderView& view, RenderOutput& out) const {
-  AppendRibbonCommand(*this, WorldPositions(), loop_, [this](float t) { return WidthAt(t); }, [this](float t) { return ColorAt(t); },
-                      view, out);
+  AppendRibbonCommand(
+      *this, WorldPositions(), loop_, [this](float t) { return WidthAt(t); }, [this](float t) { return ColorAt(t); },
+      view, out);
 }
 
 }  // namespace engine

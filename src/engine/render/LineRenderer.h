@@ -37,10 +37,20 @@ class LineRenderer : public Renderer {
 
   // ---- width, world units
   float startWidth() const { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; widthCurve_.reset(); }
+  void SetStartWidth(float width) {
+    startWidth_ = width;
+    widthCurve_.reset();
+  }
   float endWidth() const { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; widthCurve_.reset(); }
-  void SetWidth(float start, float end) { startWidth_ = start; endWidth_ = end; widthCurve_.reset(); }
+  void SetEndWidth(float width) {
+    endWidth_ = width;
+    widthCurve_.reset();
+  }
+  void SetWidth(float start, float end) {
+    startWidth_ = start;
+    endWidth_ = end;
+    widthCurve_.reset();
+  }
   void SetWidthCurve(AnimationCurve curve) { widthCurve_ = std::move(curve); }
   float widthMultiplier() const { return widthMultiplier_; }
   void SetWidthMultiplier(float multiplier) { widthMultiplier_ = multiplier; }
@@ -49,9 +59,15 @@ class LineRenderer : public Renderer {
 
   // ---- colour
   Color startColor() const { return startColor_; }
-  void SetStartColor(Color color) { startColor_ = color; gradient_.reset(); }
+  void SetStartColor(Color color) {
+    startColor_ = color;
+    gradient_.reset();
+  }
   Color endColor() const { return endColor_; }
-  void SetEndColor(Color color) { endColor_ = color; gradient_.reset(); }
+  void SetEndColor(Color color) {
+    endColor_ = color;
+    gradient_.reset();
+  }
   void SetColorGradient(Gradient gradient) { gradient_ = std::move(gradient); }
   /// The colour gradient when one is set.
   const std::optional<Gradient>& colorGradient() const { return gradient_; }

@@ -29,7 +29,9 @@ Color Material::GetColor(std::string_view property) const {
   return it == colors_.end() ? Color::White() : it->second;
 }
 
-void Material::SetFloat(std::string_view property, float value) { floats_.insert_or_assign(std::string(property), value); }
+void Material::SetFloat(std::string_view property, float value) {
+  floats_.insert_or_assign(std::string(property), value);
+}
 
 float Material::GetFloat(std::string_view property) const {
   auto it = floats_.find(property);

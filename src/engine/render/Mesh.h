@@ -14,8 +14,8 @@ namespace engine {
 struct Mesh {
   std::string name;
   std::vector<glm::vec3> positions;
-  std::vector<glm::vec3> normals;   // one per position
-  std::vector<glm::vec2> uvs;       // one per position, may be empty
+  std::vector<glm::vec3> normals;      // one per position
+  std::vector<glm::vec2> uvs;          // one per position, may be empty
   std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
   std::uint64_t version = 1;
 

@@ -196,7 +196,8 @@ void RenderPipeline::BuildCameraPassInto(const Camera& camera, RenderPass& pass)
     // Sorting groups from the outermost down, then the renderer itself.
     groups.clear();
     for (const Transform* t = &renderer->transform(); t; t = t->parent()) {
-      if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->isActiveAndEnabled()) groups.push_back(g);
+      if (const auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->isActiveAndEnabled())
+        groups.push_back(g);
     }
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
       const SortingGroup* g = *it;
@@ -258,7 +259,8 @@ void RenderPipeline::BuildCameraPassInto(const Camera& camera, RenderPass& pass)
         }
       }
       if (ref != 0) {
-        mode = item.interaction == SpriteMaskInteraction::VisibleInsideMask ? StencilMode::InsideMask : StencilMode::OutsideMask;
+        mode = item.interaction == SpriteMaskInteraction::VisibleInsideMask ? StencilMode::InsideMask
+                                                                            : StencilMode::OutsideMask;
       } else if (item.interaction == SpriteMaskInteraction::VisibleInsideMask) {
         continue;  // inside a mask that does not exist: nothing shows
       }
@@ -283,7 +285,8 @@ void RenderPipeline::BuildFrameInto(DrawList& frame) {
   frame.screenWidth = Screen::width();
   frame.screenHeight = Screen::height();
   std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   // Camera passes come first: those of the previous frame are rebuilt in place; the providers'
   // passes after them are made afresh.
   frame.passes.resize(cameras.size());

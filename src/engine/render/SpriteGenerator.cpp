@@ -135,8 +135,9 @@ std::shared_ptr<const Sprite> SpriteGenerator::RoundedRect(int width, int height
                            std::to_string(radius) + "/" + std::to_string(border) + "/" + std::to_string(stroke);
   if (auto* s = Cached(name)) return *s;
   const auto b = static_cast<float>(std::clamp(border, 0, std::min(width, height) / 2));
-  return Remember(name, MakeSprite(name, RoundedRectImage(width, height, static_cast<float>(radius), static_cast<float>(stroke)),
-                                   {b, b, b, b}));
+  return Remember(
+      name, MakeSprite(name, RoundedRectImage(width, height, static_cast<float>(radius), static_cast<float>(stroke)),
+                       {b, b, b, b}));
 }
 
 std::shared_ptr<const Sprite> SpriteGenerator::Circle(int diameter) {
@@ -150,7 +151,8 @@ std::shared_ptr<const Sprite> SpriteGenerator::Ring(int diameter, int thickness)
   diameter = std::max(1, diameter);
   const std::string name = "Shape/Ring/" + std::to_string(diameter) + "/" + std::to_string(thickness);
   if (auto* s = Cached(name)) return *s;
-  return Remember(name, MakeSprite(name, RingImage(diameter, static_cast<float>(std::max(1, thickness))), {0, 0, 0, 0}));
+  return Remember(name,
+                  MakeSprite(name, RingImage(diameter, static_cast<float>(std::max(1, thickness))), {0, 0, 0, 0}));
 }
 
 std::shared_ptr<const Sprite> SpriteGenerator::Bar(int width, int height) {
@@ -207,7 +209,8 @@ std::shared_ptr<const Sprite> SpriteGenerator::Get(std::string_view name) {
   if (name == "Panel/Rounded") return alias(RoundedRect(64, 64, 16, 20));
   if (name == "Panel/Outline") return alias(RoundedRect(64, 64, 16, 20, 4));
   if (head == "Panel/Rounded" || head == "Panel/Outline") {
-    if (auto r = ParseInt(tail, 1, 256)) return alias(RoundedRect(2 * *r + 16, 2 * *r + 16, *r, *r + 4, head == "Panel/Outline" ? 4 : 0));
+    if (auto r = ParseInt(tail, 1, 256))
+      return alias(RoundedRect(2 * *r + 16, 2 * *r + 16, *r, *r + 4, head == "Panel/Outline" ? 4 : 0));
   }
   if (name == "Shape/Square") {
     if (auto* s = Cached(name)) return *s;

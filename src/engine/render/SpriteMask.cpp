@@ -21,7 +21,8 @@ bool SpriteMask::SameRange(const SpriteMask& other) const {
   if (customRange_ != other.customRange_) return false;
   if (!customRange_) return true;
   return SortingLayers::OrderOf(frontLayer_) == SortingLayers::OrderOf(other.frontLayer_) &&
-         frontOrder_ == other.frontOrder_ && SortingLayers::OrderOf(backLayer_) == SortingLayers::OrderOf(other.backLayer_) &&
+         frontOrder_ == other.frontOrder_ &&
+         SortingLayers::OrderOf(backLayer_) == SortingLayers::OrderOf(other.backLayer_) &&
          backOrder_ == other.backOrder_;
 }
 

@@ -36,8 +36,8 @@ glm::vec3 TrailRenderer::GetPosition(int index) const {
 void TrailRenderer::LateUpdate() {
   const double now = Time::timeAsDouble();
   const double oldest = now - static_cast<double>(time_);
-  points_.erase(points_.begin(), std::find_if(points_.begin(), points_.end(),
-                                              [oldest](const Point& p) { return p.birth > oldest; }));
+  points_.erase(points_.begin(),
+                std::find_if(points_.begin(), points_.end(), [oldest](const Point& p) { return p.birth > oldest; }));
   if (!emitting_) return;
   const glm::vec3 here = transform().position();
   if (points_.empty() || glm::distance(points_.back().position, here) >= minVertexDistance_) AddPosition(here);
@@ -55,8 +55,9 @@ std::vector<glm::vec3> TrailRenderer::DrawnPoints() const {
 }
 
 void TrailRenderer::BuildCommands(const RenderView& view, RenderOutput& out) const {
-  AppendRibbonCommand(*this, DrawnPoints(), false, [this](float t) { return WidthAt(t); }, [this](float t) { return ColorAt(t); },
-                      view, out);
+  AppendRibbonCommand(
+      *this, DrawnPoints(), false, [this](float t) { return WidthAt(t); }, [this](float t) { return ColorAt(t); }, view,
+      out);
 }
 
 }  // namespace engine

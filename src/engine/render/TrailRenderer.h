@@ -31,16 +31,28 @@ class TrailRenderer : public Renderer {
   void SetEmitting(bool emitting) { emitting_ = emitting; }
 
   float startWidth() const { return startWidth_; }
-  void SetStartWidth(float width) { startWidth_ = width; widthCurve_.reset(); }
+  void SetStartWidth(float width) {
+    startWidth_ = width;
+    widthCurve_.reset();
+  }
   float endWidth() const { return endWidth_; }
-  void SetEndWidth(float width) { endWidth_ = width; widthCurve_.reset(); }
+  void SetEndWidth(float width) {
+    endWidth_ = width;
+    widthCurve_.reset();
+  }
   void SetWidthCurve(AnimationCurve curve) { widthCurve_ = std::move(curve); }
   float widthMultiplier() const { return widthMultiplier_; }
   void SetWidthMultiplier(float multiplier) { widthMultiplier_ = multiplier; }
   Color startColor() const { return startColor_; }
-  void SetStartColor(Color color) { startColor_ = color; gradient_.reset(); }
+  void SetStartColor(Color color) {
+    startColor_ = color;
+    gradient_.reset();
+  }
   Color endColor() const { return endColor_; }
-  void SetEndColor(Color color) { endColor_ = color; gradient_.reset(); }
+  void SetEndColor(Color color) {
+    endColor_ = color;
+    gradient_.reset();
+  }
   void SetColorGradient(Gradient gradient) { gradient_ = std::move(gradient); }
   float WidthAt(float t) const;
   Color ColorAt(float t) const;

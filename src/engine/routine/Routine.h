@@ -20,8 +20,8 @@ struct RoutineTask;
 class Routine {
  public:
   struct promise_type {
-    RoutineTask* task = nullptr;               // the scheduler entry this frame runs under
-    std::coroutine_handle<> continuation;      // the routine awaiting this one, if any
+    RoutineTask* task = nullptr;           // the scheduler entry this frame runs under
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

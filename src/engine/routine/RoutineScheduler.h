@@ -25,10 +25,10 @@ struct RoutineTask {
   bool hasHost = false;
   OwnerRef boundOwner;
   WaitKind wait = WaitKind::None;
-  double until = 0;                    // target time for the seconds waits
-  std::int64_t suspendFrame = 0;       // frame in which the routine last suspended
+  double until = 0;               // target time for the seconds waits
+  std::int64_t suspendFrame = 0;  // frame in which the routine last suspended
   std::function<bool()> predicate;
-  bool running = false;                // currently executing (possibly nested)
+  bool running = false;  // currently executing (possibly nested)
   bool stopRequested = false;
   bool finished = false;
 };

@@ -15,12 +15,12 @@ struct NamedColor {
 
 // The rich-text names interface authors expect, with their usual values.
 constexpr NamedColor kNamed[] = {
-    {"red", 255, 0, 0},        {"green", 0, 128, 0},       {"blue", 0, 0, 255},      {"white", 255, 255, 255},
-    {"black", 0, 0, 0},        {"yellow", 255, 255, 0},    {"orange", 255, 165, 0},  {"grey", 128, 128, 128},
-    {"gray", 128, 128, 128},   {"cyan", 0, 255, 255},      {"aqua", 0, 255, 255},    {"magenta", 255, 0, 255},
-    {"fuchsia", 255, 0, 255},  {"purple", 128, 0, 128},    {"brown", 165, 42, 42},   {"lime", 0, 255, 0},
-    {"maroon", 128, 0, 0},     {"navy", 0, 0, 128},        {"olive", 128, 128, 0},   {"silver", 192, 192, 192},
-    {"teal", 0, 128, 128},     {"darkblue", 0, 0, 160},    {"lightblue", 173, 216, 230},
+    {"red", 255, 0, 0},       {"green", 0, 128, 0},    {"blue", 0, 0, 255},          {"white", 255, 255, 255},
+    {"black", 0, 0, 0},       {"yellow", 255, 255, 0}, {"orange", 255, 165, 0},      {"grey", 128, 128, 128},
+    {"gray", 128, 128, 128},  {"cyan", 0, 255, 255},   {"aqua", 0, 255, 255},        {"magenta", 255, 0, 255},
+    {"fuchsia", 255, 0, 255}, {"purple", 128, 0, 128}, {"brown", 165, 42, 42},       {"lime", 0, 255, 0},
+    {"maroon", 128, 0, 0},    {"navy", 0, 0, 128},     {"olive", 128, 128, 0},       {"silver", 192, 192, 192},
+    {"teal", 0, 128, 128},    {"darkblue", 0, 0, 160}, {"lightblue", 173, 216, 230},
 };
 
 int HexDigit(char c) {
@@ -38,7 +38,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 

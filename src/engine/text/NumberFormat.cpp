@@ -249,8 +249,7 @@ bool FormatFromDigits(Digits d, const StandardSpec& s, std::string& out) {
       AppendScientific(out, d, p, s.lower ? 'e' : 'E');
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -462,9 +461,7 @@ std::string EmitSection(std::string_view s, const CustomLayout& layout, const Di
         }
         break;
       }
-      default:
-        out += c;
-        break;
+      default: out += c; break;
     }
   }
   return out;
@@ -534,7 +531,8 @@ std::string FormatFloating(F value, std::string_view spec) {
     return out;
   }
   if (FormatFromDigits(d, s, out)) return out;
-  LogBadFormat(spec, s.letter == 'D' || s.letter == 'X' ? "integer-only format for a floating value" : "unknown format");
+  LogBadFormat(spec,
+               s.letter == 'D' || s.letter == 'X' ? "integer-only format for a floating value" : "unknown format");
   return Shortest(ShortestDigits(value), kGeneralDigits);
 }
 

@@ -41,8 +41,7 @@ std::string ToString(double value);
 std::string ToString(bool value);
 /// Plain decimal digits with a leading '-' for negatives.
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string ToString(T value) {
+requires(!std::same_as<T, bool>) std::string ToString(T value) {
   return text_detail::FormatInteger(text_detail::ToIntegerValue(value), {});
 }
 
@@ -58,8 +57,7 @@ std::string ToString(T value) {
 std::string FormatNumber(double value, std::string_view spec);
 std::string FormatNumber(float value, std::string_view spec);
 template <std::integral T>
-  requires(!std::same_as<T, bool>)
-std::string FormatNumber(T value, std::string_view spec) {
+requires(!std::same_as<T, bool>) std::string FormatNumber(T value, std::string_view spec) {
   return text_detail::FormatInteger(text_detail::ToIntegerValue(value), spec);
 }
 

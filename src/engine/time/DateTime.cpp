@@ -117,11 +117,20 @@ struct Token {
 
 bool IsField(char c) {
   switch (c) {
-    case 'd': case 'f': case 'F': case 'g': case 'h': case 'H': case 'K':
-    case 'm': case 'M': case 's': case 't': case 'y': case 'z':
-      return true;
-    default:
-      return false;
+    case 'd':
+    case 'f':
+    case 'F':
+    case 'g':
+    case 'h':
+    case 'H':
+    case 'K':
+    case 'm':
+    case 'M':
+    case 's':
+    case 't':
+    case 'y':
+    case 'z': return true;
+    default: return false;
   }
 }
 
@@ -182,16 +191,20 @@ std::string_view StandardPattern(char letter, DateTime& value) {
     case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
     case 'g': return "MM/dd/yyyy HH:mm";
     case 'G': return "MM/dd/yyyy HH:mm:ss";
-    case 'M': case 'm': return "MMMM dd";
-    case 'o': case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+    case 'M':
+    case 'm': return "MMMM dd";
+    case 'o':
+    case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
     // R and u describe UTC but, as in .NET, do not convert: callers pass a UTC value.
-    case 'R': case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+    case 'R':
+    case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
     case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     case 't': return "HH:mm";
     case 'T': return "HH:mm:ss";
     case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
     case 'U': value = value.ToUniversalTime(); return "dddd, dd MMMM yyyy HH:mm:ss";
-    case 'Y': case 'y': return "yyyy MMMM";
+    case 'Y':
+    case 'y': return "yyyy MMMM";
     default: return {};
   }
 }
@@ -258,9 +271,7 @@ std::string FormatTokens(DateTime value, const std::vector<Token>& tokens) {
         if (value.Kind() == DateTimeKind::Utc) out += 'Z';
         else if (value.Kind() == DateTimeKind::Local) AppendOffset(out, OffsetFor(value), 2, true);
         break;
-      case 'z':
-        AppendOffset(out, OffsetFor(value), t.count == 1 ? 1 : 2, t.count >= 3);
-        break;
+      case 'z': AppendOffset(out, OffsetFor(value), t.count == 1 ? 1 : 2, t.count >= 3); break;
       default: break;
     }
   }
@@ -429,8 +440,8 @@ bool ParseTokens(std::string_view text, const std::vector<Token>& tokens, Fields
       case 0: {
         std::string_view lit = t.literal;
         // "ss.FFF" also accepts text with no fraction at all, dropping the '.' with it.
-        bool optionalDot = lit.size() == 1 && lit[0] == '.' && ti + 1 < tokens.size() &&
-                           tokens[ti + 1].field == 'F' && c.Peek() != '.';
+        bool optionalDot = lit.size() == 1 && lit[0] == '.' && ti + 1 < tokens.size() && tokens[ti + 1].field == 'F' &&
+                           c.Peek() != '.';
         if (optionalDot) break;
         if (c.text.substr(c.pos, lit.size()) != lit) return false;
         c.pos += lit.size();
@@ -535,8 +546,7 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind) : DateTime(y
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : DateTime(year, month, day, hour, minute, second, 0, kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
   if (!ValidDate(year, month, day) || !ValidTime(hour, minute, second) || millisecond < 0 || millisecond > 999) {
     char buf[128];
@@ -618,7 +628,7 @@ namespace {
 DateTime AddMonthsWide(DateTime value, std::int64_t months) {
   CivilDate d = SplitDate(value.Ticks());
   std::int64_t index = static_cast<std::int64_t>(d.year) * 12 + (d.month - 1) + months;
-  if (index < 12) return SaturatedDate(false, value.Kind());         // before year 1
+  if (index < 12) return SaturatedDate(false, value.Kind());          // before year 1
   if (index >= 10000 * 12) return SaturatedDate(true, value.Kind());  // after year 9999
   int year = static_cast<int>(index / 12);
   int month = static_cast<int>(index % 12) + 1;
@@ -658,9 +668,7 @@ engine::DayOfWeek DateTime::DayOfWeek() const {
   return static_cast<engine::DayOfWeek>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::Date() const {
-  return DateTime(Unchecked{}, ticks_ - ticks_ % TimeSpan::kTicksPerDay, kind_);
-}
+DateTime DateTime::Date() const { return DateTime(Unchecked{}, ticks_ - ticks_ % TimeSpan::kTicksPerDay, kind_); }
 
 TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
 

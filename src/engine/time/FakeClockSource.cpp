@@ -60,7 +60,8 @@ TimeSpan FakeClockSource::BootElapsed() const {
   return bootElapsed_;
 }
 
-ScopedFakeClock::ScopedFakeClock() : ScopedFakeClock(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc), TimeSpan::Zero()) {}
+ScopedFakeClock::ScopedFakeClock()
+    : ScopedFakeClock(DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc), TimeSpan::Zero()) {}
 
 ScopedFakeClock::ScopedFakeClock(DateTime utcNow, TimeSpan localOffset)
     : fake_(std::make_shared<FakeClockSource>(utcNow, localOffset)), previous_(Clocks::Source()) {

@@ -168,8 +168,7 @@ bool FormatCustom(const Parts& p, std::string_view format, std::string& out, std
         if (i + 1 >= format.size() || format[i + 1] == '%') return error = "misplaced '%'", false;
         ++i;
         break;
-      default:
-        return error = std::string("unescaped literal '") + c + "' (write \\" + c + ")", false;
+      default: return error = std::string("unescaped literal '") + c + "' (write \\" + c + ")", false;
     }
   }
   return true;

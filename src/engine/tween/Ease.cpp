@@ -91,12 +91,10 @@ float EaseValue(Ease ease, float t, float overshoot) {
 
 std::string_view EaseName(Ease ease) {
   static constexpr std::string_view kNames[kEaseCount] = {
-      "Linear",     "InSine",      "OutSine",      "InOutSine",  "InQuad",     "OutQuad",
-      "InOutQuad",  "InCubic",     "OutCubic",     "InOutCubic", "InQuart",    "OutQuart",
-      "InOutQuart", "InQuint",     "OutQuint",     "InOutQuint", "InExpo",     "OutExpo",
-      "InOutExpo",  "InCirc",      "OutCirc",      "InOutCirc",  "InBack",     "OutBack",
-      "InOutBack",  "InElastic",   "OutElastic",   "InOutElastic", "InBounce", "OutBounce",
-      "InOutBounce",
+      "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+      "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+      "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+      "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
   };
   const int i = static_cast<int>(ease);
   return i >= 0 && i < kEaseCount ? kNames[i] : std::string_view("Unknown");

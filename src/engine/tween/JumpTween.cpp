@@ -37,9 +37,7 @@ void JumpTween::RenderEnd(int loops, bool /*fire*/) {
   switch (loopType()) {
     case LoopType::Restart: Set(end_); break;
     case LoopType::Yoyo: Set(loops % 2 == 1 ? end_ : start_); break;
-    case LoopType::Incremental:
-      Set(loops == 1 ? end_ : start_ + (end_ - start_) * static_cast<float>(loops));
-      break;
+    case LoopType::Incremental: Set(loops == 1 ? end_ : start_ + (end_ - start_) * static_cast<float>(loops)); break;
   }
 }
 

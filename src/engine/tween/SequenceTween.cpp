@@ -11,8 +11,8 @@ namespace engine {
 SequenceTween::SequenceTween() : Tween(true) { SetEase(Ease::Linear); }
 
 void SequenceTween::Place(Item item) {
-  auto at = std::upper_bound(items_.begin(), items_.end(), item.start,
-                             [](float s, const Item& i) { return s < i.start; });
+  auto at =
+      std::upper_bound(items_.begin(), items_.end(), item.start, [](float s, const Item& i) { return s < i.start; });
   lastStart_ = item.start;
   SetDuration(std::max(loopDuration(), item.start + item.length));
   items_.insert(at, std::move(item));
@@ -51,7 +51,9 @@ bool SequenceTween::PrependInterval(float seconds) {
   return true;
 }
 
-bool SequenceTween::AppendCallback(TweenCallback callback) { return InsertCallback(loopDuration(), std::move(callback)); }
+bool SequenceTween::AppendCallback(TweenCallback callback) {
+  return InsertCallback(loopDuration(), std::move(callback));
+}
 
 bool SequenceTween::InsertCallback(float atTime, TweenCallback callback) {
   if (IsLocked()) return false;

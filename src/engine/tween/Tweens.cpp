@@ -49,8 +49,7 @@ std::unique_ptr<ValueTween<T>> TransformTween(Transform& transform, std::functio
 std::unique_ptr<ValueTween<float>> AxisTween(Transform& transform, Axis axis, bool local, float end, float duration) {
   const int i = static_cast<int>(axis);
   return TransformTween<float>(
-      transform,
-      [i, local](Transform& t) { return local ? t.localPosition()[i] : t.position()[i]; },
+      transform, [i, local](Transform& t) { return local ? t.localPosition()[i] : t.position()[i]; },
       [i, local](Transform& t, float v) {
         glm::vec3 p = local ? t.localPosition() : t.position();
         p[i] = v;
@@ -137,8 +136,7 @@ TweenHandle Tweens::LocalRotateBy(Transform& transform, glm::vec3 eulerBy, float
         *start = t.localRotation();
         return glm::vec3(0.0f);
       },
-      [start](Transform& t, glm::vec3 turn) { t.SetLocalRotation(*start * math::Euler(turn)); }, eulerBy,
-      duration));
+      [start](Transform& t, glm::vec3 turn) { t.SetLocalRotation(*start * math::Euler(turn)); }, eulerBy, duration));
 }
 
 TweenHandle Tweens::PunchPosition(Transform& transform, glm::vec3 punch, float duration, int vibrato,
@@ -162,7 +160,8 @@ namespace {
 
 TweenHandle Shake(Transform& transform, TransformChannel channel, float duration, glm::vec3 strength, int vibrato,
                   float randomness, bool fadeOut) {
-  auto offset = OffsetTween::Shake(strength, duration, vibrato, randomness, fadeOut, TweenRegistry::Instance().random());
+  auto offset =
+      OffsetTween::Shake(strength, duration, vibrato, randomness, fadeOut, TweenRegistry::Instance().random());
   auto tween = std::make_unique<OffsetTween>(transform, channel, std::move(offset), duration);
   tween->SetEase(TweenRegistry::Instance().defaultEase());
   return TweenHandle(TweenRegistry::Instance().Add(std::move(tween)));
@@ -190,8 +189,8 @@ TweenHandle Tweens::ShakeScale(Transform& transform, float duration, float stren
                                bool fadeOut) {
   return Shake(transform, TransformChannel::Scale, duration, glm::vec3(strength), vibrato, randomness, fadeOut);
 }
-TweenHandle Tweens::ShakeScale(Transform& transform, float duration, glm::vec3 strength, int vibrato,
-                               float randomness, bool fadeOut) {
+TweenHandle Tweens::ShakeScale(Transform& transform, float duration, glm::vec3 strength, int vibrato, float randomness,
+                               bool fadeOut) {
   return Shake(transform, TransformChannel::Scale, duration, strength, vibrato, randomness, fadeOut);
 }
 

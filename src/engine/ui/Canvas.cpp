@@ -22,13 +22,16 @@ std::vector<Handle<Canvas>>& Registry() {
 
 std::uint64_t gEnableEpoch = 1;
 
-bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-5f))); }
+bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
+  return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-5f)));
+}
 
 }  // namespace
 
 void Canvas::Awake() {
   if (!rectTransform())
-    Log::Warning("Canvas '" + std::string(name()) + "': the object has no RectTransform; create it with "
+    Log::Warning("Canvas '" + std::string(name()) +
+                 "': the object has no RectTransform; create it with "
                  "GameObject::Create<RectTransform>");
 }
 
@@ -41,8 +44,9 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
   auto& r = Registry();
-  r.erase(std::remove_if(r.begin(), r.end(), [this](const Handle<Canvas>& h) { return !h.IsAlive() || h.Get() == this; }),
-          r.end());
+  r.erase(
+      std::remove_if(r.begin(), r.end(), [this](const Handle<Canvas>& h) { return !h.IsAlive() || h.Get() == this; }),
+      r.end());
   ++gEnableEpoch;
 }
 
@@ -127,7 +131,8 @@ void Canvas::UpdateRootPlacement() {
   if (const CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
     scaleFactor_ = std::max(1e-4f, scaler->ComputeScaleFactor(pixels, Screen::dpi()));
   const glm::vec2 size = pixels / scaleFactor_;
-  if (rt->anchorMin() != glm::vec2(0.5f) || rt->anchorMax() != glm::vec2(0.5f)) rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  if (rt->anchorMin() != glm::vec2(0.5f) || rt->anchorMax() != glm::vec2(0.5f))
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   if (rt->pivot() != glm::vec2(0.5f)) rt->SetPivot({0.5f, 0.5f});
   if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
 

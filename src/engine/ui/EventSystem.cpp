@@ -50,8 +50,9 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::OnEnable() {
   Systems& s = S();
-  s.enabled.erase(std::remove_if(s.enabled.begin(), s.enabled.end(), [](const Handle<EventSystem>& h) { return !h.IsAlive(); }),
-                  s.enabled.end());
+  s.enabled.erase(
+      std::remove_if(s.enabled.begin(), s.enabled.end(), [](const Handle<EventSystem>& h) { return !h.IsAlive(); }),
+      s.enabled.end());
   s.enabled.emplace_back(this);
   s.last = Handle<EventSystem>(this);
 }
@@ -210,14 +211,13 @@ void EventSystem::ProcessTouchPress(PointerEventData& data) {
   if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedGameObject(nullptr);
 
   Handle<GameObject> hitHandle(hit);
-  GameObject* pressed =
-      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+      hit, [&data](IPointerDownHandler& h) { h.OnPointerDown(data); });
   hit = hitHandle.Get();
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
   const float now = Time::unscaledTime();
-  data.clickCount = (pressed && pressed == lastPress_.Get() && now - lastPressTime_ < kDoubleClickSeconds)
-                        ? data.clickCount + 1
-                        : 1;
+  data.clickCount =
+      (pressed && pressed == lastPress_.Get() && now - lastPressTime_ < kDoubleClickSeconds) ? data.clickCount + 1 : 1;
   lastPress_ = Handle<GameObject>(pressed);
   lastPressTime_ = now;
   data.clickTime = now;

@@ -62,8 +62,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     case Constraint::FixedRowCount: rows = constraintCount_; break;
     case Constraint::Flexible: {
       const float width = rectTransform() ? rectTransform()->rect().width : 0.0f;
-      const int columns = std::max(
-          1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+      const int columns =
+          std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                                  (cellSize_.x + spacing_.x))));
       rows = CeilDiv(count, columns);
       break;
     }

@@ -97,8 +97,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
   const float surplus = size - GetTotalPreferredSize(axis);
   if (surplus > 0) {
     if (GetTotalFlexibleSize(axis) == 0) {
-      pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                     (axis == 0 ? padding().horizontal() : padding().vertical()));
+      pos = GetStartOffset(axis,
+                           GetTotalPreferredSize(axis) - (axis == 0 ? padding().horizontal() : padding().vertical()));
     } else {
       flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }

@@ -81,9 +81,8 @@ const UiMesh& Image::CurrentMesh() const {
     mesh_ = {};
     return mesh_;
   }
-  const MeshInputs inputs{rt->rect(),  EffectiveColor(), sprite_.get(),   type_,        fillMethod_,
-                          fillOrigin_, fillAmount_,     fillClockwise_,  fillCenter_,  preserveAspect_,
-                          rt->pivot(), pixelsPerUnit()};
+  const MeshInputs inputs{rt->rect(),  EffectiveColor(), sprite_.get(), type_,           fillMethod_, fillOrigin_,
+                          fillAmount_, fillClockwise_,   fillCenter_,   preserveAspect_, rt->pivot(), pixelsPerUnit()};
   if (!meshBuilt_ || !(inputs == meshInputs_)) {
     mesh_ = BuildMesh();
     meshInputs_ = inputs;

@@ -16,7 +16,9 @@ glm::vec2 UvAt(const Rect& r, glm::vec4 uv, glm::vec2 p) {
   return {uv.x + (uv.z - uv.x) * tx, uv.w + (uv.y - uv.w) * ty};
 }
 
-void AddVertex(UiMesh& m, glm::vec2 p, glm::vec2 uv, Color c) { m.vertices.push_back(Vertex2D{glm::vec3(p, 0), uv, c}); }
+void AddVertex(UiMesh& m, glm::vec2 p, glm::vec2 uv, Color c) {
+  m.vertices.push_back(Vertex2D{glm::vec3(p, 0), uv, c});
+}
 
 /// Quad from (x0, y0) to (x1, y1) with texture coordinates u0..u1 left to right and vb..vt
 /// bottom to top.

@@ -27,9 +27,7 @@ constexpr float kTolerance = 1.0f;  // pixels (or canvas units for texts) of rou
 struct ScreenBox {
   glm::vec2 min{0}, max{0};
   bool Empty() const { return !(max.x - min.x > 0.5f) || !(max.y - min.y > 0.5f); }
-  ScreenBox Intersect(const ScreenBox& o) const {
-    return {glm::max(min, o.min), glm::min(max, o.max)};
-  }
+  ScreenBox Intersect(const ScreenBox& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
   glm::vec2 At(float fx, float fy) const { return {min.x + (max.x - min.x) * fx, min.y + (max.y - min.y) * fy}; }
 };
 
@@ -53,7 +51,8 @@ std::string PathOf(const Transform& t) {
 /// Hidden by a fully transparent group above it.
 bool Transparent(const Transform& t) {
   for (const Transform* p = &t; p; p = p->parent())
-    if (const auto* group = p->gameObject().GetComponent<CanvasGroup>(); group && group->enabled() && group->alpha() < 0.01f)
+    if (const auto* group = p->gameObject().GetComponent<CanvasGroup>();
+        group && group->enabled() && group->alpha() < 0.01f)
       return true;
   return false;
 }
@@ -76,7 +75,8 @@ bool TakesTaps(const GameObject& go) {
     const Component* c = owned.get();
     if (!c->isActiveAndEnabled()) continue;
     if (!dynamic_cast<const IPointerClickHandler*>(c) && !dynamic_cast<const IPointerDownHandler*>(c)) continue;
-    if (const auto* selectable = dynamic_cast<const Selectable*>(c); selectable && !selectable->IsInteractable()) continue;
+    if (const auto* selectable = dynamic_cast<const Selectable*>(c); selectable && !selectable->IsInteractable())
+      continue;
     return true;
   }
   return false;
@@ -104,9 +104,8 @@ struct Frame {
 
 /// Letters or digits: something to read. A lone pictograph (a pointing hand) is a picture.
 bool HasWords(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 ScreenBox GlyphBox(const Text& text, const RectTransform& rect) {
@@ -118,7 +117,8 @@ ScreenBox GlyphBox(const Text& text, const RectTransform& rect) {
   const float y0 = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
   const Camera* camera = RectTransformUtility::CanvasCameraOf(rect);
   ScreenBox box{glm::vec2(1e30f), glm::vec2(-1e30f)};
-  for (const glm::vec2 corner : {glm::vec2(x0, y0), glm::vec2(x0 + w, y0 + h), glm::vec2(x0, y0 + h), glm::vec2(x0 + w, y0)}) {
+  for (const glm::vec2 corner :
+       {glm::vec2(x0, y0), glm::vec2(x0 + w, y0 + h), glm::vec2(x0, y0 + h), glm::vec2(x0 + w, y0)}) {
     const glm::vec2 s = RectTransformUtility::WorldToScreenPoint(camera, rect.TransformPoint(glm::vec3(corner, 0)));
     box.min = glm::min(box.min, s);
     box.max = glm::max(box.max, s);
@@ -157,8 +157,8 @@ void CheckText(const Text& text, std::vector<LayoutIssue>& out) {
   else if (layout.height > r.height + kTolerance)
     why = "needs " + ToString(std::ceil(layout.height)) + " high, has " + ToString(r.height);
   if (!why.empty())
-    out.push_back({LayoutIssueKind::TextDoesNotFit, PathOf(*rect), "\"" + text.text() + "\" at " +
-                                                                   std::to_string(layout.fontSize) + ": " + why});
+    out.push_back({LayoutIssueKind::TextDoesNotFit, PathOf(*rect),
+                   "\"" + text.text() + "\" at " + std::to_string(layout.fontSize) + ": " + why});
 }
 
 void CheckPressable(const RectTransform& rect, const Frame& frame, std::vector<LayoutIssue>& out) {
@@ -184,8 +184,9 @@ void CheckPressable(const RectTransform& rect, const Frame& frame, std::vector<L
     const GameObject* hitObject = hit.gameObject.Get();
     const std::string at = ToString(std::round(point.x)) + "," + ToString(std::round(point.y)) + " px";
     if (!hitObject || !(hitObject == &rect.gameObject() || hitObject->transform().IsChildOf(rect))) {
-      out.push_back({LayoutIssueKind::Covered, PathOf(rect),
-                     "a tap at " + at + " reaches " + (hitObject ? PathOf(hitObject->transform()) : std::string("nothing"))});
+      out.push_back(
+          {LayoutIssueKind::Covered, PathOf(rect),
+           "a tap at " + at + " reaches " + (hitObject ? PathOf(hitObject->transform()) : std::string("nothing"))});
       return;
     }
     // A text of something else drawn over it hides the button's face even when it takes no taps.
@@ -194,7 +195,8 @@ void CheckPressable(const RectTransform& rect, const Frame& frame, std::vector<L
     for (const InkBox& ink : frame.texts) {
       const Transform& t = ink.text->transform();
       if (ink.drawOrder <= own || &t == &rect || t.IsChildOf(rect)) continue;
-      if (point.x < ink.box.min.x || point.x > ink.box.max.x || point.y < ink.box.min.y || point.y > ink.box.max.y) continue;
+      if (point.x < ink.box.min.x || point.x > ink.box.max.x || point.y < ink.box.min.y || point.y > ink.box.max.y)
+        continue;
       out.push_back({LayoutIssueKind::Covered, PathOf(rect),
                      "at " + at + " the text \"" + ink.text->text() + "\" of " + PathOf(t) + " is drawn over it"});
       return;
@@ -206,7 +208,8 @@ void Walk(const Transform& t, const Frame& frame, std::vector<LayoutIssue>& out)
   const GameObject& go = t.gameObject();
   if (!go.activeInHierarchy()) return;
   if (const Text* text = go.GetComponent<Text>()) CheckText(*text, out);
-  if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go)) CheckPressable(*rect, frame, out);
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&t); rect && TakesTaps(go))
+    CheckPressable(*rect, frame, out);
   for (std::size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i), frame, out);
 }
 
@@ -233,9 +236,11 @@ void CollectPressables(const Transform& t, const std::vector<Rect>& within, bool
     const ScreenBox box = VisibleBox(*rect).Intersect(screen);
     const glm::vec2 size = box.max - box.min;
     // The raycast is the dear part: only elements that lie in one of the asked areas pay for it.
-    const bool asked = within.empty() || std::any_of(within.begin(), within.end(), [&](const Rect& r) { return Overlaps(box, r); });
+    const bool asked =
+        within.empty() || std::any_of(within.begin(), within.end(), [&](const Rect& r) { return Overlaps(box, r); });
     if (!box.Empty() && asked &&
-        (!reachable || (size.x * size.y < 0.9f * screen.max.x * screen.max.y && TapReaches(go, (box.min + box.max) * 0.5f))))
+        (!reachable ||
+         (size.x * size.y < 0.9f * screen.max.x * screen.max.y && TapReaches(go, (box.min + box.max) * 0.5f))))
       out.push_back(Rect::MinMax(box.min, box.max));
   }
   for (std::size_t i = 0; i < t.childCount(); ++i) CollectPressables(t.GetChild(i), within, reachable, out);
@@ -273,7 +278,8 @@ std::vector<Rect> VisiblePressableScreenRects(const Transform& root) {
 
 std::string DescribeLayoutIssues(const std::vector<LayoutIssue>& issues) {
   std::string text;
-  for (const LayoutIssue& issue : issues) text += std::string(KindName(issue.kind)) + ": " + issue.path + ": " + issue.detail + "\n";
+  for (const LayoutIssue& issue : issues)
+    text += std::string(KindName(issue.kind)) + ": " + issue.path + ": " + issue.detail + "\n";
   return text;
 }
 

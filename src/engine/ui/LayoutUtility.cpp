@@ -8,8 +8,8 @@
 
 namespace engine::ui {
 
-float LayoutUtility::GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get,
-                                       float fallback) {
+float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
+                                       const std::function<float(const ILayoutElement&)>& get, float fallback) {
   float value = fallback;
   int bestPriority = INT_MIN;
   for (const auto& c : rect.gameObject().components()) {
@@ -30,8 +30,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, const std::fun
 }
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-  return GetLayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); },
-                           0.0f);
+  return GetLayoutProperty(
+      rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {

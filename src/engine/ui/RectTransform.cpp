@@ -55,7 +55,8 @@ void RectTransform::OnTransformChanged() {
   if (applying_) return;
   const ObjectId parentId = parent() ? parent()->id() : ObjectId{};
   if (!(parentId == lastParent_)) {
-    if (auto* old = dynamic_cast<RectTransform*>(Object::Resolve(lastParent_))) LayoutRebuilder::MarkLayoutForRebuild(*old);
+    if (auto* old = dynamic_cast<RectTransform*>(Object::Resolve(lastParent_)))
+      LayoutRebuilder::MarkLayoutForRebuild(*old);
     lastParent_ = parentId;
     MarkParentLayout();
   }

@@ -19,11 +19,11 @@ class RectTransformUtility {
  public:
   /// Where the ray through `screenPoint` meets the rectangle's plane, in its local space.
   /// False when the ray runs along the plane (or, with a camera, the plane is behind it).
-  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
-                                                 const Camera* camera, glm::vec2& localPoint);
+  static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, const Camera* camera,
+                                                 glm::vec2& localPoint);
   /// The same point in world space.
-  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
-                                                 const Camera* camera, glm::vec3& worldPoint);
+  static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint, const Camera* camera,
+                                                 glm::vec3& worldPoint);
   /// Whether the screen point falls inside the rectangle (edges included).
   static bool RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
                                            const Camera* camera = nullptr);

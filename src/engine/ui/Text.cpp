@@ -88,7 +88,9 @@ const TextLayout& Text::layout() const {
   return layout_;
 }
 
-float Text::preferredWidth() const { return TextGenerator::PreferredWidth(text_, CurrentSettings(), FontMetrics::Current()); }
+float Text::preferredWidth() const {
+  return TextGenerator::PreferredWidth(text_, CurrentSettings(), FontMetrics::Current());
+}
 
 float Text::preferredHeight() const {
   return TextGenerator::PreferredHeight(text_, CurrentSettings(), FontMetrics::Current());

@@ -14,9 +14,15 @@ namespace engine::ui {
 
 /// Where text sits in its rectangle.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 /// Wrap breaks lines at spaces (and inside words longer than the width); Overflow only at "\n".
 enum class HorizontalWrapMode { Wrap, Overflow };
@@ -61,7 +67,8 @@ class TextGenerator {
  public:
   static TextLayout Generate(std::string_view text, const TextGenerationSettings& settings, const FontMetrics& metrics);
   /// Widest line without wrapping, at settings.fontSize.
-  static float PreferredWidth(std::string_view text, const TextGenerationSettings& settings, const FontMetrics& metrics);
+  static float PreferredWidth(std::string_view text, const TextGenerationSettings& settings,
+                              const FontMetrics& metrics);
   /// Height of every line wrapped at settings.size.x (when wrapping), at settings.fontSize.
   static float PreferredHeight(std::string_view text, const TextGenerationSettings& settings,
                                const FontMetrics& metrics);

@@ -68,7 +68,8 @@ void AppendCanvasPasses(DrawList& frame) {
       pass.projection = batch.camera->projectionMatrix();
       pass.viewport = batch.camera->pixelRect();
     } else {
-      pass.projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
+      pass.projection =
+          glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -10000.0f, 10000.0f);
       pass.viewport = {0, 0, width, height};
     }
     for (const CollectedGraphic& cg : batch.graphics) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
 #include "game/scenes/PrimitiveShapes.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingUpgradeHandlerComponent.h"
@@ -25,7 +26,8 @@ struct BuildingShell {
 /// in list order), the main and construction looks, and a reach point on the street in front
 /// unless `reachPoint` is off (the builder places its own).
 template <class Kind, class Production>
-BuildingShell<Kind> MakeBuildingShell(Transform* parent, const std::string& name, bool produces, bool reachPoint = true) {
+BuildingShell<Kind> MakeBuildingShell(Transform* parent, const std::string& name, bool produces,
+                                      bool reachPoint = true) {
   GameObject& root = GameObject::Create(name, parent);
   Kind& building = root.AddComponent<Kind>();
   if (produces) building._baseCityMapBuildingComponents.emplace_back(&root.AddComponent<Production>());

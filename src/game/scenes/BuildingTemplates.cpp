@@ -1,7 +1,5 @@
 // The building templates of the town, built from primitive meshes.
 #include "game/scenes/BuildingTemplates.h"
-#include "game/scenes/BuildingShell.h"
-#include "game/scenes/PrimitiveShapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +23,9 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+
+#include "game/scenes/BuildingShell.h"
+#include "game/scenes/PrimitiveShapes.h"
 #include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BankCommunityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
@@ -131,7 +132,8 @@ void WindowRow(Transform& parent, float centreX, float width, float frontZ, floa
 }
 
 void Door(Transform& parent, glm::vec3 bottomCentre, glm::vec2 size = {1.0f, 1.9f}) {
-  Box(parent, "Door", bottomCentre + glm::vec3(0, size.y / 2, -0.05f), {size.x, size.y, 0.1f}, Paint("Door", Colors::kDoor));
+  Box(parent, "Door", bottomCentre + glm::vec3(0, size.y / 2, -0.05f), {size.x, size.y, 0.1f},
+      Paint("Door", Colors::kDoor));
 }
 
 void Tree(Transform& parent, glm::vec3 ground, float height = 2.6f) {
@@ -209,7 +211,8 @@ void BuildConstruction(Transform& site, glm::vec2 size, float centreZ, float hei
     for (float sz : {-1.0f, 1.0f})
       Cylinder(site, "Pole", {sx * hx, 0.3f + height / 2, centreZ + sz * hz}, 0.12f, height, scaffold);
   for (float y : {0.3f + height * 0.5f, 0.3f + height}) {
-    for (float sz : {-1.0f, 1.0f}) Box(site, "Rail", {0, y, centreZ + sz * hz}, {2 * hx + 0.2f, 0.14f, 0.14f}, scaffold);
+    for (float sz : {-1.0f, 1.0f})
+      Box(site, "Rail", {0, y, centreZ + sz * hz}, {2 * hx + 0.2f, 0.14f, 0.14f}, scaffold);
     for (float sx : {-1.0f, 1.0f}) Box(site, "Rail", {sx * hx, y, centreZ}, {0.14f, 0.14f, 2 * hz + 0.2f}, scaffold);
   }
 
@@ -221,7 +224,8 @@ void BuildConstruction(Transform& site, glm::vec2 size, float centreZ, float hei
   Box(site, "CraneCab", {mastX - 0.5f, mastHeight - 0.6f, mastZ - 0.1f}, {0.6f, 0.6f, 0.6f}, crane);
   Box(site, "CraneJib", {mastX - 3.4f, mastHeight + 0.15f, mastZ}, {7.2f, 0.3f, 0.3f}, crane);
   Box(site, "CounterJib", {mastX + 0.35f, mastHeight + 0.15f, mastZ}, {0.7f, 0.3f, 0.3f}, crane);
-  Box(site, "CounterWeight", {mastX + 0.5f, mastHeight - 0.2f, mastZ}, {0.5f, 0.5f, 0.5f}, Paint("DarkGrey", Colors::kDarkGrey));
+  Box(site, "CounterWeight", {mastX + 0.5f, mastHeight - 0.2f, mastZ}, {0.5f, 0.5f, 0.5f},
+      Paint("DarkGrey", Colors::kDarkGrey));
   const float hookX = mastX - 5.4f;
   const float crateY = std::max(1.8f, mastHeight - 4.0f);
   Box(site, "CraneCable", {hookX, (mastHeight + crateY) / 2, mastZ}, {0.05f, mastHeight - crateY, 0.05f},
@@ -313,9 +317,11 @@ HouseFrame HouseBody(Transform& main, const HouseStyle& style) {
   const MaterialPtr walls = Paint(std::string(style.name) + "Walls", style.walls);
 
   Box(main, "Lawn", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Grass", Colors::kGrass));
-  Box(main, "Path", {0, 0.12f, (frontZ - 4.8f) / 2}, {1.2f, 0.06f, frontZ + 4.8f}, Paint("Paving", SiteColors::kPaving));
+  Box(main, "Path", {0, 0.12f, (frontZ - 4.8f) / 2}, {1.2f, 0.06f, frontZ + 4.8f},
+      Paint("Paving", SiteColors::kPaving));
   Box(main, "Walls", {0, top / 2, centreZ}, {style.body.x, top, style.body.y}, walls);
-  Box(main, "Plinth", {0, 0.15f, centreZ}, {style.body.x + 0.2f, 0.3f, style.body.y + 0.2f}, Paint("Concrete", Colors::kConcrete));
+  Box(main, "Plinth", {0, 0.15f, centreZ}, {style.body.x + 0.2f, 0.3f, style.body.y + 0.2f},
+      Paint("Concrete", Colors::kConcrete));
   Door(main, {0, 0.3f, frontZ});
   const int perRow = style.body.x > 5.5f ? 5 : (style.body.x > 4.2f ? 3 : 2);
   for (int floor = 0; floor < style.floors; ++floor) {
@@ -381,7 +387,8 @@ void CottageFeatures(Track& track, const HouseStyle& style, const HouseFrame& f)
   for (float sx : {-1.0f, 1.0f}) {
     Box(*group, "FenceRail", {sx * 2.75f, 0.55f, -4.6f}, {3.9f, 0.1f, 0.08f}, fence);
     for (int i = 0; i < 5; ++i)
-      Box(*group, "FencePost", {sx * (0.95f + 0.95f * static_cast<float>(i)), 0.45f, -4.6f}, {0.12f, 0.8f, 0.12f}, fence);
+      Box(*group, "FencePost", {sx * (0.95f + 0.95f * static_cast<float>(i)), 0.45f, -4.6f}, {0.12f, 0.8f, 0.12f},
+          fence);
     FlowerBed(*group, {sx * 2.8f, 0, -3.6f}, 2.8f);
   }
 }
@@ -404,8 +411,8 @@ void TownhouseFeatures(Track& track, const HouseStyle& style, const HouseFrame& 
   for (int i = 0; i < 2; ++i) {
     group = &track.Addition("Floor" + std::to_string(style.floors + i + 1), floorFeatures[i]).transform();
     const float base = f.top + style.floorHeight * static_cast<float>(i);
-    Box(*group, "FloorWalls", {0, base + style.floorHeight / 2, f.centreZ}, {style.body.x, style.floorHeight, style.body.y},
-        walls);
+    Box(*group, "FloorWalls", {0, base + style.floorHeight / 2, f.centreZ},
+        {style.body.x, style.floorHeight, style.body.y}, walls);
     Box(*group, "FloorBand", {0, base + 0.05f, f.centreZ}, {style.body.x + 0.1f, 0.1f, style.body.y + 0.1f}, trim);
     WindowRow(*group, 0, style.body.x, f.frontZ, base + style.floorHeight * 0.55f, 2, false);
   }
@@ -415,7 +422,8 @@ void TownhouseFeatures(Track& track, const HouseStyle& style, const HouseFrame& 
   const float towerX = style.body.x / 2 + 0.8f;
   const float towerTop = style.floorHeight * 2;
   Box(*group, "TowerWalls", {towerX, towerTop / 2, f.centreZ + 0.5f}, {1.6f, towerTop, 2.6f}, walls);
-  Box(*group, "TowerRoof", {towerX, towerTop + 0.08f, f.centreZ + 0.5f}, {1.8f, 0.16f, 2.8f}, Paint("DarkGrey", Colors::kDarkGrey));
+  Box(*group, "TowerRoof", {towerX, towerTop + 0.08f, f.centreZ + 0.5f}, {1.8f, 0.16f, 2.8f},
+      Paint("DarkGrey", Colors::kDarkGrey));
   Window(*group, {towerX, style.floorHeight * 1.55f, f.centreZ + 0.5f - 1.3f}, {0.5f, 1.0f});
 
   group = &track.Addition("FrontGarden", kHouseFeatureLevels[4]).transform();
@@ -437,8 +445,8 @@ void VillaFeatures(Track& track, const HouseStyle& style, const HouseFrame& f) {
   // A one-floor wing on the left.
   group = &track.Addition("Wing", kHouseFeatureLevels[1]).transform();
   const float wingX = -(style.body.x / 2 + 0.8f);
-  Box(*group, "WingWalls", {wingX, style.floorHeight / 2, f.centreZ + 0.2f}, {1.6f, style.floorHeight, style.body.y - 0.4f},
-      walls);
+  Box(*group, "WingWalls", {wingX, style.floorHeight / 2, f.centreZ + 0.2f},
+      {1.6f, style.floorHeight, style.body.y - 0.4f}, walls);
   Roof(*group, "WingRoof", {wingX, style.floorHeight, f.centreZ + 0.2f}, {1.9f, 0.9f, style.body.y},
        Paint(std::string(style.name) + "Roof0", style.roof));
   Window(*group, {wingX, style.floorHeight * 0.55f, f.frontZ + 0.2f});
@@ -453,11 +461,13 @@ void VillaFeatures(Track& track, const HouseStyle& style, const HouseFrame& f) {
   // A carport on the right with a car under it.
   group = &track.Addition("Carport", kHouseFeatureLevels[3]).transform();
   const float portX = style.body.x / 2 + 0.85f;
-  Box(*group, "CarportRoof", {portX, 2.3f, f.centreZ - 0.4f}, {1.7f, 0.12f, 3.2f}, Paint("DarkGrey", Colors::kDarkGrey));
+  Box(*group, "CarportRoof", {portX, 2.3f, f.centreZ - 0.4f}, {1.7f, 0.12f, 3.2f},
+      Paint("DarkGrey", Colors::kDarkGrey));
   for (float sz : {-1.0f, 1.0f})
     Cylinder(*group, "CarportPost", {portX + 0.7f, 1.15f, f.centreZ - 0.4f + sz * 1.4f}, 0.07f, 2.3f,
              Paint("Trim", Colors::kWhite));
-  Box(*group, "CarBody", {portX, 0.55f, f.centreZ - 0.4f}, {1.2f, 0.6f, 2.4f}, Paint("CarRed", Color(0.85f, 0.25f, 0.22f)));
+  Box(*group, "CarBody", {portX, 0.55f, f.centreZ - 0.4f}, {1.2f, 0.6f, 2.4f},
+      Paint("CarRed", Color(0.85f, 0.25f, 0.22f)));
   Box(*group, "CarTop", {portX, 1.05f, f.centreZ - 0.3f}, {1.0f, 0.45f, 1.2f}, Paint("Glass", Colors::kGlass));
 
   // A fountain in the middle of the front garden.
@@ -538,16 +548,15 @@ GameObject& BuildHouse(Transform* parent, const HouseStyle& style) {
   // One roof per level: at each feature level past the first the roof brightens, then warms
   // towards gold, while keeping the house's own hue.
   for (int level = 0; level <= rooms.levels; ++level) {
-    const int stage = Stage(level, {kHouseFeatureLevels[1], kHouseFeatureLevels[2], kHouseFeatureLevels[3],
-                                    kHouseFeatureLevels[4]});
+    const int stage =
+        Stage(level, {kHouseFeatureLevels[1], kHouseFeatureLevels[2], kHouseFeatureLevels[3], kHouseFeatureLevels[4]});
     constexpr float kWhiteByStage[] = {0, 0.15f, 0.30f, 0, 0};
     constexpr float kGoldByStage[] = {0, 0, 0, 0.35f, 0.60f};
     const Color color = Color::Lerp(Tint(style.roof, kWhiteByStage[stage]), Colors::kGold, kGoldByStage[stage]);
     const float base = frame.top + style.floorHeight * static_cast<float>(AddedFloors(style, level));
-    GameObject& roof =
-        Roof(rooms.parts, "RoofLevel" + std::to_string(level), {0, base, frame.centreZ},
-             {style.body.x + 0.6f, style.roofHeight, style.body.y + 0.6f},
-             Paint(std::string(style.name) + "Roof" + std::to_string(stage), color));
+    GameObject& roof = Roof(rooms.parts, "RoofLevel" + std::to_string(level), {0, base, frame.centreZ},
+                            {style.body.x + 0.6f, style.roofHeight, style.body.y + 0.6f},
+                            Paint(std::string(style.name) + "Roof" + std::to_string(stage), color));
     rooms.Replace(roof, level);
   }
   switch (style.form) {
@@ -563,18 +572,56 @@ GameObject& BuildHouse(Transform* parent, const HouseStyle& style) {
 
 const std::vector<HouseStyle>& HouseStyles() {
   static const std::vector<HouseStyle> styles = {
-      {"House_StarterCottage", HouseForm::Cottage, Color(0.97f, 0.91f, 0.76f), Color(0.74f, 0.35f, 0.25f), {5.0f, 4.0f},
-       2.8f, 1, 2.0f},
-      {"House_PastelCottage", HouseForm::Cottage, Color(0.86f, 0.80f, 0.95f), Color(0.44f, 0.40f, 0.64f), {5.4f, 4.2f},
-       2.9f, 1, 2.2f},
-      {"House_MintTownhouse", HouseForm::Townhouse, Color(0.70f, 0.91f, 0.80f), Color(0.25f, 0.45f, 0.40f), {3.6f, 4.0f},
-       2.4f, 2, 2.0f},
-      {"House_RoseTownhouse", HouseForm::Townhouse, Color(0.96f, 0.75f, 0.79f), Color(0.52f, 0.25f, 0.32f), {3.8f, 4.0f},
-       2.4f, 2, 1.8f},
-      {"House_SkyVilla", HouseForm::Villa, Color(0.74f, 0.86f, 0.97f), Color(0.28f, 0.36f, 0.55f), {6.4f, 3.6f}, 2.6f, 2,
-       1.4f, true},
-      {"House_GardenVilla", HouseForm::Villa, Color(0.99f, 0.88f, 0.72f), Color(0.62f, 0.33f, 0.22f), {6.4f, 3.6f}, 2.6f,
-       2, 1.5f, false},
+      {"House_StarterCottage",
+       HouseForm::Cottage,
+       Color(0.97f, 0.91f, 0.76f),
+       Color(0.74f, 0.35f, 0.25f),
+       {5.0f, 4.0f},
+       2.8f,
+       1,
+       2.0f},
+      {"House_PastelCottage",
+       HouseForm::Cottage,
+       Color(0.86f, 0.80f, 0.95f),
+       Color(0.44f, 0.40f, 0.64f),
+       {5.4f, 4.2f},
+       2.9f,
+       1,
+       2.2f},
+      {"House_MintTownhouse",
+       HouseForm::Townhouse,
+       Color(0.70f, 0.91f, 0.80f),
+       Color(0.25f, 0.45f, 0.40f),
+       {3.6f, 4.0f},
+       2.4f,
+       2,
+       2.0f},
+      {"House_RoseTownhouse",
+       HouseForm::Townhouse,
+       Color(0.96f, 0.75f, 0.79f),
+       Color(0.52f, 0.25f, 0.32f),
+       {3.8f, 4.0f},
+       2.4f,
+       2,
+       1.8f},
+      {"House_SkyVilla",
+       HouseForm::Villa,
+       Color(0.74f, 0.86f, 0.97f),
+       Color(0.28f, 0.36f, 0.55f),
+       {6.4f, 3.6f},
+       2.6f,
+       2,
+       1.4f,
+       true},
+      {"House_GardenVilla",
+       HouseForm::Villa,
+       Color(0.99f, 0.88f, 0.72f),
+       Color(0.62f, 0.33f, 0.22f),
+       {6.4f, 3.6f},
+       2.6f,
+       2,
+       1.5f,
+       false},
   };
   return styles;
 }
@@ -642,22 +689,24 @@ GameObject& BuildElectricityGenerator(Transform* parent) {
                               Color(0.35f, 0.80f, 0.95f)};
   for (int level = 0; level <= turbine.levels; ++level) {
     const int stage = Stage(level, {4, 8, 12});
-    GameObject& sign = Box(turbine.parts, "SignLevel" + std::to_string(level), {1.4f, 2.75f, -0.68f}, {2.4f, 0.7f, 0.12f},
-                           Paint("GeneratorSign" + std::to_string(stage), signStages[stage]));
+    GameObject& sign = Box(turbine.parts, "SignLevel" + std::to_string(level), {1.4f, 2.75f, -0.68f},
+                           {2.4f, 0.7f, 0.12f}, Paint("GeneratorSign" + std::to_string(stage), signStages[stage]));
     turbine.Replace(sign, level);
   }
   Box(m, "Bolt", {1.4f, 2.75f, -0.78f}, {0.18f, 0.55f, 0.06f}, dark, {0, 0, 25});
 
   Transform* group = &turbine.Addition("RoofFan", 1).transform();
   Cylinder(*group, "FanHousing", {2.6f, 3.85f, 1.8f}, 0.6f, 0.45f, Paint("SiteGrey", SiteColors::kSiteGrey));
-  for (float a : {0.0f, 90.0f}) Box(*group, "FanBlade", {2.6f, 4.12f, 1.8f}, {1.0f, 0.06f, 0.18f}, dark, {0, a + 20, 0});
+  for (float a : {0.0f, 90.0f})
+    Box(*group, "FanBlade", {2.6f, 4.12f, 1.8f}, {1.0f, 0.06f, 0.18f}, dark, {0, a + 20, 0});
 
   group = &turbine.Addition("SecondChimney", 3).transform();
   Cylinder(*group, "Chimney", {3.0f, 3.5f + 1.5f, 2.4f}, 0.4f, 3.0f, concrete);
   Cylinder(*group, "ChimneyBand", {3.0f, 6.2f, 2.4f}, 0.43f, 0.25f, orange);
 
   group = &turbine.Addition("Transformer", 6).transform();
-  Box(*group, "TransformerBox", {3.6f, 0.2f + 0.7f, -2.9f}, {1.4f, 1.4f, 1.0f}, Paint("TransformerGreen", Color(0.45f, 0.55f, 0.45f)));
+  Box(*group, "TransformerBox", {3.6f, 0.2f + 0.7f, -2.9f}, {1.4f, 1.4f, 1.0f},
+      Paint("TransformerGreen", Color(0.45f, 0.55f, 0.45f)));
   for (float x : {3.2f, 3.6f, 4.0f}) Cylinder(*group, "Insulator", {x, 1.85f, -2.9f}, 0.08f, 0.5f, white);
   for (float x : {2.9f, 4.3f}) Box(*group, "FencePost", {x, 0.8f, -3.7f}, {0.08f, 1.2f, 0.08f}, dark);
 
@@ -733,7 +782,8 @@ GameObject& BuildWaterReservoir(Transform* parent) {
   const int ringLevels[] = {1, 3, 6, 9, 12};
   for (int i = 0; i < 5; ++i) {
     GameObject& ring = tank.Addition("Ring" + std::to_string(i + 1), ringLevels[i]);
-    Cylinder(ring.transform(), "Band", {0, tankBottom + 0.35f + 0.65f * static_cast<float>(i), tankZ}, 2.68f, 0.22f, white);
+    Cylinder(ring.transform(), "Band", {0, tankBottom + 0.35f + 0.65f * static_cast<float>(i), tankZ}, 2.68f, 0.22f,
+             white);
   }
 
   BuildConstruction(shell.construction, {4.4f, 4.4f}, tankZ, 5.0f);
@@ -763,7 +813,8 @@ GameObject& BuildLandDeedOffice(Transform* parent) {
   // The deed sign on two posts by the path.
   for (float x : {1.9f, 3.5f}) Box(m, "SignPost", {x, 0.75f, -3.4f}, {0.12f, 1.5f, 0.12f}, wood);
   Box(m, "DeedSign", {2.7f, 1.45f, -3.45f}, {2.0f, 0.9f, 0.1f}, Paint("Parchment", Color(0.96f, 0.90f, 0.72f)));
-  Box(m, "DeedSeal", {3.2f, 1.3f, -3.52f}, {0.3f, 0.3f, 0.04f}, Paint("SealRed", Color(0.80f, 0.20f, 0.20f)), {0, 0, 45});
+  Box(m, "DeedSeal", {3.2f, 1.3f, -3.52f}, {0.3f, 0.3f, 0.04f}, Paint("SealRed", Color(0.80f, 0.20f, 0.20f)),
+      {0, 0, 45});
   Cylinder(m, "FlagPole", {-3.6f, 3.1f, -2.6f}, 0.08f, 6.0f, white);
   Ball(m, "PoleTop", {-3.6f, 6.15f, -2.6f}, glm::vec3(0.22f), Paint("BankGold", Colors::kGold));
 
@@ -788,7 +839,8 @@ GameObject& BuildLandDeedOffice(Transform* parent) {
   Box(head.transform(), "Theodolite", {0, 0.2f, 0}, {0.35f, 0.35f, 0.5f}, Paint("BankGold", Colors::kGold));
 
   group = &desk.Addition("MapBoard", 3).transform();
-  Box(*group, "Board", {-3.2f, 1.2f, -1.2f}, {1.4f, 1.0f, 0.08f}, Paint("Parchment", Color(0.96f, 0.90f, 0.72f)), {-10, 0, 0});
+  Box(*group, "Board", {-3.2f, 1.2f, -1.2f}, {1.4f, 1.0f, 0.08f}, Paint("Parchment", Color(0.96f, 0.90f, 0.72f)),
+      {-10, 0, 0});
   for (float x : {-3.7f, -2.7f}) Box(*group, "BoardLeg", {x, 0.6f, -1.15f}, {0.08f, 1.2f, 0.08f}, wood);
   Box(*group, "MapPlot", {-3.0f, 1.25f, -1.27f}, {0.5f, 0.4f, 0.02f}, Paint("Grass", Colors::kGrass), {-10, 0, 0});
 
@@ -802,7 +854,8 @@ GameObject& BuildLandDeedOffice(Transform* parent) {
   Box(*group, "TableTop", {1.6f, 0.75f, -1.4f}, {1.4f, 0.08f, 0.7f}, wood);
   for (float x : {1.0f, 2.2f}) Box(*group, "TableLeg", {x, 0.38f, -1.4f}, {0.08f, 0.72f, 0.5f}, wood);
   for (float x : {1.25f, 1.6f, 1.95f})
-    Cylinder(*group, "Scroll", {x, 0.9f, -1.4f}, 0.1f, 0.6f, Paint("Parchment", Color(0.96f, 0.90f, 0.72f)), {90, 0, 0});
+    Cylinder(*group, "Scroll", {x, 0.9f, -1.4f}, 0.1f, 0.6f, Paint("Parchment", Color(0.96f, 0.90f, 0.72f)),
+             {90, 0, 0});
 
   // A clock tower on the ridge.
   group = &desk.Addition("ClockTower", 10).transform();

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
 #include "game/scenes/UiBuilders.h"
 
 namespace game {
@@ -41,7 +42,11 @@ GameObject& MakeCornerRect(const std::string& name, engine::Transform& parent, f
 
 /// A console button that switches `target` on and off.
 engine::ui::Button& MakeToggleButton(GameObject& go, const std::string& label, engine::Handle<GameObject> target) {
-  return AddButton(go, {.label = label, .font = 30, .face = kPalette.devControl, .ink = kPalette.devText, .clickSound = false,
+  return AddButton(go, {.label = label,
+                        .font = 30,
+                        .face = kPalette.devControl,
+                        .ink = kPalette.devText,
+                        .clickSound = false,
                         .onClick = [target] {
                           if (GameObject* t = target.Get()) t->SetActive(!t->activeSelf());
                         }});
@@ -145,13 +150,16 @@ DeveloperOverlay BuildDeveloperOverlay(engine::Transform& canvas) {
   panelRect.SetPivot({0.5f, 1});
   panelRect.SetSizeDelta({-32, 620});
   panelRect.SetAnchoredPosition({0, -96});
-  AddImage(panel, {.color = kPalette.devPanel, .sprite = "Panel/Rounded/28", .raycast = true});  // the scroll area: drags and the wheel over it scroll
+  AddImage(panel, {.color = kPalette.devPanel,
+                   .sprite = "Panel/Rounded/28",
+                   .raycast = true});  // the scroll area: drags and the wheel over it scroll
 
   GameObject& toggle = MakeCornerRect("LogToggle", reporter.transform(), 0, {16, -16}, {150, 64});
   MakeToggleButton(toggle, "LOG", &panel);
 
   GameObject& title = MakeCornerRect("Title", panel.transform(), 0, {20, -8}, {400, 56});
-  AddText(title, {.text = "Log", .font = 28, .color = kPalette.devText.WithAlpha(0.7f), .align = TextAnchor::MiddleLeft});
+  AddText(title,
+          {.text = "Log", .font = 28, .color = kPalette.devText.WithAlpha(0.7f), .align = TextAnchor::MiddleLeft});
   GameObject& close = MakeCornerRect("Close", panel.transform(), 1, {-8, -8}, {64, 56});
   MakeToggleButton(close, "X", &panel);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -95,12 +96,11 @@ constexpr int kOrderMachine = 6;
 constexpr int kOrderHead = 7;
 constexpr int kOrderEffects = 10;
 
-
-
-
-engine::SpriteRenderer& Disc(GameObject& go, float diameter, Color color, int order, const char* shape = "Shape/Circle") {
+engine::SpriteRenderer& Disc(GameObject& go, float diameter, Color color, int order,
+                             const char* shape = "Shape/Circle") {
   auto& renderer = go.AddComponent<engine::SpriteRenderer>();
-  renderer.SetSprite(engine::SpriteGenerator::Get(std::string(shape) + "/" + std::to_string(static_cast<int>(diameter * 100))));
+  renderer.SetSprite(
+      engine::SpriteGenerator::Get(std::string(shape) + "/" + std::to_string(static_cast<int>(diameter * 100))));
   renderer.SetColor(color);
   renderer.SetSortingOrder(order);
   return renderer;
@@ -176,8 +176,8 @@ GameObject& BuildTile(Transform* parent, const DrillMiniGameDataSO& data) {
       cluster.polygonCollider = &outline;
       cluster.breakedCollider = &lump;
       // The piece is drawn as the lump it rolls as (sprites are 100 px per unit).
-      cluster.breakedSprite =
-          engine::SpriteGenerator::Get("Shape/Circle/" + std::to_string(static_cast<int>(std::lround(lumpRadius * 200.0f))));
+      cluster.breakedSprite = engine::SpriteGenerator::Get(
+          "Shape/Circle/" + std::to_string(static_cast<int>(std::lround(lumpRadius * 200.0f))));
       tile.clusters.emplace_back(&cluster);
     }
   }
@@ -246,7 +246,8 @@ GameObject& BuildGlowParticle(Transform* parent) {
 
 /// A button with a colour icon above its label.
 engine::ui::Button& MakeToolButton(const std::string& name, Transform& parent, glm::vec2 position, glm::vec2 size,
-                                   const std::string& label, const char* icon, Color face, std::function<void()> onClick) {
+                                   const std::string& label, const char* icon, Color face,
+                                   std::function<void()> onClick) {
   engine::ui::Button& button = MakeButton(name, parent, position, size, {.face = face, .onClick = std::move(onClick)});
   MakeText("Label", button.transform(), {0, -size.y / 2 + 38}, {size.x - 20, 56},
            {.text = label, .font = 36, .color = kPalette.warmWhite});
@@ -260,7 +261,8 @@ std::shared_ptr<const engine::AnimatorController> SwitchButtonController() {
     auto c = std::make_shared<engine::AnimatorController>();
     c->name = "DrillSwitchButton";
     c->defaultState = MiningView::kButtonUp;
-    for (const auto& [state, scale] : {std::pair{MiningView::kButtonUp, 1.0f}, std::pair{MiningView::kButtonPressed, 0.9f}}) {
+    for (const auto& [state, scale] :
+         {std::pair{MiningView::kButtonUp, 1.0f}, std::pair{MiningView::kButtonPressed, 0.9f}}) {
       engine::AnimatorState s;
       s.name = state;
       s.length = 0.1f;
@@ -280,8 +282,8 @@ GameObject& BuildToast(Transform* parent) {
   group.SetBlocksRaycasts(false);
   auto& fx = go.AddComponent<ToastFX>();
   fx.canvasGroup = &group;
-  fx.message = &MakeText("Message", go.transform(), {0, 0}, {220, 80},
-      {.text = "+0", .font = 54, .color = kPalette.warmWhite});
+  fx.message =
+      &MakeText("Message", go.transform(), {0, 0}, {220, 80}, {.text = "+0", .font = 54, .color = kPalette.warmWhite});
   return go;
 }
 
@@ -299,15 +301,16 @@ GameObject& BuildMiningView(Transform* parent) {
   // Top bar: leave on the left, the coal counter on the right.
   GameObject& top = MakeRect("TopBar", root, {0, -110}, {1080, 220});
   Rect(top).SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  view.backToSiteButton =
-      &MakeButton("BackToSiteButton", top.transform(), {-330, -20}, {340, 120},
-                  {.label = "BACK TO SITE", .font = 38, .face = kPalette.backRed,
-                   .onClick = Call(view, &MiningView::OnClickBackToSiteButton)});
+  view.backToSiteButton = &MakeButton("BackToSiteButton", top.transform(), {-330, -20}, {340, 120},
+                                      {.label = "BACK TO SITE",
+                                       .font = 38,
+                                       .face = kPalette.backRed,
+                                       .onClick = Call(view, &MiningView::OnClickBackToSiteButton)});
   GameObject& pill = MakeRect("Coal", top.transform(), {300, -20}, {300, 100});
   AddImage(pill, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
   auto& icon = MakeImage("Icon", pill.transform(), {-100, 0}, {84, 84}, {.sprite = icons::kCoal});
-  auto& amount = MakeText("Amount", pill.transform(), {40, 0}, {180, 80},
-      {.text = "0", .font = 44, .color = kPalette.warmWhite});
+  auto& amount =
+      MakeText("Amount", pill.transform(), {40, 0}, {180, 80}, {.text = "0", .font = 44, .color = kPalette.warmWhite});
   auto& counter = pill.AddComponent<InventoryTopbarComponents>();
   counter.inventoryItemId = 4;
   counter.inventoryItemText = &amount;
@@ -326,12 +329,12 @@ GameObject& BuildMiningView(Transform* parent) {
   Rect(band).SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
   AddImage(band, {.color = kPalette.dim, .sprite = "Shape/Square"});
   const glm::vec2 buttonSize{320, 190};
-  engine::ui::Button& excavator = MakeToolButton("ExcavatorButton", band.transform(), {-350, 0}, buttonSize, "DRILL",
-                                                 icons::kDrill, kPalette.machineButton,
-                                                 Call(view, &MiningView::OnClickExcavatorButton));
-  engine::ui::Button& vacuum = MakeToolButton("VacuumButton", band.transform(), {0, 0}, buttonSize, "VACUUM",
-                                              "Icons/Component/Vacuum", kPalette.machineButton,
-                                              Call(view, &MiningView::OnClickVacuumButton));
+  engine::ui::Button& excavator =
+      MakeToolButton("ExcavatorButton", band.transform(), {-350, 0}, buttonSize, "DRILL", icons::kDrill,
+                     kPalette.machineButton, Call(view, &MiningView::OnClickExcavatorButton));
+  engine::ui::Button& vacuum =
+      MakeToolButton("VacuumButton", band.transform(), {0, 0}, buttonSize, "VACUUM", "Icons/Component/Vacuum",
+                     kPalette.machineButton, Call(view, &MiningView::OnClickVacuumButton));
   view.excavatorButton = &excavator;
   view.vacuumButton = &vacuum;
   for (engine::ui::Button* b : {&excavator, &vacuum}) {
@@ -350,9 +353,9 @@ GameObject& BuildMiningView(Transform* parent) {
   GameObject& glow = MakeRect("UpgradeGlow", band.transform(), {350, 0}, buttonSize + glm::vec2(30, 30), false);
   AddImage(glow, {.color = kPalette.sparkle, .sprite = "Panel/Rounded/36"});
   view._buttonGlowObj = &glow;
-  engine::ui::Button& upgrade = MakeToolButton("UpgradeButton", band.transform(), {350, 0}, buttonSize, "UPGRADE",
-                                               icons::kUpgrade, kPalette.actionGreen,
-                                               Call(view, &MiningView::OnClickUpgradeButton));
+  engine::ui::Button& upgrade =
+      MakeToolButton("UpgradeButton", band.transform(), {350, 0}, buttonSize, "UPGRADE", icons::kUpgrade,
+                     kPalette.actionGreen, Call(view, &MiningView::OnClickUpgradeButton));
   auto& pulse = upgrade.gameObject().AddComponent<ScaleWithCurve>();
   pulse.time = 0.6f;
   pulse.isLooping = true;
@@ -381,7 +384,9 @@ GameObject& BuildMachineUpgradeView(Transform* parent) {
     y -= 210.0f;
   }
   MakeButton("CloseButton", panel.transform(), {400, 320}, {100, 100},
-             {.label = "X", .font = 48, .face = kPalette.machineButton,
+             {.label = "X",
+              .font = 48,
+              .face = kPalette.machineButton,
               .onClick = Call(view, &MachineUpgradeView::OnClickCloseButton)});
   return go;
 }
@@ -506,7 +511,8 @@ Machine BuildMachine(Transform& world, const DrillMiniGameDataSO& data) {
   vacuum.suctionTrigger = &mouth;
   auto& vacuumTiers = vacuumObject.AddComponent<VacuumUpgrades>();
   vacuumTiers.vacuumConfig = vacuumConfig;
-  const std::pair<int, Color> vacuumTierColors[] = {{1, Color(0.70f, 0.45f, 0.25f)}, {3, kSteel}, {5, Color(0.95f, 0.80f, 0.25f)}};
+  const std::pair<int, Color> vacuumTierColors[] = {
+      {1, Color(0.70f, 0.45f, 0.25f)}, {3, kSteel}, {5, Color(0.95f, 0.80f, 0.25f)}};
   for (const auto& [level, color] : vacuumTierColors) {
     GameObject& tier = Node(head.transform(), "Tier" + std::to_string(level), {0.0f, -0.35f}, false);
     Rectangle(tier, {0.36f, 0.1f}, color, kOrderHead + 1, "Shape/Square");
@@ -577,7 +583,8 @@ GameObject& BuildDrillContent(Transform* parent) {
 
   GameObject& upgrades = GameObject::CreateInactive("MachineUpgradeManager", &root.transform());
   auto& upgradesLoader = upgrades.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
-  upgrades.AddComponent<MachineUpgradeManager>().componentConfigContainer = ComponentConfigContainer_SO::Load(kDrillContainerPath);
+  upgrades.AddComponent<MachineUpgradeManager>().componentConfigContainer =
+      ComponentConfigContainer_SO::Load(kDrillContainerPath);
   manager.miniGameManagers.emplace_back(&upgradesLoader);
   // The joystick first: the HUD's buttons draw (and take taps) over its area.
   manager.miniGameUis = {MiniGameViewTemplates::kJoyStickView, DrillTemplates::kMiningView,
@@ -617,7 +624,8 @@ GameObject& BuildDrillContent(Transform* parent) {
   registry.machineObject = machine.root;
   registry.machineController = machine.controller;
   registry.ropePhysics = &rope;
-  registry.components = {engine::Handle<BaseComponent>(machine.excavator), engine::Handle<BaseComponent>(machine.vacuum)};
+  registry.components = {engine::Handle<BaseComponent>(machine.excavator),
+                         engine::Handle<BaseComponent>(machine.vacuum)};
 
   manager.excavator = machine.excavator;
   manager.vacuum = machine.vacuum;

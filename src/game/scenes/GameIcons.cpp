@@ -20,36 +20,36 @@ constexpr auto kGreyed = engine::GlyphIcons::Style::Greyed;
 // Pictures are chosen to read at 40 px on the dark top bar and on light panels alike.
 constexpr IconDef kIcons[] = {
     // Currencies and items.
-    {icons::kCoin, 0x1FA99},         // coin
-    {icons::kGem, 0x1F48E},          // gem stone
-    {icons::kPopulation, 0x1F465},   // busts in silhouette
-    {icons::kLandDeed, 0x1F4DC},     // scroll
-    {icons::kWater, 0x1F4A7},        // droplet
-    {icons::kElectricity, 0x26A1},   // high voltage
-    {icons::kCoal, 0x1FAA8},         // rock
+    {icons::kCoin, 0x1FA99},        // coin
+    {icons::kGem, 0x1F48E},         // gem stone
+    {icons::kPopulation, 0x1F465},  // busts in silhouette
+    {icons::kLandDeed, 0x1F4DC},    // scroll
+    {icons::kWater, 0x1F4A7},       // droplet
+    {icons::kElectricity, 0x26A1},  // high voltage
+    {icons::kCoal, 0x1FAA8},        // rock
     // Mine tools and finds.
-    {icons::kPickAxe, 0x26CF},       // pick
-    {icons::kDrill, 0x1FA9B},        // screwdriver: the nearest thing to a drill bit
-    {icons::kBomb, 0x1F4A3},         // bomb
-    {icons::kExplosive, 0x1F9E8},    // firecracker
-    {icons::kChest, 0x1F4E6},        // package
-    {icons::kPremiumChest, 0x1F9F0}, // toolbox: a red chest
-    {icons::kCoinPile, 0x1F4B0},     // money bag
+    {icons::kPickAxe, 0x26CF},        // pick
+    {icons::kDrill, 0x1FA9B},         // screwdriver: the nearest thing to a drill bit
+    {icons::kBomb, 0x1F4A3},          // bomb
+    {icons::kExplosive, 0x1F9E8},     // firecracker
+    {icons::kChest, 0x1F4E6},         // package
+    {icons::kPremiumChest, 0x1F9F0},  // toolbox: a red chest
+    {icons::kCoinPile, 0x1F4B0},      // money bag
     // Building kinds (small icons) and the build cards' pictures.
     {icons::kHouse, 0x1F3E0},
-    {"Icons/Restaurant", 0x1F37D},            // fork and knife with plate
-    {"Icons/Supermarket", 0x1F3EA},           // convenience store
+    {"Icons/Restaurant", 0x1F37D},   // fork and knife with plate
+    {"Icons/Supermarket", 0x1F3EA},  // convenience store
     {"Icons/Bank", 0x1F3E6},
-    {"Icons/ElectricityGenerator", 0x1F3ED},  // factory
-    {"Icons/WaterReservoir", 0x1F6E2},        // drum: a water tank
-    {"Icons/LandDeedOffice", 0x1F3DB},        // classical building
-    {icons::kConstruction, 0x1F3D7},          // building construction
+    {"Icons/ElectricityGenerator", 0x1F3ED},            // factory
+    {"Icons/WaterReservoir", 0x1F6E2},                  // drum: a water tank
+    {"Icons/LandDeedOffice", 0x1F3DB},                  // classical building
+    {icons::kConstruction, 0x1F3D7},                    // building construction
     {"Icons/Buildings/House_StarterCottage", 0x1F6D6},  // hut
     {"Icons/Buildings/House_PastelCottage", 0x1F3E0},   // house
     {"Icons/Buildings/House_MintTownhouse", 0x1F3D8},   // houses
     {"Icons/Buildings/House_RoseTownhouse", 0x1F3D8},
-    {"Icons/Buildings/House_GardenVilla", 0x1F3E1},     // house with garden
-    {"Icons/Buildings/House_SkyVilla", 0x1F3F0},        // castle
+    {"Icons/Buildings/House_GardenVilla", 0x1F3E1},  // house with garden
+    {"Icons/Buildings/House_SkyVilla", 0x1F3F0},     // castle
     {"Icons/Buildings/Restaurant", 0x1F37D},
     {"Icons/Buildings/Supermarket", 0x1F3EA},
     {"Icons/Buildings/Bank", 0x1F3E6},
@@ -57,14 +57,14 @@ constexpr IconDef kIcons[] = {
     {"Icons/Buildings/WaterReservoir", 0x1F6E2},
     {"Icons/Buildings/LandDeedOffice", 0x1F3DB},
     // Upgrade perks by type, and the upgrade screen's service icons.
-    {"Icons/Perk/1", 0x1F4C8},  // income: chart increasing
-    {"Icons/Perk/2", 0x1F6B6},  // waiting queue: person walking
-    {"Icons/Perk/3", 0x1FA91},  // seats: chair
-    {"Icons/Perk/4", 0x23E9},   // service speed: fast-forward
-    {"Icons/Perk/5", 0x1F481},  // servers: person at the desk
-    {"Icons/Perk/6", 0x1FAD9},  // storage capacity: jar
-    {"Icons/Perk/7", 0x1F381},  // reward: gift
-    {"Icons/Perk/8", 0x1F50C},  // usage: plug
+    {"Icons/Perk/1", 0x1F4C8},        // income: chart increasing
+    {"Icons/Perk/2", 0x1F6B6},        // waiting queue: person walking
+    {"Icons/Perk/3", 0x1FA91},        // seats: chair
+    {"Icons/Perk/4", 0x23E9},         // service speed: fast-forward
+    {"Icons/Perk/5", 0x1F481},        // servers: person at the desk
+    {"Icons/Perk/6", 0x1FAD9},        // storage capacity: jar
+    {"Icons/Perk/7", 0x1F381},        // reward: gift
+    {"Icons/Perk/8", 0x1F50C},        // usage: plug
     {icons::kServeTimer, 0x23F1},     // stopwatch
     {icons::kAttendee, 0x1F9D1},      // person
     {icons::kDarkAttendee, 0x1F464},  // bust in silhouette
@@ -97,8 +97,8 @@ constexpr IconDef kIcons[] = {
     {icons::kUpgradeGrey, 0x2B06, kGreyed},
     {icons::kNewInstall, 0x1F195},  // NEW button
     {icons::kNewInstallGrey, 0x1F195, kGreyed},
-    {icons::kTick, 0x2705},        // check mark button
-    {icons::kCross, 0x274C},       // cross mark
+    {icons::kTick, 0x2705},   // check mark button
+    {icons::kCross, 0x274C},  // cross mark
 };
 
 }  // namespace

@@ -4,21 +4,28 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/Format.h"
+#include "engine/text/NumberFormat.h"
+
+#include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GameTypes.h"
-#include "game/foundation/managers/ManagerLoader.h"
 #include "game/foundation/managers/GameplayManager.h"
+#include "game/foundation/managers/GlobalUIManager.h"
+#include "game/foundation/managers/MainSceneManager.h"
+#include "game/foundation/managers/ManagerLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneInputManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/DataManager.h"
-#include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/services/DevProfileHandler.h"
 #include "game/foundation/services/DeviceManager.h"
 #include "game/foundation/services/InternetManager.h"
@@ -28,54 +35,48 @@
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/services/ZelkarSDKManager.h"
 #include "game/foundation/time/TimeManager.h"
-#include "game/minigames/common/MiniGameTutorialServices.h"
-#include "game/town/GameTownServices.h"
-#include "game/scenes/DirectMiniGameStart.h"
-#include "game/scenes/DeveloperOverlay.h"
-#include "game/scenes/LoadingSceneUi.h"
-#include "game/scenes/MiniGameScene.h"
-#include "game/scenes/MineMiniGame.h"
-#include "game/foundation/managers/MainSceneManager.h"
 #include "game/foundation/util/BaseIDMappingConfig.h"
-#include "game/scenes/BuildingTemplates.h"
-#include "game/scenes/DrillMiniGame.h"
-#include "game/scenes/GameIcons.h"
-#include "game/scenes/TownCamera.h"
-#include "game/scenes/TownTemplate.h"
-#include "game/scenes/TownHud.h"
-#include "game/scenes/TownLife.h"
-#include "game/scenes/TownMissions.h"
-#include "game/scenes/TownTutorials.h"
-#include "game/scenes/TownSupermarket.h"
-#include "game/scenes/WaterRootMiniGame.h"
-#include "game/town/agents/BaseCityAgentBehaviour.h"
-#include "game/town/agents/CityAgentsManager.h"
-#include "engine/core/Find.h"
-#include "engine/core/Log.h"
-#include "game/scenes/TownWorldViews.h"
 #include "game/interface/hud/TownInterfaceServices.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/BuildingUpgradeViewOpener.h"
 #include "game/interface/views/NewBuildingAddViewOpener.h"
-#include "game/town/screens/BuildBuildingsView.h"
-#include "game/town/screens/BuildingsUpgradeView.h"
+#include "game/minigames/common/MiniGameTutorialServices.h"
+#include "game/scenes/BuildingTemplates.h"
+#include "game/scenes/DeveloperOverlay.h"
+#include "game/scenes/DirectMiniGameStart.h"
+#include "game/scenes/DrillMiniGame.h"
+#include "game/scenes/GameIcons.h"
+#include "game/scenes/LoadingSceneUi.h"
+#include "game/scenes/MineMiniGame.h"
+#include "game/scenes/MiniGameScene.h"
 #include "game/scenes/TownBuildScreens.h"
+#include "game/scenes/TownCamera.h"
+#include "game/scenes/TownHud.h"
+#include "game/scenes/TownLife.h"
+#include "game/scenes/TownMissions.h"
 #include "game/scenes/TownScreenCanvas.h"
 #include "game/scenes/TownScreenRouting.h"
+#include "game/scenes/TownSupermarket.h"
+#include "game/scenes/TownTemplate.h"
+#include "game/scenes/TownTutorials.h"
 #include "game/scenes/TownUpgradeScreens.h"
-#include "game/town/buildings/TovrenCurrencyCalculator.h"
-#include "game/town/model/GlobalVariablesManager.h"
-#include "game/town/model/IdleEarningsManager.h"
-#include "game/town/model/TovrenLoader.h"
-#include "game/town/model/TovrenManager.h"
+#include "game/scenes/TownWorldViews.h"
+#include "game/scenes/WaterRootMiniGame.h"
+#include "game/town/GameTownServices.h"
+#include "game/town/agents/BaseCityAgentBehaviour.h"
+#include "game/town/agents/CityAgentsManager.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
-#include "game/foundation/economy/CoinCurrency.h"
-#include "engine/text/Format.h"
-#include "engine/text/NumberFormat.h"
+#include "game/town/buildings/TovrenCurrencyCalculator.h"
+#include "game/town/model/GlobalVariablesManager.h"
+#include "game/town/model/IdleEarningsManager.h"
 #include "game/town/model/InventoryItemContainer.h"
 #include "game/town/model/InventoryManager.h"
+#include "game/town/model/TovrenLoader.h"
+#include "game/town/model/TovrenManager.h"
+#include "game/town/screens/BuildBuildingsView.h"
+#include "game/town/screens/BuildingsUpgradeView.h"
 
 namespace game {
 namespace {
@@ -98,7 +99,8 @@ void BuildLoadingScene(engine::Scene& scene) {
   auto& profiles = MakeManager<DevProfileHandler>("DevProfileHandler", LoadingType::Manual, parent, order);
   profiles.mainBuildSettingsDataSO = engine::Resources::Load<MainBuildSettingsDataSO>(MainBuildSettingsDataSO::kPath);
   for (const char* path : {"Settings/DevelopmentProfiles/DEVELOPMENT", "Settings/DevelopmentProfiles/PRODUCTION"})
-    if (auto profile = engine::Resources::Load<DevelopmentProfileDataSO>(path)) profiles.developmentProfiles.push_back(profile);
+    if (auto profile = engine::Resources::Load<DevelopmentProfileDataSO>(path))
+      profiles.developmentProfiles.push_back(profile);
   // The profile shows or hides these when it wakes; they sit on their own canvas above every other.
   const DeveloperOverlay developerOverlay = BuildDeveloperOverlay(BuildDeveloperCanvas());
   profiles.reporterObject = developerOverlay.reporterObject;
@@ -116,10 +118,11 @@ void BuildLoadingScene(engine::Scene& scene) {
   // Colour icons, the same the heads-up counters show.
   sprites.currencySpritesMappings = {{1, icons::kCoin}, {2, icons::kGem}, {3, icons::kPopulation}};
   // Mine items: land deeds, bomb, premium chest, coin pile, drill, explosive, free chest, pick-axe.
-  sprites.mineItemSpritesMappings = {{1, icons::kLandDeed}, {2, icons::kBomb},      {3, icons::kPremiumChest},
-                                     {4, icons::kCoinPile}, {5, icons::kDrill},     {6, icons::kExplosive},
+  sprites.mineItemSpritesMappings = {{1, icons::kLandDeed}, {2, icons::kBomb},   {3, icons::kPremiumChest},
+                                     {4, icons::kCoinPile}, {5, icons::kDrill},  {6, icons::kExplosive},
                                      {7, icons::kChest},    {8, icons::kPickAxe}};
-  for (int perk = 1; perk <= 8; ++perk) sprites.buildingUpgradePerkSpritesMappings.push_back({perk, PerkIconName(perk)});
+  for (int perk = 1; perk <= 8; ++perk)
+    sprites.buildingUpgradePerkSpritesMappings.push_back({perk, PerkIconName(perk)});
   sprites.serveTimer = icons::kServeTimer;
   sprites.attendeeSprite = icons::kAttendee;
   sprites.darkAttendeeSprite = icons::kDarkAttendee;
@@ -174,7 +177,8 @@ void BuildMainScene(engine::Scene&) {
   MakeManager<IdleEarningsManager>("IdleEarningsManager", LoadingType::Manual, parent, order);
   MakeManager<GlobalVariablesManager>("GlobalVariablesManager", LoadingType::Manual, parent, order);
   auto& town = MakeManager<TovrenManager>("TovrenManager", LoadingType::Manual, parent, order);
-  if (auto types = engine::Resources::Load<BaseIDMappingConfig>("Data/CityBuildingTypeIds")) town.cityBuildingTypeIds = *types;
+  if (auto types = engine::Resources::Load<BaseIDMappingConfig>("Data/CityBuildingTypeIds"))
+    town.cityBuildingTypeIds = *types;
   if (auto structures = engine::Resources::Load<BaseIDMappingConfig>("Data/CityBuildingStructureTypeIds"))
     town.cityBuildingStructureTypeIds = *structures;
   // Reads the town when it is made, so it comes after the town manager.
@@ -220,10 +224,12 @@ void BuildMiniGameplayScene(engine::Scene&) {
   auto& sceneLoader = root.AddComponent<MiniGameplaySceneLoader>();
   std::vector<engine::Handle<ManagerInstanceLoader>> order;
   MakeManager<GameplayManager>("GameplayManager", LoadingType::Manual, &root.transform(), order);
-  MakeManager<MiniGameplaySceneInputManager>("MiniGameplaySceneInputManager", LoadingType::Manual, &root.transform(), order);
+  MakeManager<MiniGameplaySceneInputManager>("MiniGameplaySceneInputManager", LoadingType::Manual, &root.transform(),
+                                             order);
   // Camera, follow camera and view registry; the registry loads before the content maps its views.
   const MiniGameFrame frame = BuildMiniGameFrame(root.transform(), order);
-  frame.AttachTo(MakeManager<MiniGameplaySceneManager>("MiniGameplaySceneManager", LoadingType::Manual, &root.transform(), order));
+  frame.AttachTo(
+      MakeManager<MiniGameplaySceneManager>("MiniGameplaySceneManager", LoadingType::Manual, &root.transform(), order));
   BuildMiniGameTutorials(root.transform(), order);
   sceneLoader.managers = order;
   root.SetActive(true);

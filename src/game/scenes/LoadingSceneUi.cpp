@@ -8,7 +8,6 @@
 #include "engine/assets/AnimationCurve.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
-#include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/services/ButtonClickSound.h"
@@ -26,10 +26,11 @@
 #include "game/interface/views/InGameLoadingView.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/interface/views/PopUpAnimation.h"
-#include "game/interface/views/ToastMessage.h"
 #include "game/interface/views/SaveStatusNotice.h"
+#include "game/interface/views/ToastMessage.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
+#include "game/scenes/UiBuilders.h"
 
 namespace game {
 namespace {
@@ -83,14 +84,20 @@ LoadingView& BuildLoadingView(engine::Transform& canvas, const std::string& name
   // A soft lighter disc behind the title lifts it off the flat panel.
   MakeImage("Glow", t, {0, 640}, {760, 760}, {.color = kPalette.glow, .sprite = "Shape/Circle/256"});
   MakeText("Title", t, {0, 660}, {1000, 200}, {.text = "Tovrenvale", .font = 128, .color = kPalette.warmWhite});
-  MakeText("Tagline", t, {0, 540}, {1000, 70}, {.text = "Build your town", .font = 44, .color = kPalette.warmWhite.WithAlpha(0.8f)});
+  MakeText("Tagline", t, {0, 540}, {1000, 70},
+           {.text = "Build your town", .font = 44, .color = kPalette.warmWhite.WithAlpha(0.8f)});
 
   // The fill sits inside the track with a 6-unit inset.
   auto& bar = MakeBar("BarTrack", "BarFill", t, {0, -300},
-                      {.trackSize = {760, 64}, .inset = 6, .track = kPalette.loadingTrack, .fill = kPalette.warmWhite,
-                       .trackSprite = "Bar/96x64", .fillSprite = "Bar/64x52"});
+                      {.trackSize = {760, 64},
+                       .inset = 6,
+                       .track = kPalette.loadingTrack,
+                       .fill = kPalette.warmWhite,
+                       .trackSprite = "Bar/96x64",
+                       .fillSprite = "Bar/64x52"});
 
-  auto& progress = MakeText("LoadingText", t, {0, -390}, {900, 70}, {.text = "LOADING (2%)", .font = 44, .color = kPalette.warmWhite});
+  auto& progress = MakeText("LoadingText", t, {0, -390}, {900, 70},
+                            {.text = "LOADING (2%)", .font = 44, .color = kPalette.warmWhite});
   GameObject& versionObject = MakeRect("Version", t, {0, 48}, {800, 50});
   Pin(versionObject, {0.5f, 0}, {0.5f, 0});
   auto& version = AddText(versionObject, {.font = 30, .color = kPalette.warmWhite.WithAlpha(0.75f)});

@@ -27,6 +27,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
@@ -218,7 +219,8 @@ GameObject& BuildArea(engine::Transform* parent) {
   auto& area = root.AddComponent<MineArea>();
   area._moveTime = settings->moveTime;
   area._shakeOffset = settings->shakeOffset;
-  area._shakeCurve = engine::AnimationCurve(std::vector<engine::Keyframe>{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}});
+  area._shakeCurve =
+      engine::AnimationCurve(std::vector<engine::Keyframe>{{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}});
   const int columns = std::max(1, settings->gridSizeX);
   const int rows = 36 / columns;
   for (int r = 0; r < rows; ++r) {
@@ -238,8 +240,8 @@ GameObject& BuildArea(engine::Transform* parent) {
       cell.boxCollider = &collider;
       GameObject& material = Node(&cellGo.transform(), "Material");
       cell.spriteRenderer = &AddSprite(material, "Panel/Rounded/12", kDirt, {0.94f, 0.94f}, 0);
-      GameObject& cloud = SpriteObject(cellGo.transform(), "Cloud", {0, 0, -0.02f}, "Panel/Rounded/24", kCloud,
-                                       {1.0f, 1.0f}, 3);
+      GameObject& cloud =
+          SpriteObject(cellGo.transform(), "Cloud", {0, 0, -0.02f}, "Panel/Rounded/24", kCloud, {1.0f, 1.0f}, 3);
       cell.cellLockerCloud = &cloud;
       GameObject& highlight = SpriteObject(cellGo.transform(), "Highlight", {0, 0, -0.03f}, "Panel/Outline/12",
                                            Color::White(), {0.96f, 0.96f}, 4);
@@ -267,59 +269,62 @@ std::string IconOf(int itemId) {
 }
 
 void RegisterItemTemplate(const MineSettings::Item& item) {
-  engine::Templates::Register(ItemTemplatePath(item.itemID, item.level), [item](engine::Transform* parent) -> GameObject& {
-    GameObject& root = Node(parent, "Item-" + std::to_string(item.itemID) + "-" + std::to_string(item.level));
-    MineBaseItem* base = nullptr;
-    std::shared_ptr<const ProbabilityReward> rewards;
-    if (!item.rewards.empty()) rewards = engine::Resources::Load<ProbabilityReward>(item.rewards);
-    switch (item.itemID) {
-      case MineItemIDConstant::LandDeeds:
-      case MineItemIDConstant::Bomb:
-      case MineItemIDConstant::Drill:
-      case MineItemIDConstant::PickAxe: {
-        auto& simple = root.AddComponent<MineSimpleItem>();
-        simple.size = item.size;
-        base = &simple;
-        break;
-      }
-      case MineItemIDConstant::CoinPile: {
-        auto& pile = root.AddComponent<MineCoinPileItem>();
-        pile.coinAmount = item.coinAmount;
-        base = &pile;
-        break;
-      }
-      case MineItemIDConstant::Explosive: base = &root.AddComponent<MineExplosiveItem>(); break;
-      case MineItemIDConstant::FreeChest: {
-        auto& chest = root.AddComponent<MineSimpleChestItem>();
-        chest.rewards = rewards;
-        base = &chest;
-        break;
-      }
-      case MineItemIDConstant::MineChest: {
-        auto& chest = root.AddComponent<MineChestItem>();
-        chest.rewards = rewards;
-        base = &chest;
-        break;
-      }
-      default: base = &root.AddComponent<MineCollectableItem>(); break;
-    }
-    base->itemID = item.itemID;
-    base->level = item.level;
-    const float iconSize = 0.55f + 0.08f * static_cast<float>(std::min(item.level, 3));
-    SpriteObject(root.transform(), "Icon", {0, 0, -0.005f}, IconOf(item.itemID), Color::White(), {iconSize, iconSize}, 1);
-    // The cracked cover: the cell's material seen through, until the cell is open.
-    GameObject& cover = SpriteObject(root.transform(), "Cover", {0, 0, -0.01f}, "Panel/Rounded/12",
-                                     Color(1, 1, 1, 0.55f), {0.94f, 0.94f}, 2);
-    base->brokenSprite = cover.GetComponent<engine::SpriteRenderer>();
-    const SpritePtr coverSprite = engine::SpriteGenerator::Get("Panel/Rounded/12");
-    base->blockTypeData = {{MineCellBlockType::DIRT, coverSprite}, {MineCellBlockType::STONE, coverSprite}};
-    return root;
-  });
+  engine::Templates::Register(
+      ItemTemplatePath(item.itemID, item.level), [item](engine::Transform* parent) -> GameObject& {
+        GameObject& root = Node(parent, "Item-" + std::to_string(item.itemID) + "-" + std::to_string(item.level));
+        MineBaseItem* base = nullptr;
+        std::shared_ptr<const ProbabilityReward> rewards;
+        if (!item.rewards.empty()) rewards = engine::Resources::Load<ProbabilityReward>(item.rewards);
+        switch (item.itemID) {
+          case MineItemIDConstant::LandDeeds:
+          case MineItemIDConstant::Bomb:
+          case MineItemIDConstant::Drill:
+          case MineItemIDConstant::PickAxe: {
+            auto& simple = root.AddComponent<MineSimpleItem>();
+            simple.size = item.size;
+            base = &simple;
+            break;
+          }
+          case MineItemIDConstant::CoinPile: {
+            auto& pile = root.AddComponent<MineCoinPileItem>();
+            pile.coinAmount = item.coinAmount;
+            base = &pile;
+            break;
+          }
+          case MineItemIDConstant::Explosive: base = &root.AddComponent<MineExplosiveItem>(); break;
+          case MineItemIDConstant::FreeChest: {
+            auto& chest = root.AddComponent<MineSimpleChestItem>();
+            chest.rewards = rewards;
+            base = &chest;
+            break;
+          }
+          case MineItemIDConstant::MineChest: {
+            auto& chest = root.AddComponent<MineChestItem>();
+            chest.rewards = rewards;
+            base = &chest;
+            break;
+          }
+          default: base = &root.AddComponent<MineCollectableItem>(); break;
+        }
+        base->itemID = item.itemID;
+        base->level = item.level;
+        const float iconSize = 0.55f + 0.08f * static_cast<float>(std::min(item.level, 3));
+        SpriteObject(root.transform(), "Icon", {0, 0, -0.005f}, IconOf(item.itemID), Color::White(),
+                     {iconSize, iconSize}, 1);
+        // The cracked cover: the cell's material seen through, until the cell is open.
+        GameObject& cover = SpriteObject(root.transform(), "Cover", {0, 0, -0.01f}, "Panel/Rounded/12",
+                                         Color(1, 1, 1, 0.55f), {0.94f, 0.94f}, 2);
+        base->brokenSprite = cover.GetComponent<engine::SpriteRenderer>();
+        const SpritePtr coverSprite = engine::SpriteGenerator::Get("Panel/Rounded/12");
+        base->blockTypeData = {{MineCellBlockType::DIRT, coverSprite}, {MineCellBlockType::STONE, coverSprite}};
+        return root;
+      });
 }
 
 // ---------------------------------------------------------------- effects
 
-void RegisterOneShot(const char* path, const std::string& sprite, Color color, float size, float landing, float length) {
+void RegisterOneShot(const char* path, const std::string& sprite, Color color, float size, float landing,
+                     float length) {
   engine::Templates::Register(path, [=](engine::Transform* parent) -> GameObject& {
     GameObject& root = Node(parent, path);
     SpriteObject(root.transform(), "Look", {0, 0, 0}, sprite, color, {size, size}, 5);
@@ -416,7 +421,7 @@ Pill MakePill(const std::string& name, engine::Transform& parent, glm::vec2 posi
   GameObject& iconGo = MakeRect("Icon", go.transform(), {-size.x / 2 + 42, 0}, {72, 72});
   auto& icon = AddImage(iconGo, {.sprite = iconName});
   auto& text = MakeText("Amount", go.transform(), {40, 0}, {size.x - 100, 70},
-      {.text = "0", .font = 40, .color = kPalette.warmWhite});
+                        {.text = "0", .font = 40, .color = kPalette.warmWhite});
   return {&go, &icon, &text};
 }
 
@@ -469,8 +474,10 @@ GameObject& BuildMainView(engine::Transform* parent) {
   deedCounter.inventoryItemImage = deeds.icon;
   view.inventoryTopbarComponents.emplace_back(&deedCounter);
   GameObject& back = MakeButton("BackButton", bar.transform(), {-440, -60}, {150, 90},
-      {.label = "Back", .font = 38, .face = kPalette.backRed,
-       .onClick = Call(view, &MineMainView::OnButtonClick_GoBack)})
+                                {.label = "Back",
+                                 .font = 38,
+                                 .face = kPalette.backRed,
+                                 .onClick = Call(view, &MineMainView::OnButtonClick_GoBack)})
                          .gameObject();
   Rect(back).SetAnchors({0.5f, 1}, {0.5f, 1});
 
@@ -478,20 +485,21 @@ GameObject& BuildMainView(engine::Transform* parent) {
   GameObject& floorPanel = TopRect("Floor", bar.transform(), {330, -160}, {300, 84});
   AddImage(floorPanel, {.color = kPalette.pill, .sprite = "Panel/Rounded/36"});
   MakeText("FloorLabel", floorPanel.transform(), {-105, 0}, {80, 60},
-      {.text = "FL", .font = 30, .color = kPalette.warmWhite});
+           {.text = "FL", .font = 30, .color = kPalette.warmWhite});
   GameObject& counterGo = MakeRect("FloorCounter", floorPanel.transform(), {35, 0}, {210, 64});
   auto& counter = counterGo.AddComponent<CounterAnimation>();
   const float digitHeight = 60;
   counter._moveOffset = digitHeight;
   for (int i = 0; i < 6; ++i) {
-    GameObject& window = MakeRect("Wheel-" + std::to_string(i), counterGo.transform(), {75.0f - 30.0f * i, 0}, {30, 60});
+    GameObject& window =
+        MakeRect("Wheel-" + std::to_string(i), counterGo.transform(), {75.0f - 30.0f * i, 0}, {30, 60});
     window.AddComponent<engine::ui::Mask>().SetShowMaskGraphic(false);
     AddImage(window, {.color = Color(0, 0, 0, 0)});
     GameObject& strip = MakeRect("Strip", window.transform(), {0, 0}, {30, 60});
     auto& wheel = strip.AddComponent<CounterSubAnimation>();
     for (int d = 0; d <= 10; ++d) {
       MakeText("Digit-" + std::to_string(d), strip.transform(), {0, -digitHeight * d}, {30, 60},
-          {.text = std::to_string(d % 10), .font = 40, .color = kPalette.warmWhite});
+               {.text = std::to_string(d % 10), .font = 40, .color = kPalette.warmWhite});
       wheel.posData[d] = digitHeight * d;
     }
     counter._counts.emplace_back(&wheel);
@@ -565,14 +573,19 @@ GameObject& BuildMainView(engine::Transform* parent) {
 
 GameObject& BuildToolNotEnoughView(engine::Transform* parent) {
   GameObject* panel = nullptr;
-  auto& view = MakeMinePopup<MineToolNotEnoiughView>("MineToolNotEnoiughView", parent, {860, 620}, "OUT OF TOOLS", panel);
+  auto& view =
+      MakeMinePopup<MineToolNotEnoiughView>("MineToolNotEnoiughView", parent, {860, 620}, "OUT OF TOOLS", panel);
   view.messageText = &MakeText("Message", panel->transform(), {0, 40}, {760, 160}, {.font = 40});
   MakeButton("ShopButton", panel->transform(), {0, -180}, {420, 120},
-      {.label = "Get more", .font = 44, .face = kPalette.machineButton,
-       .onClick = Call(view, &MineToolNotEnoiughView::OnShopButton)});
+             {.label = "Get more",
+              .font = 44,
+              .face = kPalette.machineButton,
+              .onClick = Call(view, &MineToolNotEnoiughView::OnShopButton)});
   MakeButton("CloseButton", panel->transform(), {360, 240}, {90, 90},
-      {.label = "X", .font = 44, .face = kPalette.machineButton,
-       .onClick = Call<MineToolNotEnoiughView>(view, &MineToolNotEnoiughView::Hide)});
+             {.label = "X",
+              .font = 44,
+              .face = kPalette.machineButton,
+              .onClick = Call<MineToolNotEnoiughView>(view, &MineToolNotEnoiughView::Hide)});
   return view.gameObject();
 }
 
@@ -582,15 +595,16 @@ GameObject& BuildShopView(engine::Transform* parent) {
   auto& view = MakeMinePopup<MineItemShopView>("MineItemShopView", parent, {900, 900}, "NOT ENOUGH", panel, &title);
   view._titleText = title;
   for (int i = 0; i < 3; ++i) {
-    GameObject& rowGo = MakeRect("Offer-" + std::to_string(i), panel->transform(), {0, 170.0f - 240.0f * i}, {780, 200});
+    GameObject& rowGo =
+        MakeRect("Offer-" + std::to_string(i), panel->transform(), {0, 170.0f - 240.0f * i}, {780, 200});
     AddImage(rowGo, {.color = kPalette.shopRow, .sprite = "Panel/Rounded/30"});
     auto& row = rowGo.AddComponent<SingleItemPurchaseView>();
     GameObject& icon = MakeRect("Icon", rowGo.transform(), {-290, 0}, {130, 130});
     row._itemIcon = &AddImage(icon, ImageStyle{});
     row._itemCountText = &MakeText("Count", rowGo.transform(), {-130, 0}, {160, 80}, {.font = 48});
     GameObject& buy = MakeButton("Buy", rowGo.transform(), {200, 0}, {300, 120},
-        {.font = 40, .face = kPalette.machineButton,
-         .onClick = [] {}}).gameObject();
+                                 {.font = 40, .face = kPalette.machineButton, .onClick = [] {}})
+                          .gameObject();
     auto& price = buy.AddComponent<UIImageTextView>();
     GameObject& priceIcon = MakeRect("PriceIcon", buy.transform(), {-80, 0}, {70, 70});
     price.viewImage = &AddImage(priceIcon, ImageStyle{});
@@ -603,8 +617,10 @@ GameObject& BuildShopView(engine::Transform* parent) {
     view._singleItemPurchaseViews.emplace_back(&row);
   }
   MakeButton("CloseButton", panel->transform(), {380, 370}, {90, 90},
-      {.label = "X", .font = 44, .face = kPalette.machineButton,
-       .onClick = Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton)});
+             {.label = "X",
+              .font = 44,
+              .face = kPalette.machineButton,
+              .onClick = Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton)});
   return view.gameObject();
 }
 
@@ -621,28 +637,37 @@ GameObject& BuildChestPopup(engine::Transform* parent) {
     rowGo.SetActive(false);
     view.rewardViews.emplace_back(&row);
   }
-  auto& gem = MakeButton("GemButton", panel->transform(), {150, -330}, {360, 130},
-      {.font = 40, .face = kPalette.gemPay,
-       .onClick = Call(view, &MineOpenChestPopUP::OnGemButton)});
+  auto& gem =
+      MakeButton("GemButton", panel->transform(), {150, -330}, {360, 130},
+                 {.font = 40, .face = kPalette.gemPay, .onClick = Call(view, &MineOpenChestPopUP::OnGemButton)});
   auto& cost = gem.gameObject().AddComponent<UIImageTextView>();
   GameObject& costIcon = MakeRect("CostIcon", gem.transform(), {-90, 0}, {80, 80});
   cost.viewImage = &AddImage(costIcon, ImageStyle{});
-  cost.viewText = &MakeText("Cost", gem.transform(), {40, 0}, {160, 70},
-      {.text = "30", .font = 44, .color = kPalette.warmWhite});
+  cost.viewText =
+      &MakeText("Cost", gem.transform(), {40, 0}, {160, 70}, {.text = "30", .font = 44, .color = kPalette.warmWhite});
   view.gemButton = &gem;
   view.costView = &cost;
   view.freeButton = &MakeButton("FreeButton", panel->transform(), {150, -330}, {360, 130},
-      {.label = "Open free", .font = 40, .face = kPalette.playGreen,
-       .onClick = Call(view, &MineOpenChestPopUP::OnFreeButton)});
+                                {.label = "Open free",
+                                 .font = 40,
+                                 .face = kPalette.playGreen,
+                                 .onClick = Call(view, &MineOpenChestPopUP::OnFreeButton)});
   view.adButton = &MakeButton("AdButton", panel->transform(), {0, -180}, {360, 110},
-      {.label = "Watch", .font = 36, .face = kPalette.machineButton,
-       .onClick = Call(view, &MineOpenChestPopUP::OnAdButtonClick)});
+                              {.label = "Watch",
+                               .font = 36,
+                               .face = kPalette.machineButton,
+                               .onClick = Call(view, &MineOpenChestPopUP::OnAdButtonClick)});
   view.coinButton = &MakeButton("CoinButton", panel->transform(), {0, -180}, {360, 110},
-      {.label = "Coins", .font = 36, .face = kPalette.coin, .ink = kPalette.ink,
-       .onClick = Call(view, &MineOpenChestPopUP::OnCoinButtonClick)});
+                                {.label = "Coins",
+                                 .font = 36,
+                                 .face = kPalette.coin,
+                                 .ink = kPalette.ink,
+                                 .onClick = Call(view, &MineOpenChestPopUP::OnCoinButtonClick)});
   view.cancleButton = &MakeButton("CancelButton", panel->transform(), {-230, -330}, {300, 130},
-      {.label = "Leave", .font = 40, .face = kPalette.actionGrey,
-       .onClick = Call(view, &MineOpenChestPopUP::OnCancleButtonClick)});
+                                  {.label = "Leave",
+                                   .font = 40,
+                                   .face = kPalette.actionGrey,
+                                   .onClick = Call(view, &MineOpenChestPopUP::OnCancleButtonClick)});
   return view.gameObject();
 }
 
@@ -672,7 +697,8 @@ void LoadData(MineDataManager& data) {
 }
 
 template <class M>
-M& ManagerObject(engine::Transform& parent, const char* name, std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+M& ManagerObject(engine::Transform& parent, const char* name,
+                 std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
   GameObject& go = GameObject::CreateInactive(name, &parent);
   order.emplace_back(&go.AddComponent<ManagerInstanceLoader>(LoadingType::Manual));
   return go.AddComponent<M>();
@@ -718,9 +744,10 @@ GameObject& BuildMineContent(engine::Transform* parent) {
   GameObject& bombAnchor = Node(&shaft.transform(), "BombButtonPosition", {2.1f, settings->toolButtonHeight, 0});
   GameObject& cart = Node(&shaft.transform(), "MineCart", {0, settings->topPoint + 0.35f, 0});
   // A cart on a rail: a body with a rim and two wheels (a decoration, it takes no taps).
-  SpriteObject(cart.transform(), "Rail", {0, -0.27f, -0.05f}, "Shape/Square", Color(0.55f, 0.52f, 0.50f), {6.2f, 0.05f}, 7);
-  GameObject& trolly = SpriteObject(cart.transform(), "Trolly", {-3, 0, -0.1f}, "Panel/Rounded/12", kPalette.chest,
-                                    {0.6f, 0.35f}, 8);
+  SpriteObject(cart.transform(), "Rail", {0, -0.27f, -0.05f}, "Shape/Square", Color(0.55f, 0.52f, 0.50f), {6.2f, 0.05f},
+               7);
+  GameObject& trolly =
+      SpriteObject(cart.transform(), "Trolly", {-3, 0, -0.1f}, "Panel/Rounded/12", kPalette.chest, {0.6f, 0.35f}, 8);
   SpriteObject(trolly.transform(), "Rim", {0, 0.17f, -0.01f}, "Panel/Rounded/4", Color(0.36f, 0.22f, 0.12f),
                {0.7f, 0.08f}, 9);
   for (float x : {-0.17f, 0.17f})

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
@@ -44,7 +45,8 @@ using namespace scene_ui;
 constexpr Color kSceneBackground{0.24f, 0.17f, 0.12f};
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -84,7 +86,8 @@ MiniGameFrame BuildMiniGameFrame(engine::Transform& managerParent,
   frame.gameplayParent = &gameplay.transform();
 
   // The registry lives on the canvas object, so views copied under it are drawn by it.
-  GameObject& canvasObject = GameObject::Create<engine::ui::RectTransform>("MiniGameplaySceneUIManager", nullptr, false);
+  GameObject& canvasObject =
+      GameObject::Create<engine::ui::RectTransform>("MiniGameplaySceneUIManager", nullptr, false);
   auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
   canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
   canvas.SetSortingOrder(MiniGameFrameLayout::kCanvasSortingOrder);
@@ -102,8 +105,9 @@ MiniGameFrame BuildMiniGameFrame(engine::Transform& managerParent,
 }
 
 void RegisterMiniGameFrameTemplates() {
-  engine::Templates::Register(MiniGameViewTemplates::kJoyStickView,
-                              [](engine::Transform* parent) -> GameObject& { return BuildJoyStickView(parent).gameObject(); });
+  engine::Templates::Register(MiniGameViewTemplates::kJoyStickView, [](engine::Transform* parent) -> GameObject& {
+    return BuildJoyStickView(parent).gameObject();
+  });
 }
 
 JoyStickView& BuildJoyStickView(engine::Transform* parent) {
@@ -131,8 +135,9 @@ JoyStickView& BuildJoyStickView(engine::Transform* parent) {
   return view;
 }
 
-ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::shared_ptr<BaseComponentConfig_SO> component,
-                                               glm::vec2 position, glm::vec2 size) {
+ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent,
+                                               std::shared_ptr<BaseComponentConfig_SO> component, glm::vec2 position,
+                                               glm::vec2 size) {
   const std::string name = component ? component->GetComponentName() : std::string();
   // Starts inactive: InitView activates it.
   GameObject& row = MakeRect("Upgrade - " + name, parent, position, size, false);
@@ -166,8 +171,9 @@ ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::s
   return view;
 }
 
-MiniGameMainPlayView& BuildMiniGameMainPlayView(engine::Transform* parent, const std::string& title,
-                                                const std::vector<std::shared_ptr<BaseComponentConfig_SO>>& components) {
+MiniGameMainPlayView& BuildMiniGameMainPlayView(
+    engine::Transform* parent, const std::string& title,
+    const std::vector<std::shared_ptr<BaseComponentConfig_SO>>& components) {
   GameObject& root = GameObject::Create<engine::ui::RectTransform>("MiniGameMainPlayView", parent, false);
   Rect(root).FillParent();
   auto& view = root.AddComponent<MiniGameMainPlayView>();

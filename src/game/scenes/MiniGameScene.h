@@ -80,8 +80,9 @@ void RegisterMiniGameFrameTemplates();
 JoyStickView& BuildJoyStickView(engine::Transform* parent);
 
 /// One upgrade row for `component` (root "Upgrade - {name}" once bound), `size` canvas units.
-ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent, std::shared_ptr<BaseComponentConfig_SO> component,
-                                               glm::vec2 position, glm::vec2 size = {860.0f, 180.0f});
+ComponentUpgradeView& BuildComponentUpgradeRow(engine::Transform& parent,
+                                               std::shared_ptr<BaseComponentConfig_SO> component, glm::vec2 position,
+                                               glm::vec2 size = {860.0f, 180.0f});
 
 /// The start screen (root "MiniGameMainPlayView", inactive) with a title, one row per component
 /// (in order), the capacity-gain feedback, and the Play and Back buttons wired to the view.

@@ -37,8 +37,8 @@ engine::GameObject& Solid(engine::Transform& parent, std::string name, std::shar
 
 engine::GameObject& Box(engine::Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size,
                         const MaterialPtr& material, glm::vec3 euler) {
-  return Solid(parent, std::move(name), engine::MeshFactory::Shared(engine::PrimitiveType::Cube), centre, size, material,
-               euler);
+  return Solid(parent, std::move(name), engine::MeshFactory::Shared(engine::PrimitiveType::Cube), centre, size,
+               material, euler);
 }
 
 engine::GameObject& Cylinder(engine::Transform& parent, std::string name, glm::vec3 centre, float radius, float height,

@@ -45,7 +45,8 @@ engine::GameObject& Node(engine::Transform& parent, std::string name, glm::vec3 
                          glm::vec3 euler = {0, 0, 0});
 /// `mesh` drawn with `material`, at `position`, scaled by `scale`, turned by `euler` degrees.
 engine::GameObject& Solid(engine::Transform& parent, std::string name, std::shared_ptr<const engine::Mesh> mesh,
-                          glm::vec3 position, glm::vec3 scale, const MaterialPtr& material, glm::vec3 euler = {0, 0, 0});
+                          glm::vec3 position, glm::vec3 scale, const MaterialPtr& material,
+                          glm::vec3 euler = {0, 0, 0});
 /// A box of `size` units centred on `centre`.
 engine::GameObject& Box(engine::Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size,
                         const MaterialPtr& material, glm::vec3 euler = {0, 0, 0});

@@ -8,8 +8,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "game/scenes/GameIcons.h"
-#include "game/scenes/UiBuilders.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGenerator.h"
@@ -19,9 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/interface/views/PopUpAnimation.h"
 #include "game/interface/views/UIImageTextView.h"
+#include "game/scenes/GameIcons.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildingInstallView.h"
 #include "game/town/screens/NewBuildingUIView.h"
@@ -53,7 +54,8 @@ SingleRequirementUIView& MakeRequirementRow(engine::Transform& parent, int index
   row._iconBgImage = &AddImage(iconBg, {.sprite = row._enoughIconBgSprite});
   row._inventoryImg = &MakeImage("Icon", iconBg.transform(), {0, 0}, {60, 60}, {.preserveAspect = true});
 
-  row._inventoryName = &MakeText("Name", go.transform(), {-160, 0}, {260, 80}, {.font = 36, .align = TextAnchor::MiddleLeft});
+  row._inventoryName =
+      &MakeText("Name", go.transform(), {-160, 0}, {260, 80}, {.font = 36, .align = TextAnchor::MiddleLeft});
   row._inventoryCount = &MakeText("Count", go.transform(), {90, 0}, {220, 80}, {.font = 38});
   row._iconBlueColor = Color::White();  // currency icons are colour pictures: no tint
   row._enoughCoinTextColor = kPalette.enoughText;
@@ -64,8 +66,9 @@ SingleRequirementUIView& MakeRequirementRow(engine::Transform& parent, int index
   row._wrongTick = engine::SpriteGenerator::Get(icons::kCross);
   row._tickImg = &AddImage(tick, {.sprite = row._wrongTick});
 
-  engine::ui::Button& goButton = MakeButton("GoButton", go.transform(), {345, 0}, {120, 76},
-                                            {.label = "GO", .font = 36, .onClick = Call(row, &SingleRequirementUIView::OnGoButton)});
+  engine::ui::Button& goButton =
+      MakeButton("GoButton", go.transform(), {345, 0}, {120, 76},
+                 {.label = "GO", .font = 36, .onClick = Call(row, &SingleRequirementUIView::OnGoButton)});
   row._goBtn = &goButton.gameObject();
   row.buildBuildingsView = screen;
   return row;
@@ -77,7 +80,8 @@ NewBuildingUIView& MakeCard(engine::Transform& panel, const engine::Handle<Build
   engine::Transform& t = go.transform();
   card.buildingNameText = &MakeText("Name", t, {0, 470}, {760, 90}, {.font = 56});
   card.buildingImage = &MakeImage("Picture", t, {0, 270}, {280, 280}, {.preserveAspect = true});
-  card.buildingDetailText = &MakeText("Description", t, {0, 70}, {820, 120}, {.font = 34, .color = kPalette.ink.WithAlpha(0.8f)});
+  card.buildingDetailText =
+      &MakeText("Description", t, {0, 70}, {820, 120}, {.font = 34, .color = kPalette.ink.WithAlpha(0.8f)});
 
   GameObject& population = MakeRect("Population", t, {0, -45}, {520, 80}, false);
   auto& populationView = population.AddComponent<UIImageTextView>();
@@ -100,9 +104,11 @@ NewBuildingUIView& MakeCard(engine::Transform& panel, const engine::Handle<Build
 
   card._greenBtn = Tinted("Build/ButtonGreen", "Panel/Rounded/28", kPalette.buildGreen);
   card._greyBtn = Tinted("Build/ButtonGrey", "Panel/Rounded/28", kPalette.disabled);
-  engine::ui::Button& build =
-      MakeButton("BuildButton", t, {0, -570}, {480, 120},
-                 {.label = "BUILD", .font = 54, .face = Color::White(), .onClick = Call(card, &NewBuildingUIView::OnButtonClick_Build)});
+  engine::ui::Button& build = MakeButton("BuildButton", t, {0, -570}, {480, 120},
+                                         {.label = "BUILD",
+                                          .font = 54,
+                                          .face = Color::White(),
+                                          .onClick = Call(card, &NewBuildingUIView::OnButtonClick_Build)});
   card._buildBtnImg = build.gameObject().GetComponent<engine::ui::Image>();
   card._buildBtnImg.Get()->SetSprite(card._greyBtn);
   card.buildBuildingsView = screen;
@@ -138,7 +144,10 @@ BuildingInstallView& BuildBuildingInstallView(engine::Transform& canvas) {
   MakeButton("AdButton", t, {-190, -180}, {340, 130},
              {.label = "Watch ad: -15m", .font = 36, .onClick = Call(view, &BuildingInstallView::OnAdButton)});
   MakeButton("GemButton", t, {190, -180}, {340, 130},
-             {.label = "Gems: -15m", .font = 36, .face = kPalette.gemButton, .onClick = Call(view, &BuildingInstallView::OnGemButton)});
+             {.label = "Gems: -15m",
+              .font = 36,
+              .face = kPalette.gemButton,
+              .onClick = Call(view, &BuildingInstallView::OnGemButton)});
   MakeCloseButton(panel, Call<BaseView>(view, &BaseView::Hide), {.size = 100, .font = 50});
   return view;
 }

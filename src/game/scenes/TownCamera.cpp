@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/town/camera/CameraMovementButton.h"
 #include "game/town/camera/CameraMovementConfig.h"

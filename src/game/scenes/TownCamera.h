@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+
 #include "game/town/camera/SmoothCameraMovementInPlane.h"
 
 namespace engine {

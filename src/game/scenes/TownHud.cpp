@@ -1,5 +1,4 @@
 // The town's heads-up display built in code: top bar, menu buttons and the town's popups.
-#include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
 #include "game/scenes/TownHud.h"
 
 #include <functional>
@@ -11,8 +10,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "game/scenes/GameIcons.h"
-#include "game/scenes/UiBuilders.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
@@ -23,14 +20,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiParticleBurst.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/services/ButtonClickSound.h"
+#include "game/interface/effects/VFXView.h"
+#include "game/interface/effects/VFXViewBuilder.h"
 #include "game/interface/hud/CoinCurrencyTopbarComponent.h"
 #include "game/interface/hud/CurrencyTopbarComponents.h"
 #include "game/interface/hud/InventoryTopbarComponents.h"
 #include "game/interface/hud/PlusNumberEffectUI.h"
-#include "game/interface/effects/VFXView.h"
-#include "game/interface/effects/VFXViewBuilder.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/BuildingUpgradeViewOpener.h"
 #include "game/interface/views/DevOptionsButtonView.h"
@@ -43,6 +41,9 @@
 #include "game/interface/views/RateUsView.h"
 #include "game/interface/views/SettingToggle.h"
 #include "game/interface/views/SettingsView.h"
+#include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
+#include "game/scenes/GameIcons.h"
+#include "game/scenes/UiBuilders.h"
 
 namespace game {
 namespace {
@@ -117,10 +118,8 @@ MainView& BuildMainView(engine::Transform& canvas) {
   populationCounter.currencyText = population.text;
   populationCounter.currencyImage = population.icon;
 
-  MakeItemCounter("LandDeeds", bar, {-330, -160}, 1, icons::kLandDeed,
-                  Call(view, &MainView::OnAddMoreLandDeedsButton));
-  auto& water = MakeItemCounter("Water", bar, {0, -160}, 2, icons::kWater,
-                                Call(view, &MainView::OnAddMoreWaterButton));
+  MakeItemCounter("LandDeeds", bar, {-330, -160}, 1, icons::kLandDeed, Call(view, &MainView::OnAddMoreLandDeedsButton));
+  auto& water = MakeItemCounter("Water", bar, {0, -160}, 2, icons::kWater, Call(view, &MainView::OnAddMoreWaterButton));
   water.plusNumberEffectUI = engine::Templates::Get(kPlusNumberEffectTemplatePath);
   MakeItemCounter("Electricity", bar, {330, -160}, 3, icons::kElectricity,
                   Call(view, &MainView::OnAddMoreElectricityButton));
@@ -146,7 +145,8 @@ MainView& BuildMainView(engine::Transform& canvas) {
   auto& devOpener = devHolder.AddComponent<DevOptionsButtonView>();
   GameObject& devButton = MakeRect("Button", devHolder.transform(), {0, 0}, {110, 110});
   AddIconButtonFace(devButton, kPalette.developer, icons::kDeveloper);
-  devButton.AddComponent<engine::ui::Button>().onClick.Add(&devButton, Call(devOpener, &DevOptionsButtonView::OnButtonClick_OpenView));
+  devButton.AddComponent<engine::ui::Button>().onClick.Add(
+      &devButton, Call(devOpener, &DevOptionsButtonView::OnButtonClick_OpenView));
   devOpener.mainTransform = &devButton.transform();
 
   // The mission bar's place; the progression screens fill it and the upgrade screen borrows it.
@@ -165,8 +165,8 @@ SettingToggle& MakeSettingToggle(const std::string& label, engine::Transform& pa
   auto& toggle = go.AddComponent<engine::ui::Toggle>();
   GameObject& onPlace = MakeRect("On", go.transform(), {55, 0}, {1, 1});
   GameObject& offPlace = MakeRect("Off", go.transform(), {-55, 0}, {1, 1});
-  auto& knobImage = MakeImage("Knob", go.transform(), {55, 0}, {76, 76},
-                              {.color = kPalette.warmWhite, .sprite = "Shape/Circle/128"});
+  auto& knobImage =
+      MakeImage("Knob", go.transform(), {55, 0}, {76, 76}, {.color = kPalette.warmWhite, .sprite = "Shape/Circle/128"});
   auto& setting = go.AddComponent<SettingToggle>();
   setting.mainToggle = &toggle;
   setting.toggleSetImage = &knobImage;
@@ -187,8 +187,9 @@ SettingsView& BuildSettingsView(engine::Transform& canvas) {
   view.vibrationToggle = &MakeSettingToggle("Vibration", p, 70);
   MakeButton("Terms", p, {-200, -120}, {340, 100},
              {.label = "Terms", .font = 40, .onClick = Call(view, &SettingsView::OnButtonClick_Terms)});
-  MakeButton("Privacy", p, {200, -120}, {340, 100},
-             {.label = "Privacy Policy", .font = 36, .onClick = Call(view, &SettingsView::OnButtonClick_PrivacyPolicy)});
+  MakeButton(
+      "Privacy", p, {200, -120}, {340, 100},
+      {.label = "Privacy Policy", .font = 36, .onClick = Call(view, &SettingsView::OnButtonClick_PrivacyPolicy)});
   view.buildVersionAndCodeText =
       &MakeText("Version", p, {0, -360}, {760, 60}, {.font = 32, .color = kPalette.ink.WithAlpha(0.7f)});
   return view;
@@ -196,7 +197,8 @@ SettingsView& BuildSettingsView(engine::Transform& canvas) {
 
 RateUsView& BuildRateUsView(engine::Transform& canvas) {
   auto [view, panel, frame] = MakeClosablePopup<RateUsView>("RateUsView", canvas, {860, 640}, "Rate us");
-  MakeText("Message", panel.transform(), {0, 40}, {760, 200}, {.text = "Enjoying your town?\nTell us in the store.", .font = 44});
+  MakeText("Message", panel.transform(), {0, 40}, {760, 200},
+           {.text = "Enjoying your town?\nTell us in the store.", .font = 44});
   MakeButton("RateButton", panel.transform(), {0, -200}, {420, 120},
              {.label = "Rate now", .font = 50, .onClick = Call(view, &RateUsView::OnButtonClick_RateUs)});
   return view;
@@ -233,9 +235,11 @@ DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
   const Row rows[] = {
       {"Coins", &DevelopmentOptionsView::coinsInputField, &DevelopmentOptionsView::OnButtonClick_SetCoins},
       {"Gems", &DevelopmentOptionsView::gemsInputField, &DevelopmentOptionsView::OnButtonClick_SetGems},
-      {"Population", &DevelopmentOptionsView::populationInputField, &DevelopmentOptionsView::OnButtonClick_SetPopulation},
+      {"Population", &DevelopmentOptionsView::populationInputField,
+       &DevelopmentOptionsView::OnButtonClick_SetPopulation},
       {"Coal", &DevelopmentOptionsView::coalsInputField, &DevelopmentOptionsView::OnButtonClick_SetCoals},
-      {"Electricity", &DevelopmentOptionsView::electricityInputField, &DevelopmentOptionsView::OnButtonClick_SetElectricity},
+      {"Electricity", &DevelopmentOptionsView::electricityInputField,
+       &DevelopmentOptionsView::OnButtonClick_SetElectricity},
       {"Land deeds", &DevelopmentOptionsView::landDeedsInputField, &DevelopmentOptionsView::OnButtonClick_SetLandDeeds},
       {"Water", &DevelopmentOptionsView::waterInputField, &DevelopmentOptionsView::OnButtonClick_SetWater},
       {"Town time scale", &DevelopmentOptionsView::tovrenTimeScaleInputField,
@@ -243,7 +247,8 @@ DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
   };
   float y = 500;
   for (const Row& row : rows) {
-    const FieldRow made = MakeFieldRow(panel.transform(), row.label, row.label, y, engine::ui::ContentType::IntegerNumber);
+    const FieldRow made =
+        MakeFieldRow(panel.transform(), row.label, row.label, y, engine::ui::ContentType::IntegerNumber);
     view.*row.field = made.field;
     made.set->onClick.Add(made.set, Call(view, row.set));
     y -= 140;
@@ -252,7 +257,8 @@ DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
   // The hose's pipe speed step: every level's increment at once, for tuning the water-root game.
   // The shared asset is the one the hose reads, so the change reaches the next run.
   constexpr const char* kPipeSpeedConfigPath = "MiniGame/Upgrades/PipeSpeedConfig";
-  const FieldRow step = MakeFieldRow(panel.transform(), "PipeStep", "Pipe step", y, engine::ui::ContentType::DecimalNumber);
+  const FieldRow step =
+      MakeFieldRow(panel.transform(), "PipeStep", "Pipe step", y, engine::ui::ContentType::DecimalNumber);
   auto& stepSetter = step.field->gameObject().AddComponent<ComponentUpgradeValueSetView>();
   stepSetter.upgradeValueIncreaseInputField = step.field;
   stepSetter.tempComponent = BaseComponentConfig_SO::Load(kPipeSpeedConfigPath);
@@ -264,8 +270,8 @@ DevelopmentOptionsView& BuildDevelopmentOptionsView(engine::Transform& canvas) {
 
 IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas) {
   // No close button: it would let the chain stall; the dialog closes only by collecting.
-  auto [view, panel, frame] =
-      MakePopup<IdleCurrencyCollectView>("IdleCurrencyCollectView", canvas, {.panelSize = {900, 1000}, .title = "Welcome back!"});
+  auto [view, panel, frame] = MakePopup<IdleCurrencyCollectView>("IdleCurrencyCollectView", canvas,
+                                                                 {.panelSize = {900, 1000}, .title = "Welcome back!"});
   view.enableBackButton = false;  // the chain waits for one of the paying buttons
   engine::Transform& p = panel.transform();
 
@@ -282,16 +288,21 @@ IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas)
 
   GameObject& amount = MakeRect("Earnings", p, {0, -10}, {600, 120});
   MakeImage("Icon", amount.transform(), {-200, 0}, {96, 96}, {.sprite = icons::kCoin});
-  view._currencyCounts.emplace_back(&MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, {.text = "0", .font = 64}));
+  view._currencyCounts.emplace_back(
+      &MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, {.text = "0", .font = 64}));
 
   // Three ways to collect side by side: plain, the advert's double, the gems' triple.
   MakeButton("Collect", p, {-290, -300}, {260, 130},
              {.label = "Collect", .font = 46, .onClick = Call(view, &IdleCurrencyCollectView::OnCollect)});
   MakeButton("CollectDouble", p, {0, -300}, {260, 130},
-             {.label = "Ad x2", .font = 46, .face = kPalette.adDouble, .onClick = Call(view, &IdleCurrencyCollectView::OnAdButton)});
+             {.label = "Ad x2",
+              .font = 46,
+              .face = kPalette.adDouble,
+              .onClick = Call(view, &IdleCurrencyCollectView::OnAdButton)});
   // The gems' option: "x3" on the face, its price (a gem and "x30") on a light strip inside it.
-  auto& gem = MakeButton("CollectTriple", p, {290, -300}, {260, 130},
-                         {.label = "x3", .face = kPalette.gemTriple, .onClick = Call(view, &IdleCurrencyCollectView::OnGemButton)});
+  auto& gem = MakeButton(
+      "CollectTriple", p, {290, -300}, {260, 130},
+      {.label = "x3", .face = kPalette.gemTriple, .onClick = Call(view, &IdleCurrencyCollectView::OnGemButton)});
   if (engine::Transform* label = gem.transform().Find("Label")) {
     static_cast<RectTransform*>(label)->SetAnchoredPosition({0, 28});
     static_cast<RectTransform*>(label)->SetSizeDelta({240, 60});
@@ -306,8 +317,8 @@ IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas)
 AutoOpenPopupHandler& BuildAutoOpenPopupHandler(engine::Transform& parent) {
   GameObject& go = GameObject::Create("AutoOpenPopupHandler", &parent);
   auto& handler = go.AddComponent<AutoOpenPopupHandler>();
-  handler.autoOpenPopupCheckers.emplace_back(
-      &GameObject::Create("IdleCurrencyCollectViewOpener", &go.transform()).AddComponent<IdleCurrencyCollectViewOpener>());
+  handler.autoOpenPopupCheckers.emplace_back(&GameObject::Create("IdleCurrencyCollectViewOpener", &go.transform())
+                                                  .AddComponent<IdleCurrencyCollectViewOpener>());
   handler.autoOpenPopupCheckers.emplace_back(
       &GameObject::Create("BuildingUpgradeViewOpener", &go.transform()).AddComponent<BuildingUpgradeViewOpener>());
   handler.autoOpenPopupCheckers.emplace_back(
@@ -361,8 +372,8 @@ TownHud BuildTownHudViews(engine::Transform& canvas) {
 
 void BuildTownHud(engine::Transform& canvas) {
   const TownHud hud = BuildTownHudViews(canvas);
-  BaseView* views[] = {hud.mainView.Get(), hud.idleCurrencyCollectView.Get(), hud.settingsView.Get(),
-                       hud.rateUsView.Get(), hud.developmentOptionsView.Get(), hud.vfxView.Get()};
+  BaseView* views[] = {hud.mainView.Get(),   hud.idleCurrencyCollectView.Get(), hud.settingsView.Get(),
+                       hud.rateUsView.Get(), hud.developmentOptionsView.Get(),  hud.vfxView.Get()};
   if (MainSceneUIManager* ui = MainSceneUIManager::Instance()) {
     for (BaseView* view : views) ui->MapView(*view);
     return;

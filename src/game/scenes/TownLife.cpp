@@ -1,6 +1,5 @@
 // The restaurant and the townspeople, built from primitive meshes, and the agents manager.
 #include "game/scenes/TownLife.h"
-#include "game/scenes/PrimitiveShapes.h"
 
 #include <map>
 #include <memory>
@@ -26,7 +25,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/scenes/BuildingShell.h"
+#include "game/scenes/PrimitiveShapes.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/town/agents/CityAgentRestaurantBehaviour.h"
 #include "game/town/agents/CityAgentsManager.h"
@@ -199,9 +200,10 @@ RestaurantServingTable& Table(Transform& parent, std::string name, glm::vec3 cen
 /// The free-seat count on a little board above the counter, readable from the front.
 engine::ui::Text& SeatBoard(Transform& parent, glm::vec3 position, const RestaurantColors& c) {
   Box(parent, "SeatBoard", position + glm::vec3(0, 0, 0.06f), {1.4f, 0.8f, 0.08f}, c.counter);
-  return scene_ui::MakeWorldText("FreeSeats", parent,
-                                 {.canvasName = "SeatBoardCanvas", .position = position, .scale = 0.01f, .size = {130, 70}, .fill = true},
-                                 {.text = "0", .font = 56, .color = Color(1, 1, 1), .raycast = true});
+  return scene_ui::MakeWorldText(
+      "FreeSeats", parent,
+      {.canvasName = "SeatBoardCanvas", .position = position, .scale = 0.01f, .size = {130, 70}, .fill = true},
+      {.text = "0", .font = 56, .color = Color(1, 1, 1), .raycast = true});
 }
 
 /// An open-air café: a kitchen with a counter and up to four chefs at the back, two tables on the
@@ -231,8 +233,8 @@ GameObject& BuildRestaurant(Transform* parent) {
   // The line runs along the front from its head at the right; each spot faces the one ahead.
   constexpr int kQueueSpots = 10;
   for (int k = 0; k < kQueueSpots; ++k) {
-    GameObject& spot = Node(root.transform(), "QueueSpot_" + std::to_string(k),
-                            {3.9f - 0.85f * static_cast<float>(k), 0, -5.6f});
+    GameObject& spot =
+        Node(root.transform(), "QueueSpot_" + std::to_string(k), {3.9f - 0.85f * static_cast<float>(k), 0, -5.6f});
     spot.transform().SetLocalRotation(engine::math::LookRotation({1, 0, 0}));
     auto& space = spot.AddComponent<CommonWaitingSpace>();
     space.waitingSpacePosition = engine::Handle<Transform>(&spot.transform());

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/foundation/util/RectFillBar.h"
@@ -43,7 +44,8 @@ constexpr float kRowHeight = 250;
 
 /// A mission row; `withButtons` adds the Go and claim buttons (the list's rows have them, the claim
 /// popup's row shows only the mission).
-MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent, glm::vec2 position, bool withButtons) {
+MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent, glm::vec2 position,
+                              bool withButtons) {
   GameObject& go = MakeRect(name, parent, position, {kRowWidth, kRowHeight});
   AddImage(go, {.color = kPalette.missionRow, .sprite = "Panel/Rounded/28"});
   auto& row = go.AddComponent<MissionUIItem>();
@@ -67,7 +69,8 @@ MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent
 
   GameObject& reward = MakeRect("Reward", t, {-60, -70}, {300, 64});
   auto& rewardImage = MakeImage("Icon", reward.transform(), {-118, 0}, {56, 56}, {});
-  auto& rewardText = MakeText("Text", reward.transform(), {36, 0}, {220, 64}, {.font = 38, .align = TextAnchor::MiddleLeft});
+  auto& rewardText =
+      MakeText("Text", reward.transform(), {36, 0}, {220, 64}, {.font = 38, .align = TextAnchor::MiddleLeft});
   auto& rewardView = reward.AddComponent<UIImageTextView>();
   rewardView.viewImage = &rewardImage;
   rewardView.viewText = &rewardText;
@@ -77,7 +80,9 @@ MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent
     row.goButton = &MakeButton("GoButton", t, {300, -70}, {170, 84},
                                {.label = "Go", .font = 40, .onClick = Call(row, &MissionUIItem::OnGoButtonClicked)});
     row.claimButton = &MakeButton("ClaimButton", t, {300, -70}, {170, 84},
-                                  {.label = "Claim", .font = 40, .face = kPalette.claim,
+                                  {.label = "Claim",
+                                   .font = 40,
+                                   .face = kPalette.claim,
                                    .onClick = Call(row, &MissionUIItem::OnClaimButtonClicked)});
     row.claimButton.Get()->gameObject().SetActive(false);
   }
@@ -85,12 +90,14 @@ MissionUIItem& MakeMissionRow(const std::string& name, engine::Transform& parent
 }
 
 MissionView& BuildMissionView(engine::Transform& canvas) {
-  auto [view, panel, frame] = MakePopup<MissionView>("MissionView", canvas, {.panelSize = {920, 1160}, .title = "Missions"});
+  auto [view, panel, frame] =
+      MakePopup<MissionView>("MissionView", canvas, {.panelSize = {920, 1160}, .title = "Missions"});
   engine::Transform& p = panel.transform();
   for (int i = 0; i < 3; ++i)
     view.missionUIItems.emplace_back(&MakeMissionRow("MissionRow" + std::to_string(i), p, {0, 280 - i * 280.0f}, true));
   GameObject& message = MakeRect("AllMissionsCompleted", p, {0, 0}, {800, 200}, false);
-  MakeText("Text", message.transform(), {0, 0}, {800, 200}, {.text = "All missions completed!\nMore are on the way.", .font = 44});
+  MakeText("Text", message.transform(), {0, 0}, {800, 200},
+           {.text = "All missions completed!\nMore are on the way.", .font = 44});
   view._allMissionCompletedMsg = &message;
   MakeCloseButton(panel, Call<BaseView>(view, &BaseView::Hide));
   return view;
@@ -104,7 +111,10 @@ MissionClaimView& BuildMissionClaimView(engine::Transform& canvas) {
   engine::Transform& p = panel.transform();
   view.missionUIItem = &MakeMissionRow("MissionRow", p, {0, 60}, false);
   MakeButton("ClaimButton", p, {0, -250}, {420, 120},
-             {.label = "Claim", .font = 54, .face = kPalette.claim, .onClick = Call(view, &MissionClaimView::OnButtonClick_Claim)});
+             {.label = "Claim",
+              .font = 54,
+              .face = kPalette.claim,
+              .onClick = Call(view, &MissionClaimView::OnButtonClick_Claim)});
   return view;
 }
 
@@ -114,14 +124,17 @@ MissionBar& BuildMissionBar(engine::Transform& barObject) {
   auto& bar = go.AddComponent<MissionBar>();
   engine::Transform& t = go.transform();
   bar.missionIconImage = &MakeImage("Icon", t, {-380, 0}, {90, 90}, {});
-  bar.missionNameText = &MakeText("Name", t, {-40, 18}, {560, 56},
-                                  {.font = 36, .color = kPalette.warmWhite, .align = TextAnchor::MiddleLeft, .shrinkTo = 24});
-  bar.missionProgressText = &MakeText("Progress", t, {-40, -30}, {560, 44},
-                                      {.font = 30, .color = kPalette.warmWhite.WithAlpha(0.85f), .align = TextAnchor::MiddleLeft});
+  bar.missionNameText =
+      &MakeText("Name", t, {-40, 18}, {560, 56},
+                {.font = 36, .color = kPalette.warmWhite, .align = TextAnchor::MiddleLeft, .shrinkTo = 24});
+  bar.missionProgressText =
+      &MakeText("Progress", t, {-40, -30}, {560, 44},
+                {.font = 30, .color = kPalette.warmWhite.WithAlpha(0.85f), .align = TextAnchor::MiddleLeft});
   GameObject& sign = MakeRect("CompletedSign", t, {250, 0}, {70, 70}, false);
   AddImage(sign, {.sprite = icons::kTick});
   bar._completedSign = &sign;
-  MakeButton("GoButton", t, {360, 0}, {150, 84}, {.label = "Go", .font = 40, .onClick = Call(bar, &MissionBar::OnGoButtonClicked)});
+  MakeButton("GoButton", t, {360, 0}, {150, 84},
+             {.label = "Go", .font = 40, .onClick = Call(bar, &MissionBar::OnGoButtonClicked)});
   return bar;
 }
 
@@ -149,7 +162,8 @@ TownMissions BuildTownMissions(engine::Transform& screens, const TownHud& hud, e
   }
 
   if (AutoOpenPopupHandler* chain = hud.autoOpenPopupHandler.Get()) {
-    auto& opener = GameObject::Create("MissionClaimViewOpener", &chain->transform()).AddComponent<MissionClaimViewOpener>();
+    auto& opener =
+        GameObject::Create("MissionClaimViewOpener", &chain->transform()).AddComponent<MissionClaimViewOpener>();
     auto& checkers = chain->autoOpenPopupCheckers;
     // Claims are offered right after the earnings-while-away dialog, before the screens reopen.
     auto position = checkers.begin();

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/interface/views/BaseView.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/town/buildings/TownScreenServices.h"
 #include "game/town/screens/BuildBuildingsView.h"

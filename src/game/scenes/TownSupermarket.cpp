@@ -1,6 +1,5 @@
 // The supermarket's building template.
 #include "game/scenes/TownSupermarket.h"
-#include "game/scenes/PrimitiveShapes.h"
 
 #include <map>
 #include <memory>
@@ -13,17 +12,18 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/nav/NavMeshObstacle.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/town/model/ObjectDeactivator.h"
-#include "game/town/agents/SuperMarketCityAgentBehaviour.h"
+
 #include "game/scenes/BuildingShell.h"
+#include "game/scenes/PrimitiveShapes.h"
 #include "game/scenes/UiBuilders.h"
+#include "game/town/agents/SuperMarketCityAgentBehaviour.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingUpgradeHandlerComponent.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
@@ -31,6 +31,7 @@
 #include "game/town/buildings/SuperMarketCashierMachine.h"
 #include "game/town/buildings/SuperMarketCommercialBuidling.h"
 #include "game/town/buildings/SuperMarketTrolly.h"
+#include "game/town/model/ObjectDeactivator.h"
 
 namespace game {
 namespace {
@@ -103,13 +104,17 @@ void BuildHall(Transform& main) {
   const float depth = kBackZ - kFrontZ;
   const float midZ = (kFrontZ + kBackZ) / 2;
   Box(main, "Forecourt", {0, 0.05f, 0}, {9.6f, 0.1f, 9.6f}, Paint("Paving", SiteColors::kPaving));
-  Box(main, "Floor", {(kLeftX + kRightX) / 2, 0.12f, midZ}, {kRightX - kLeftX, 0.06f, depth}, Paint("MarketFloor", Colors::kFloor));
-  SolidPart(Box(main, "BackWall", {(kLeftX + kRightX) / 2, kWallHeight / 2, kBackZ}, {kRightX - kLeftX, kWallHeight, 0.2f}, wall));
+  Box(main, "Floor", {(kLeftX + kRightX) / 2, 0.12f, midZ}, {kRightX - kLeftX, 0.06f, depth},
+      Paint("MarketFloor", Colors::kFloor));
+  SolidPart(Box(main, "BackWall", {(kLeftX + kRightX) / 2, kWallHeight / 2, kBackZ},
+                {kRightX - kLeftX, kWallHeight, 0.2f}, wall));
   SolidPart(Box(main, "LeftWall", {kLeftX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall));
   SolidPart(Box(main, "RightWall", {kRightX, kWallHeight / 2, midZ}, {0.2f, kWallHeight, depth}, wall));
   // The front wall leaves the entrance open around kDoorX and the exit open at the right.
-  SolidPart(Box(main, "FrontWallLeft", {(kLeftX + kDoorX - 0.7f) / 2, 0.4f, kFrontZ}, {kDoorX - 0.7f - kLeftX, 0.8f, 0.2f}, wall));
-  SolidPart(Box(main, "FrontWallMiddle", {(kDoorX + 0.7f + 2.0f) / 2, 0.4f, kFrontZ}, {2.0f - kDoorX - 0.7f, 0.8f, 0.2f}, wall));
+  SolidPart(Box(main, "FrontWallLeft", {(kLeftX + kDoorX - 0.7f) / 2, 0.4f, kFrontZ},
+                {kDoorX - 0.7f - kLeftX, 0.8f, 0.2f}, wall));
+  SolidPart(Box(main, "FrontWallMiddle", {(kDoorX + 0.7f + 2.0f) / 2, 0.4f, kFrontZ},
+                {2.0f - kDoorX - 0.7f, 0.8f, 0.2f}, wall));
   SolidPart(Box(main, "FrontWallRight", {(3.2f + kRightX) / 2, 0.4f, kFrontZ}, {kRightX - 3.2f, 0.8f, 0.2f}, wall));
   // A striped awning sign over the front.
   for (int i = 0; i < 8; ++i) {
@@ -123,27 +128,31 @@ void BuildHall(Transform& main) {
 /// Three shelf rows along x with produce on top; shoppers browse in the aisles between them.
 void BuildShelves(Transform& main) {
   const MaterialPtr shelf = Paint("MarketShelf", Colors::kShelf);
-  const MaterialPtr produce[] = {Paint("ProduceRed", Colors::kProduceRed), Paint("ProduceYellow", Colors::kProduceYellow),
+  const MaterialPtr produce[] = {Paint("ProduceRed", Colors::kProduceRed),
+                                 Paint("ProduceYellow", Colors::kProduceYellow),
                                  Paint("ProduceGreen", Colors::kProduceGreen)};
   const float rows[] = {0.2f, 1.8f, 3.6f};
   for (int r = 0; r < 3; ++r) {
     SolidPart(Box(main, "Shelf", {-1.0f, 0.5f, rows[r]}, {4.4f, 0.9f, 0.6f}, shelf));
     for (int i = 0; i < 6; ++i)
-      Box(main, "Goods", {-2.9f + 0.76f * static_cast<float>(i), 1.05f, rows[r]}, {0.5f, 0.2f, 0.4f}, produce[(i + r) % 3]);
+      Box(main, "Goods", {-2.9f + 0.76f * static_cast<float>(i), 1.05f, rows[r]}, {0.5f, 0.2f, 0.4f},
+          produce[(i + r) % 3]);
   }
 }
 
 GameObject& TrolleyFigure(Transform& parent, std::string name, glm::vec3 at) {
   GameObject& figure = Node(parent, std::move(name), at);
   Box(figure.transform(), "Basket", {0, 0.45f, 0}, {0.3f, 0.3f, 0.45f}, Paint("Trolley", Colors::kTrolley));
-  Box(figure.transform(), "Handle", {0, 0.7f, -0.24f}, {0.3f, 0.06f, 0.06f}, Paint("TrolleyHandle", Colors::kTrolleyHandle));
+  Box(figure.transform(), "Handle", {0, 0.7f, -0.24f}, {0.3f, 0.06f, 0.06f},
+      Paint("TrolleyHandle", Colors::kTrolleyHandle));
   for (float sx : {-0.12f, 0.12f})
     Box(figure.transform(), "Leg", {sx, 0.17f, 0}, {0.04f, 0.3f, 0.4f}, Paint("Trolley", Colors::kTrolley));
   return figure;
 }
 
 engine::ui::Text& WorldText(Transform& parent, glm::vec3 at) {
-  return scene_ui::MakeWorldText("TrollyCountText", parent, {.canvasName = "TrollyCount", .position = at, .scale = kTextScale, .size = {80, 50}},
+  return scene_ui::MakeWorldText("TrollyCountText", parent,
+                                 {.canvasName = "TrollyCount", .position = at, .scale = kTextScale, .size = {80, 50}},
                                  {.text = "0", .color = Color(0.15f, 0.15f, 0.18f), .raycast = true});
 }
 
@@ -159,16 +168,17 @@ void BuildCashiers(Transform& main, SuperMarketCommercialBuidling& market) {
     Box(go.transform(), "Counter", {0, 0.45f, 0}, {0.8f, 0.8f, 0.5f}, counter);
     // The counter's place is kept clear whether or not its machine is in use yet, so the walking
     // mesh need not change with the cashier count.
-    Node(main, "CounterBlock" + std::to_string(m)).AddComponent<engine::NavMeshObstacle>(glm::vec3(3.9f, 0.45f, z),
-                                                                                          glm::vec3(0.5f, 0.8f, 0.8f));
+    Node(main, "CounterBlock" + std::to_string(m))
+        .AddComponent<engine::NavMeshObstacle>(glm::vec3(3.9f, 0.45f, z), glm::vec3(0.5f, 0.8f, 0.8f));
     Box(go.transform(), "Till", {0, 1.0f, 0}, {0.35f, 0.3f, 0.25f}, till);
     auto& machine = go.AddComponent<SuperMarketCashierMachine>();
     machine.cashierProcessWaitingSpaces.emplace_back(&Spot(main, "CashierSpot" + std::to_string(m), {3.1f, z}, {1, 0}));
     for (int k = 0; k < kMachineLineSpots; ++k)
-      machine.commonWaitingSpaces.emplace_back(
-          &Spot(main, "CashierLine" + std::to_string(m) + "_" + std::to_string(k), {2.5f - 0.6f * static_cast<float>(k), z}, {1, 0}));
+      machine.commonWaitingSpaces.emplace_back(&Spot(main, "CashierLine" + std::to_string(m) + "_" + std::to_string(k),
+                                                     {2.5f - 0.6f * static_cast<float>(k), z}, {1, 0}));
     machine.SetWaitingSpaceNumbers();
-    machine.cashierMachineExitTransforms.emplace_back(&Point(main, "CashierExit" + std::to_string(m), {2.9f, z - 0.6f}, {0, -1}));
+    machine.cashierMachineExitTransforms.emplace_back(
+        &Point(main, "CashierExit" + std::to_string(m), {2.9f, z - 0.6f}, {0, -1}));
     market.cashierMachines.emplace_back(&machine);
   }
   market.defaultCashierMachine = market.cashierMachines.front();
@@ -178,7 +188,8 @@ void BuildConstructionSite(Transform& site) {
   const MaterialPtr scaffold = Paint("Scaffold", SiteColors::kScaffold);
   Box(site, "SiteBase", {0.5f, 0.15f, 0.8f}, {9.2f, 0.3f, 8.6f}, Paint("SiteGrey", SiteColors::kSiteGrey));
   // The fenced site is closed to walkers as a whole.
-  Node(site, "SiteBlock").AddComponent<engine::NavMeshObstacle>(glm::vec3(0.5f, 1.5f, 0.8f), glm::vec3(9.2f, 3.0f, 8.6f));
+  Node(site, "SiteBlock")
+      .AddComponent<engine::NavMeshObstacle>(glm::vec3(0.5f, 1.5f, 0.8f), glm::vec3(9.2f, 3.0f, 8.6f));
   Box(site, "LowWalls", {0.5f, 0.6f, 0.8f}, {8.0f, 0.6f, 7.4f}, Paint("MarketWall", Colors::kWall));
   for (float x : {-3.8f, 4.8f})
     for (float z : {-3.2f, 4.8f}) Box(site, "Pole", {x, 1.5f, z}, {0.2f, 3.0f, 0.2f}, scaffold);
@@ -189,9 +200,11 @@ void BuildConstructionSite(Transform& site) {
 
 GameObject& BuildSupermarket(Transform* parent) {
   // The reach point stands at the door, facing the hall.
-  auto [root, market, installation, m, construction] = MakeBuildingShell<SuperMarketCommercialBuidling, ServicesCurrencyProductionComponent>(
-      parent, "Supermarket", true, false);
-  market.buildingReachNavMeshPoint = engine::Handle<Transform>(&Point(root.transform(), "ReachPoint", {kDoorX, kReachPointZ}, {0, 1}));
+  auto [root, market, installation, m, construction] =
+      MakeBuildingShell<SuperMarketCommercialBuidling, ServicesCurrencyProductionComponent>(parent, "Supermarket", true,
+                                                                                            false);
+  market.buildingReachNavMeshPoint =
+      engine::Handle<Transform>(&Point(root.transform(), "ReachPoint", {kDoorX, kReachPointZ}, {0, 1}));
 
   GameObject& burst = GameObject::CreateInactive("InstallFX", &root.transform());
   for (const glm::vec3& p : {glm::vec3(-2.2f, 3.0f, -1.0f), glm::vec3(1.8f, 3.6f, -1.4f), glm::vec3(0.2f, 4.2f, 0.4f),
@@ -224,12 +237,13 @@ GameObject& BuildSupermarket(Transform* parent) {
   market.superMarketEntryPoints = Points(m, "EntryPoint", {{{kDoorX, -3.6f}, {0, 1}}, {{kDoorX, -2.3f}, {0, 1}}});
   market.bucketPickUpPoints =
       Points(m, "PickUpPoint", {{{-0.4f, -1.5f}, {1, 0}}, {{0.8f, -1.5f}, {0, -1}}, {{0.6f, -0.6f}, {0, 1}}});
-  market.supermarketShoppingPoints = Points(m, "ShoppingPoint", {{{-2.4f, 1.0f}, {0, 1}},
-                                                                 {{-0.8f, 1.0f}, {0, -1}},
-                                                                 {{0.6f, 1.0f}, {0, 1}},
-                                                                 {{-2.4f, 2.7f}, {0, 1}},
-                                                                 {{-0.8f, 2.7f}, {0, -1}},
-                                                                 {{0.6f, 2.7f}, {0, 1}}});
+  market.supermarketShoppingPoints = Points(m, "ShoppingPoint",
+                                            {{{-2.4f, 1.0f}, {0, 1}},
+                                             {{-0.8f, 1.0f}, {0, -1}},
+                                             {{0.6f, 1.0f}, {0, 1}},
+                                             {{-2.4f, 2.7f}, {0, 1}},
+                                             {{-0.8f, 2.7f}, {0, -1}},
+                                             {{0.6f, 2.7f}, {0, 1}}});
   market.superMarketExitPoints = Points(m, "ExitPoint", {{{2.6f, -2.4f}, {0, -1}}, {{2.6f, -3.8f}, {0, -1}}});
   BuildCashiers(m, market);
 

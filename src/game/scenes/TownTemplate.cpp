@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "game/foundation/util/WorldInputButton.h"
 #include "game/scenes/TownCamera.h"
 #include "game/town/buildings/BuildingSlot.h"
@@ -39,12 +40,18 @@ struct SlotLayout {
 // reservoir 11, land-deed office 12.
 const std::vector<SlotLayout>& Layout() {
   static const std::vector<SlotLayout> layout = {
-      {1, 1, -6, 14, {1, 2, 3, 4, 5, 6}},   {2, 1, -18, 14, {2, 3, 4, 5, 6, 1}},
-      {3, 1, -30, 14, {3, 4, 5, 6, 1, 2}},  {4, 1, 10, 14, {4, 5, 6, 1, 2, 3}},
-      {5, 1, 22, 14, {5, 6, 1, 2, 3, 4}},   {6, 1, 34, 14, {6, 1, 2, 3, 4, 5}},
-      {7, 2, -26, -14, {7}},                {8, 3, -10, -14, {8}},
-      {9, 4, 10, -14, {9}},                 {10, 5, 26, -14, {10}},
-      {11, 6, -14, -34, {11}},              {12, 7, 6, -34, {12}},
+      {1, 1, -6, 14, {1, 2, 3, 4, 5, 6}},
+      {2, 1, -18, 14, {2, 3, 4, 5, 6, 1}},
+      {3, 1, -30, 14, {3, 4, 5, 6, 1, 2}},
+      {4, 1, 10, 14, {4, 5, 6, 1, 2, 3}},
+      {5, 1, 22, 14, {5, 6, 1, 2, 3, 4}},
+      {6, 1, 34, 14, {6, 1, 2, 3, 4, 5}},
+      {7, 2, -26, -14, {7}},
+      {8, 3, -10, -14, {8}},
+      {9, 4, 10, -14, {9}},
+      {10, 5, 26, -14, {10}},
+      {11, 6, -14, -34, {11}},
+      {12, 7, 6, -34, {12}},
   };
   return layout;
 }

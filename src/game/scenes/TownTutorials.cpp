@@ -19,16 +19,17 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
+#include "game/foundation/save/PlayerPersistantData.h"
 #include "game/interface/views/minigame/FloatingJoystick.h"
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
 #include "game/minigames/mine/MinePopups.h"
 #include "game/progression/missions/BaseMissionSO.h"
-#include "game/foundation/managers/ManagerInstanceLoader.h"
-#include "game/foundation/save/PlayerPersistantData.h"
 #include "game/progression/missions/MissionClaimView.h"
 #include "game/progression/missions/MissionView.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
@@ -80,7 +81,8 @@ GameObject& LowerLeftRect(const std::string& name, Transform& parent, glm::vec2 
 void AddHandPicture(GameObject& pointer) {
   GameObject& picture = MakeRect("Picture", pointer.transform(), {46, -58}, {110, 110});
   AddImage(picture, {.color = kPalette.accent, .sprite = "Shape/Circle/110"});
-  MakeText("Finger", picture.transform(), {0, 4}, {110, 110}, {.text = "\u261D", .font = 72, .color = kPalette.warmWhite});
+  MakeText("Finger", picture.transform(), {0, 4}, {110, 110},
+           {.text = "\u261D", .font = 72, .color = kPalette.warmWhite});
   MakeImage("Tip", pointer.transform(), {0, 0}, {28, 28}, {.color = kPalette.warmWhite, .sprite = "Shape/Ring/28"});
 }
 
@@ -98,7 +100,8 @@ TutorialHighlighterData MakeHighlighter(Transform& parent, TutorialElementHandle
     GameObject& extra = MakeRect("Extra", root.transform(), {0, 0}, size * 0.5f);
     data.extraRectTransform = &R(extra);
   }
-  GameObject& buttonObject = fullScreen ? MakeFullScreen("Button", root.transform(), true) : MakeRect("Button", root.transform(), {0, 0}, size);
+  GameObject& buttonObject = fullScreen ? MakeFullScreen("Button", root.transform(), true)
+                                        : MakeRect("Button", root.transform(), {0, 0}, size);
   AddImage(buttonObject, {.color = engine::Color(1, 1, 1, 0), .raycast = true});
   auto& button = buttonObject.AddComponent<engine::ui::Button>();
   engine::Handle<TutorialElementHandler> handler(&overlay);
@@ -142,8 +145,8 @@ void BuildChat(Transform& parent, TutorialElementHandler& overlay) {
   AddImage(face, {.color = kPalette.accent, .sprite = "Shape/Circle/128"});
   MakeImage("Icon", face.transform(), {0, 0}, {110, 110}, {.sprite = icons::kGuide});
   MakeText("Name", panel.transform(), {-380, -80}, {200, 50}, {.text = kCharacterName, .font = 34});
-  engine::ui::Text& text =
-      MakeText("Text", panel.transform(), {90, 0}, {760, 260}, {.font = 38, .align = engine::ui::TextAnchor::MiddleLeft});
+  engine::ui::Text& text = MakeText("Text", panel.transform(), {90, 0}, {760, 260},
+                                    {.font = 38, .align = engine::ui::TextAnchor::MiddleLeft});
   chat._chatText = &text;
   chat.ViewObject = &panel;
   chat.cg = &group;
@@ -211,32 +214,37 @@ K& SlotCondition(const json& c, engine::ReadContext& read, GameObject& host) {
 const ConditionTypes& Conditions() {
   static const ConditionTypes types = [] {
     ConditionTypes t("tutorial condition");
-    t.Register("AnyBuildingUpgradePendingTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
-      return static_cast<BaseTutorialCondition*>(&SlotCondition<AnyBuildingUpgradePendingTutorialCondition>(c, read, host));
-    });
-    t.Register("BuildingUpgradeBuyableTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
-      auto& k = SlotCondition<BuildingUpgradeBuyableTutorialCondition>(c, read, host);
-      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0, read);
-      k.targetLevel = Get<int>(c, "targetLevel", 1, read);
-      return static_cast<BaseTutorialCondition*>(&k);
-    });
-    t.Register("BuildingUpgradePendingTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
-      auto& k = SlotCondition<BuildingUpgradePendingTutorialCondition>(c, read, host);
-      k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0, read);
-      k.invertCondition = Get<bool>(c, "invertCondition", false, read);
-      k.allowedTillLevel = Get<int>(c, "allowedTillLevel", 0, read);
-      return static_cast<BaseTutorialCondition*>(&k);
-    });
+    t.Register("AnyBuildingUpgradePendingTutorialCondition",
+               [](const json& c, engine::ReadContext& read, GameObject& host) {
+                 return static_cast<BaseTutorialCondition*>(
+                     &SlotCondition<AnyBuildingUpgradePendingTutorialCondition>(c, read, host));
+               });
+    t.Register("BuildingUpgradeBuyableTutorialCondition",
+               [](const json& c, engine::ReadContext& read, GameObject& host) {
+                 auto& k = SlotCondition<BuildingUpgradeBuyableTutorialCondition>(c, read, host);
+                 k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0, read);
+                 k.targetLevel = Get<int>(c, "targetLevel", 1, read);
+                 return static_cast<BaseTutorialCondition*>(&k);
+               });
+    t.Register("BuildingUpgradePendingTutorialCondition",
+               [](const json& c, engine::ReadContext& read, GameObject& host) {
+                 auto& k = SlotCondition<BuildingUpgradePendingTutorialCondition>(c, read, host);
+                 k.targetBuildingUpgradeId = Get<int>(c, "targetBuildingUpgradeId", 0, read);
+                 k.invertCondition = Get<bool>(c, "invertCondition", false, read);
+                 k.allowedTillLevel = Get<int>(c, "allowedTillLevel", 0, read);
+                 return static_cast<BaseTutorialCondition*>(&k);
+               });
     t.Register("EmptyBuildingSlotTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
       auto& k = SlotCondition<EmptyBuildingSlotTutorialCondition>(c, read, host);
       k.invertCondition = Get<bool>(c, "invertCondition", false, read);
       return static_cast<BaseTutorialCondition*>(&k);
     });
-    t.Register("InstallableBuildingSlotTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
-      auto& k = SlotCondition<InstallableBuildingSlotTutorialCondition>(c, read, host);
-      k.buildingId = Get<int>(c, "buildingId", 0, read);
-      return static_cast<BaseTutorialCondition*>(&k);
-    });
+    t.Register("InstallableBuildingSlotTutorialCondition",
+               [](const json& c, engine::ReadContext& read, GameObject& host) {
+                 auto& k = SlotCondition<InstallableBuildingSlotTutorialCondition>(c, read, host);
+                 k.buildingId = Get<int>(c, "buildingId", 0, read);
+                 return static_cast<BaseTutorialCondition*>(&k);
+               });
     t.Register("MiniGameTypeTutorialCondition", [](const json& c, engine::ReadContext& read, GameObject& host) {
       auto& k = host.AddComponent<MiniGameTypeTutorialCondition>();
       k.targetMiniGameType = static_cast<MiniGameType>(Get<int>(c, "targetMiniGameType", 0, read));
@@ -292,7 +300,8 @@ Transform* ResolveMiniGameTarget(const std::string& name) {
   }
   if (name == "chestFreeButton" || name == "chestGemButton") {
     auto* popup = MiniGameView<MineOpenChestPopUP>();
-    engine::ui::Button* button = popup ? (name == "chestFreeButton" ? popup->freeButton.Get() : popup->gemButton.Get()) : nullptr;
+    engine::ui::Button* button =
+        popup ? (name == "chestFreeButton" ? popup->freeButton.Get() : popup->gemButton.Get()) : nullptr;
     return button ? &button->transform() : nullptr;
   }
   return nullptr;
@@ -405,12 +414,14 @@ const CallTypes& Calls() {
     });
     calls.Register("HideHand", [](const json&, engine::ReadContext&, CallSite& site) {
       site.event.Add([] {
-        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance()) overlay->SetActiveTapHand(false, nullptr, false);
+        if (TutorialElementHandler* overlay = TutorialElementHandler::Instance())
+          overlay->SetActiveTapHand(false, nullptr, false);
       });
       return true;
     });
     calls.Register("Highlighter", [](const json& c, engine::ReadContext& read, CallSite& site) {
-      auto& setter = GameObject::Create("Highlighter", &site.host.transform()).AddComponent<HighlighterSizeController>();
+      auto& setter =
+          GameObject::Create("Highlighter", &site.host.transform()).AddComponent<HighlighterSizeController>();
       setter._highlighterType = static_cast<TutorialHighliterType>(Get<int>(c, "type", 1, read));
       const glm::vec3 scale = Vec3(c, "scale", read, glm::vec3(1));
       setter._scale = {scale.x, scale.y};
@@ -469,8 +480,10 @@ const CallTypes& Calls() {
     });
     const CallTypes::Builder indication = [](const json& c, engine::ReadContext& read, CallSite& site) {
       const std::string& call = c.at("call").get_ref<const std::string&>();
-      auto& setter = GameObject::Create("Indication", &site.host.transform()).AddComponent<TutorialIndicationAnimationSetter>();
-      setter.tutorialIndicationAnimationType = static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1, read));
+      auto& setter =
+          GameObject::Create("Indication", &site.host.transform()).AddComponent<TutorialIndicationAnimationSetter>();
+      setter.tutorialIndicationAnimationType =
+          static_cast<TutorialIndicationAnimationType>(Get<int>(c, "type", 1, read));
       engine::Handle<TutorialIndicationAnimationSetter> h(&setter);
       const bool play = call == "Indication";
       site.event.Add([h, play] {
@@ -490,7 +503,8 @@ const CallTypes& Calls() {
         return false;
       }
       Transform* existing = tutorial->transform().Find("Watchdog");
-      GameObject& watcherObject = existing ? existing->gameObject() : GameObject::Create("Watchdog", &tutorial->transform());
+      GameObject& watcherObject =
+          existing ? existing->gameObject() : GameObject::Create("Watchdog", &tutorial->transform());
       auto* watch = watcherObject.GetComponent<ForceEndTutorialStep>();
       if (!watch) {
         watch = &watcherObject.AddComponent<ForceEndTutorialStep>();
@@ -640,16 +654,18 @@ const StepTypes& Steps() {
     RegisterTap<TapDownTutotialStep>(t, "TapDownTutotialStep");
     RegisterTap<RootMiniGameJoystickTutotialStep>(t, "RootMiniGameJoystickTutotialStep");
     RegisterTap<WaitForLevelToCompleteTutorialStep>(t, "WaitForLevelToCompleteTutorialStep");
-    t.Register("MarkTutorialComleteStep", [](const json& s, engine::ReadContext&, GameObject& go, CallTargets&, BuildContext& ctx) {
-      auto& k = go.AddComponent<MarkTutorialComleteStep>();
-      ResolveTargetTutorial(k, s, ctx);
-      return MadeStep{&k, nullptr};
-    });
-    t.Register("ShowBuildingSlotTutorialStep", [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
-      auto& k = go.AddComponent<ShowBuildingSlotTutorialStep>();
-      k.buildingSlotId = Get<int>(s, "buildingSlotId", 0, read);
-      return MadeStep{&k, nullptr};
-    });
+    t.Register("MarkTutorialComleteStep",
+               [](const json& s, engine::ReadContext&, GameObject& go, CallTargets&, BuildContext& ctx) {
+                 auto& k = go.AddComponent<MarkTutorialComleteStep>();
+                 ResolveTargetTutorial(k, s, ctx);
+                 return MadeStep{&k, nullptr};
+               });
+    t.Register("ShowBuildingSlotTutorialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
+                 auto& k = go.AddComponent<ShowBuildingSlotTutorialStep>();
+                 k.buildingSlotId = Get<int>(s, "buildingSlotId", 0, read);
+                 return MadeStep{&k, nullptr};
+               });
     t.Register("TapOnBuildingSlotTutorialStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
                  targets.anchor = MakeAnchor(go);
@@ -659,12 +675,13 @@ const StepTypes& Steps() {
                  k.buildingTargetTransform = targets.anchor;
                  return Tap(k);
                });
-    t.Register("TapOnBuildingTaskTutorialStep", [](const json&, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext&) {
-      targets.anchor = MakeAnchor(go);
-      auto& k = go.AddComponent<TapOnBuildingTaskTutorialStep>();
-      k.buildingTaskTargetTransform = targets.anchor;
-      return Tap(k);
-    });
+    t.Register("TapOnBuildingTaskTutorialStep",
+               [](const json&, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext&) {
+                 targets.anchor = MakeAnchor(go);
+                 auto& k = go.AddComponent<TapOnBuildingTaskTutorialStep>();
+                 k.buildingTaskTargetTransform = targets.anchor;
+                 return Tap(k);
+               });
     t.Register("TapOnBuildingUpgradeTutorialStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
                  targets.anchor = MakeAnchor(go);
@@ -695,27 +712,29 @@ const StepTypes& Steps() {
                  k.targetTransform = targets.anchor;
                  return Tap(k);
                });
-    t.Register("RootMiniGameLoopTutotialStep", [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
-      auto& k = go.AddComponent<RootMiniGameLoopTutotialStep>();
-      k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f, read);
-      return Tap(k);
-    });
+    t.Register("RootMiniGameLoopTutotialStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
+                 auto& k = go.AddComponent<RootMiniGameLoopTutotialStep>();
+                 k.requiredWaterCount = Get<float>(s, "requiredWaterCount", 0.0f, read);
+                 return Tap(k);
+               });
     t.Register("WaitForTaskCompletionTutorialStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
                  auto& k = go.AddComponent<WaitForTaskCompletionTutorialStep>();
                  k.targetMissionDataSO = ReadMission(s, read);
                  return Tap(k);
                });
-    t.Register("WaitForPopupOpenStep", [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
-      auto& k = go.AddComponent<WaitForPopupOpenStep>();
-      const std::string view = Get<std::string>(s, "popUpToView", "", read);
-      engine::Handle<WaitForPopupOpenStep> h(&k);
-      // The town's screens are registered when their manager wakes: look the view up then.
-      ctx.fixUps.push_back([h, view] {
-        if (auto* w = h.Get()) w->popUpToView = SceneViewByName(view);
-      });
-      return MadeStep{&k, nullptr};
-    });
+    t.Register("WaitForPopupOpenStep",
+               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
+                 auto& k = go.AddComponent<WaitForPopupOpenStep>();
+                 const std::string view = Get<std::string>(s, "popUpToView", "", read);
+                 engine::Handle<WaitForPopupOpenStep> h(&k);
+                 // The town's screens are registered when their manager wakes: look the view up then.
+                 ctx.fixUps.push_back([h, view] {
+                   if (auto* w = h.Get()) w->popUpToView = SceneViewByName(view);
+                 });
+                 return MadeStep{&k, nullptr};
+               });
     t.Register("WaitForPopupCloseStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext& ctx) {
                  auto& k = go.AddComponent<WaitForPopupCloseStep>();
@@ -762,12 +781,13 @@ using HintStepTypes = engine::BuilderRegistry<NonIntrusiveTutorialStep*(GameObje
 const HintStepTypes& HintSteps() {
   static const HintStepTypes types = [] {
     HintStepTypes t("hint step");
-    t.Register("SimpleTapNITutorialStep", [](const json& s, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext& ctx) {
-      auto& k = go.AddComponent<SimpleTapNITutorialStep>();
-      ReadEvent(s, "startAction", k.startAction, go, targets, ctx);
-      ReadEvent(s, "endAction", k.endAction, go, targets, ctx);
-      return static_cast<NonIntrusiveTutorialStep*>(&k);
-    });
+    t.Register("SimpleTapNITutorialStep",
+               [](const json& s, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext& ctx) {
+                 auto& k = go.AddComponent<SimpleTapNITutorialStep>();
+                 ReadEvent(s, "startAction", k.startAction, go, targets, ctx);
+                 ReadEvent(s, "endAction", k.endAction, go, targets, ctx);
+                 return static_cast<NonIntrusiveTutorialStep*>(&k);
+               });
     t.Register("BuildBuildingMissingResourceGoNITutorialStep",
                [](const json& s, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext& ctx) {
                  targets.anchor = MakeAnchor(go);
@@ -910,7 +930,8 @@ TownTutorials BuildTutorialsFromScript(const json& script, Transform& parent, co
     CallTargets targets{{}, engine::Handle<Tutorial>(&tutorial), engine::Handle<TutorialEvents>(&hooks)};
     if (entry.is_object()) {
       forEachStep(entry, go, [&](const json& stepJson, GameObject& stepObject) {
-        if (BaseTutorialStep* step = ReadStep(stepJson, stepObject, targets, *ctx)) tutorial._tutorialSteps.emplace_back(step);
+        if (BaseTutorialStep* step = ReadStep(stepJson, stepObject, targets, *ctx))
+          tutorial._tutorialSteps.emplace_back(step);
       });
     }
     out.tutorials.push_back(&tutorial);
@@ -926,7 +947,8 @@ TownTutorials BuildTutorialsFromScript(const json& script, Transform& parent, co
     CallTargets targets{{}, {}, engine::Handle<TutorialEvents>(&hooks)};
     if (entry.is_object()) {
       forEachStep(entry, go, [&](const json& stepJson, GameObject& stepObject) {
-        if (NonIntrusiveTutorialStep* step = ReadHintStep(stepJson, stepObject, targets, *ctx)) hint._tutorialSteps.emplace_back(step);
+        if (NonIntrusiveTutorialStep* step = ReadHintStep(stepJson, stepObject, targets, *ctx))
+          hint._tutorialSteps.emplace_back(step);
       });
     }
     out.hints.push_back(&hint);
@@ -966,13 +988,17 @@ TutorialElementHandler& BuildTutorialOverlay(std::vector<engine::Handle<ManagerI
   pointerCanvas.SetOverrideSorting(true);
   pointerCanvas.SetSortingLayerName("Tutorial");
   pointerCanvas.SetSortingOrder(kPointerOrder);
-  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::CircleHighlighter,
-                                                     "CircleHighlighter", {220, 220}, "Shape/Ring/220", false));
-  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::FullScreenHighlighter,
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay,
+                                                     TutorialHighliterType::CircleHighlighter, "CircleHighlighter",
+                                                     {220, 220}, "Shape/Ring/220", false));
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay,
+                                                     TutorialHighliterType::FullScreenHighlighter,
                                                      "FullScreenHighlighter", kReference, nullptr, true));
-  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::ArrowHighlighter,
-                                                     "ArrowHighlighter", {540, 160}, "Panel/Outline/40", false));
-  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay, TutorialHighliterType::TwoD_ArrowHighlighter,
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay,
+                                                     TutorialHighliterType::ArrowHighlighter, "ArrowHighlighter",
+                                                     {540, 160}, "Panel/Outline/40", false));
+  overlay.highlighterDatas.push_back(MakeHighlighter(pointers.transform(), overlay,
+                                                     TutorialHighliterType::TwoD_ArrowHighlighter,
                                                      "TwoD_ArrowHighlighter", {160, 160}, "Shape/Ring/160", false));
   GameObject& reference = LowerLeftRect("ViewPortPositionReference", root.transform(), {1, 1}, true);
   overlay.viewPortPositionReference = &R(reference);
@@ -1000,7 +1026,8 @@ TownTutorials BuildSceneTutorials(Transform& managerParent, std::vector<engine::
       out = BuildTutorialsFromScript(script->script, root.transform(), path);
     }
   } else {
-    engine::Log::Info("Town " + std::to_string(town) + " has no tutorial script (" + path + "); no tutorials run there");
+    engine::Log::Info("Town " + std::to_string(town) + " has no tutorial script (" + path +
+                      "); no tutorials run there");
   }
   out.manager = &manager;
   out.overlay = &overlay;
@@ -1019,7 +1046,8 @@ TownTutorials BuildTownTutorials(Transform& managerParent, std::vector<engine::H
   return BuildSceneTutorials(managerParent, order, town, TownTutorialScriptPath(town));
 }
 
-TownTutorials BuildMiniGameTutorials(Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
+TownTutorials BuildMiniGameTutorials(Transform& managerParent,
+                                     std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
   const int town = CurrentTown();
   return BuildSceneTutorials(managerParent, order, town, MiniGameTutorialScriptPath(town));
 }

@@ -45,11 +45,13 @@ std::string MiniGameTutorialScriptPath(int tovrenId);
 
 /// Builds the manager (under `managerParent`) and the overlay as inactive manager objects appended
 /// to `order`, then the current town's scripted tutorials (none when the town has no script).
-TownTutorials BuildTownTutorials(engine::Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order);
+TownTutorials BuildTownTutorials(engine::Transform& managerParent,
+                                 std::vector<engine::Handle<ManagerInstanceLoader>>& order);
 
 /// The same for the mini-game scene, with the current town's mini-game script. The script reader
 /// finds the mini-game's screens in that scene's registry once its game has loaded.
-TownTutorials BuildMiniGameTutorials(engine::Transform& managerParent, std::vector<engine::Handle<ManagerInstanceLoader>>& order);
+TownTutorials BuildMiniGameTutorials(engine::Transform& managerParent,
+                                     std::vector<engine::Handle<ManagerInstanceLoader>>& order);
 
 /// The overlay: its own screen canvas on the "Tutorial" sorting layer, above the town's screens.
 /// Inactive until its loader activates it.
@@ -59,6 +61,7 @@ TutorialElementHandler& BuildTutorialOverlay(std::vector<engine::Handle<ManagerI
 /// manager exists). Steps, conditions and triggers are chosen by name through registries of the
 /// asset reader; a bad field is logged with `source` and its path and keeps its default, and an
 /// entry of an unknown kind is logged and left out.
-TownTutorials BuildTutorialsFromScript(const nlohmann::json& script, engine::Transform& parent, const std::string& source);
+TownTutorials BuildTutorialsFromScript(const nlohmann::json& script, engine::Transform& parent,
+                                       const std::string& source);
 
 }  // namespace game

@@ -8,24 +8,25 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
-#include "game/scenes/GameIcons.h"
-#include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/PopUpAnimation.h"
 #include "game/interface/views/UIImageTextView.h"
+#include "game/scenes/GameIcons.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
 #include "game/town/screens/SingleBuildingResourceUsageView.h"
 #include "game/town/screens/SingleUpgradeUIView.h"
@@ -48,8 +49,9 @@ UIImageTextView& MakeImageTextRow(const std::string& name, engine::Transform& pa
   GameObject& go = MakeRect(name, parent, position, {width, 64}, active);
   auto& image = MakeImage("Icon", go.transform(), {-width / 2 + 32, 0}, {56, 56}, {});
   // Amounts grow with the levels: shrink a long one rather than cut it.
-  auto& text = MakeText("Text", go.transform(), {36, 0}, {width - 72, 64},
-                        {.font = fontSize, .align = TextAnchor::MiddleLeft, .shrinkTo = fontSize * 2 / 3, .overflow = true});
+  auto& text =
+      MakeText("Text", go.transform(), {36, 0}, {width - 72, 64},
+               {.font = fontSize, .align = TextAnchor::MiddleLeft, .shrinkTo = fontSize * 2 / 3, .overflow = true});
   auto& row = go.AddComponent<UIImageTextView>();
   row.viewImage = &image;
   row.viewText = &text;
@@ -91,8 +93,8 @@ GameObject& BuildTile(engine::Transform* parent) {
   GameObject& installed = MakeRect("Installed", go.transform(), {0, -82}, {150, 50}, false);
   AddImage(installed, {.color = kPalette.ink, .sprite = "Panel/Rounded/20"});
   tile.FullyupgradeTransform = &installed;
-  tile.upgradeLevelText.emplace_back(
-      &MakeText("Level", installed.transform(), {0, 0}, {150, 50}, {.text = "0", .font = 34, .color = kPalette.warmWhite}));
+  tile.upgradeLevelText.emplace_back(&MakeText("Level", installed.transform(), {0, 0}, {150, 50},
+                                               {.text = "0", .font = 34, .color = kPalette.warmWhite}));
 
   auto& button = go.AddComponent<engine::ui::Button>();
   tile.tapButton = &button;
@@ -119,7 +121,8 @@ GameObject& BuildUsageRow(engine::Transform* parent) {
 }
 
 /// A vertically scrolling list whose content grows with its rows.
-engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
+engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transform& parent, glm::vec2 position,
+                                         glm::vec2 size) {
   GameObject& go = MakeRect(name, parent, position, size);
   go.AddComponent<engine::ui::RectMask2D>();
   GameObject& content = MakeRect("Content", go.transform(), {0, 0}, {size.x, size.y});
@@ -129,7 +132,8 @@ engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transf
   column.SetChildAlignment(TextAnchor::UpperCenter);
   column.SetChildForceExpandWidth(false);
   column.SetChildForceExpandHeight(false);
-  content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize);
   auto& scroll = go.AddComponent<engine::ui::ScrollRect>();
   scroll.SetContent(&contentRect);
   scroll.SetHorizontal(false);
@@ -139,12 +143,13 @@ engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transf
 }  // namespace
 
 void BuildTownUpgradeScreens(engine::Transform& canvas) {
-  engine::Templates::Register(kSingleUpgradeUIViewTemplatePath, [](engine::Transform* parent) -> GameObject& { return BuildTile(parent); });
+  engine::Templates::Register(kSingleUpgradeUIViewTemplatePath,
+                              [](engine::Transform* parent) -> GameObject& { return BuildTile(parent); });
   engine::Templates::Register(kSingleBuildingResourceUsageViewTemplatePath,
                               [](engine::Transform* parent) -> GameObject& { return BuildUsageRow(parent); });
 
-  auto [view, panel, frame] =
-      MakePopup<BuildingsUpgradeView>("BuildingsUpgradeView", canvas, {.panelSize = kPanelSize, .panelPosition = {0, -190}});
+  auto [view, panel, frame] = MakePopup<BuildingsUpgradeView>("BuildingsUpgradeView", canvas,
+                                                              {.panelSize = kPanelSize, .panelPosition = {0, -190}});
   GameObject& go = *frame.root;
   engine::Handle<BuildingsUpgradeView> self(&view);
   view.enableBackButton = true;
@@ -162,8 +167,13 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   const char* tabNames[] = {"UPGRADES", "HOUSES", "SHOPS"};
   for (int i = 0; i < 3; ++i) {
     auto& tab = MakeButton(std::string("Tab") + std::to_string(i), p, {-330.0f + 330.0f * i, 590}, {310, 80},
-                           {.label = tabNames[i], .font = 36, .face = kPalette.card, .ink = kPalette.ink,
-                            .sprite = "Panel/Rounded/24", .clickSound = false, .onClick = [self, i] {
+                           {.label = tabNames[i],
+                            .font = 36,
+                            .face = kPalette.card,
+                            .ink = kPalette.ink,
+                            .sprite = "Panel/Rounded/24",
+                            .clickSound = false,
+                            .onClick = [self, i] {
                               if (BuildingsUpgradeView* v = self.Get()) v->OnTabSelected(i);
                             }});
     auto& selected = MakeImage("Selected", tab.transform(), {0, -36}, {280, 8}, {.color = kPalette.accent});
@@ -185,7 +195,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   row.SetChildAlignment(TextAnchor::MiddleLeft);
   row.SetChildForceExpandWidth(false);
   row.SetChildForceExpandHeight(false);
-  tilesContent.AddComponent<engine::ui::ContentSizeFitter>().SetHorizontalFit(engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  tilesContent.AddComponent<engine::ui::ContentSizeFitter>().SetHorizontalFit(
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize);
   auto& tilesScroll = tilesArea.AddComponent<engine::ui::ScrollRect>();
   tilesScroll.SetContent(&tilesRect);
   tilesScroll.SetVertical(false);
@@ -194,38 +205,47 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
 
   GameObject& trackImage = MakeRect("TrackImage", u, {-380, 260}, {160, 160});
   view.buildingUpgradeImage = &trackImage.AddComponent<engine::ui::Image>();
-  view.buildingUpgradeNameText = &MakeText("TrackName", u, {110, 315}, {700, 60}, {.font = 48, .align = TextAnchor::MiddleLeft});
+  view.buildingUpgradeNameText =
+      &MakeText("TrackName", u, {110, 315}, {700, 60}, {.font = 48, .align = TextAnchor::MiddleLeft});
   view.buildingUpgradeLevelText =
-      &MakeText("TrackLevel", u, {110, 260}, {700, 50}, {.font = 38, .color = kPalette.accentButton, .align = TextAnchor::MiddleLeft});
+      &MakeText("TrackLevel", u, {110, 260}, {700, 50},
+                {.font = 38, .color = kPalette.accentButton, .align = TextAnchor::MiddleLeft});
   view.buildingUpgradeDescriptionNameText =
       &MakeText("TrackDescription", u, {110, 195}, {700, 76},
                 {.font = 30, .color = kPalette.ink.WithAlpha(0.8f), .align = TextAnchor::UpperLeft});
 
   for (int i = 0; i < 4; ++i)
-    view.upgradePerksUITextViews.emplace_back(&MakeImageTextRow("Perk" + std::to_string(i), u, {-230, 110.0f - 62.0f * i}, 440));
+    view.upgradePerksUITextViews.emplace_back(
+        &MakeImageTextRow("Perk" + std::to_string(i), u, {-230, 110.0f - 62.0f * i}, 440));
   for (int i = 0; i < 3; ++i)
-    view.upgradeCostUITextViews.emplace_back(&MakeImageTextRow("Cost" + std::to_string(i), u, {270, 110.0f - 62.0f * i}, 380));
+    view.upgradeCostUITextViews.emplace_back(
+        &MakeImageTextRow("Cost" + std::to_string(i), u, {270, 110.0f - 62.0f * i}, 380));
 
   auto& upgrade = MakeButton("UpgradeButton", u, {0, -180}, {480, 120},
-                             {.label = "UPGRADE", .face = Color::White(),
+                             {.label = "UPGRADE",
+                              .face = Color::White(),
                               .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_UpgradeBuilding)});
   view.upgradeButton = &upgrade;
   view._upgradeBtnImg = upgrade.gameObject().GetComponent<engine::ui::Image>();
   view._greenBtnBase = Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kPalette.actionGreen);
   view._greyBtnBase = Tinted("Upgrade/ButtonGrey", "Panel/Rounded/28", kPalette.actionGrey);
   view._upgradeBtnImg.Get()->SetSprite(view._greyBtnBase);
-  view.nextButton = &MakeButton("NextButton", u, {0, -180}, {480, 120},
-                                {.label = "NEXT", .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_NextUpgrade)});
+  view.nextButton =
+      &MakeButton("NextButton", u, {0, -180}, {480, 120},
+                  {.label = "NEXT", .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_NextUpgrade)});
 
   // Shortage alert with its collect button, and the reservoir's capacity warning, each its own band.
   GameObject& alert = MakeRect("AlertInfo", u, {0, -380}, {940, 100}, false);
   AddImage(alert, {.color = kPalette.alert.WithAlpha(0.15f), .sprite = "Panel/Rounded/24", .raycast = true});
   GameObject& resource = MakeRect("ResourceImage", alert.transform(), {-415, 0}, {76, 76});
   view.resourceImg = &resource.AddComponent<engine::ui::Image>();
-  view.alertInfoText = &MakeText("AlertText", alert.transform(), {-95, 0}, {540, 90},
-                                 {.font = 36, .color = kPalette.alertInk, .align = TextAnchor::MiddleLeft, .shrinkTo = 26});
+  view.alertInfoText =
+      &MakeText("AlertText", alert.transform(), {-95, 0}, {540, 90},
+                {.font = 36, .color = kPalette.alertInk, .align = TextAnchor::MiddleLeft, .shrinkTo = 26});
   auto& collect = MakeButton("CollectButton", alert.transform(), {340, 0}, {230, 80},
-                             {.label = "COLLECT", .font = 36, .face = Color::White(),
+                             {.label = "COLLECT",
+                              .font = 36,
+                              .face = Color::White(),
                               .onClick = Call(view, &BuildingsUpgradeView::OnButtonClick_MiniGamePlayView)});
   view.collectBtn = collect.gameObject().GetComponent<engine::ui::Image>();
   view._greenCollectBtn = Tinted("Upgrade/ButtonGreen", "Panel/Rounded/28", kPalette.actionGreen);
@@ -234,7 +254,10 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.alertInfo = &alert;
   GameObject& capacity = MakeRect("NotEnoughCapacityAlert", u, {0, -460}, {940, 56}, false);
   MakeText("Text", capacity.transform(), {0, 0}, {940, 56},
-           {.text = "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR", .font = 30, .color = kPalette.alertInk, .shrinkTo = 22});
+           {.text = "WATER CAPACITY TOO LOW: UPGRADE THE RESERVOIR",
+            .font = 30,
+            .color = kPalette.alertInk,
+            .shrinkTo = 22});
   view.notEnoughtCapacityAlert = &capacity;
 
   // Pane 1 and 2: the usage lists share one scroll area.
@@ -248,8 +271,13 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.upgradeProgressView = &progress;
   view.buildingUpgradeProgress = &MakeText("ProgressText", progress.transform(), {330, 0}, {240, 64}, {.font = 38});
   auto& bar = MakeBar("BarTrack", "BarFill", progress.transform(), {-120, 0},
-                      {.trackSize = {kBarLength + 12, kBarHeight + 12}, .inset = 6, .track = kPalette.ink.WithAlpha(0.25f),
-                       .fill = kPalette.accent, .trackSprite = "Bar/96x48", .fillSprite = "Bar/64x36", .startEmpty = false});
+                      {.trackSize = {kBarLength + 12, kBarHeight + 12},
+                       .inset = 6,
+                       .track = kPalette.ink.WithAlpha(0.25f),
+                       .fill = kPalette.accent,
+                       .trackSprite = "Bar/96x48",
+                       .fillSprite = "Bar/64x36",
+                       .startEmpty = false});
   view.progressFillBar = &bar;
 
   // What the building makes and uses: rows move between the common and the service pane.

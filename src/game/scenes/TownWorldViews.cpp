@@ -8,8 +8,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
-#include "game/scenes/GameIcons.h"
-#include "game/scenes/UiBuilders.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/UIImageTextView.h"
+#include "game/scenes/GameIcons.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/buildings/TovrenMaterialHighlightHandler.h"
 #include "game/town/buildings/views/BankBuildingUI.h"
 #include "game/town/buildings/views/CoinPopEffect.h"
@@ -42,7 +43,8 @@ enum FontSize : int { kTitleFont = 48, kBodyFont = 40, kSmallFont = 34 };
 
 /// A skip button: a rounded face with no label of its own, no tap sound.
 engine::ui::Button& MakeSkipButton(const std::string& name, engine::Transform& parent, glm::vec2 position, Color face) {
-  return MakeButton(name, parent, position, {136, 56}, {.face = face, .sprite = "Panel/Rounded/24", .clickSound = false});
+  return MakeButton(name, parent, position, {136, 56},
+                    {.face = face, .sprite = "Panel/Rounded/24", .clickSound = false});
 }
 
 /// The view's root: anchored at the canvas centre (the view moves it to its building's screen
@@ -66,7 +68,8 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   MakeImage("Panel", t, {10, 40}, {240, 76}, {.color = kPalette.viewPanel, .sprite = "Panel/Rounded/36"});
   // The hour's progress: a ring track with a radial fill over it; the coin is the income row's.
   MakeImage("ProgressTrack", t, {-92, 40}, {76, 76}, {.color = kPalette.ringTrack, .sprite = "Shape/Circle/128"});
-  auto& fill = MakeImage("ProgressFill", t, {-92, 40}, {76, 76}, {.color = kPalette.coin, .sprite = "Shape/Circle/128"});
+  auto& fill =
+      MakeImage("ProgressFill", t, {-92, 40}, {76, 76}, {.color = kPalette.coin, .sprite = "Shape/Circle/128"});
   fill.SetType(engine::ui::ImageType::Filled);
   fill.SetFillAmount(0.0f);
   MakeImage("ProgressHub", t, {-92, 40}, {52, 52}, {.color = kPalette.warmWhite, .sprite = "Shape/Circle/128"});
@@ -76,8 +79,9 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   GameObject& income = MakeRect("Income", t, {45, 40}, {150, 70});
   auto& row = income.AddComponent<UIImageTextView>();
   row.viewImage = &coin;
-  row.viewText = &MakeText("Amount", income.transform(), {0, 10}, {150, 44},
-                           {.text = "0.00", .font = kSmallFont, .align = TextAnchor::MiddleLeft, .shrinkTo = 22, .overflow = true});
+  row.viewText = &MakeText(
+      "Amount", income.transform(), {0, 10}, {150, 44},
+      {.text = "0.00", .font = kSmallFont, .align = TextAnchor::MiddleLeft, .shrinkTo = 22, .overflow = true});
   MakeText("PerHour", income.transform(), {0, -20}, {150, 28},
            {.text = "per hour", .font = 22, .color = kPalette.ink.WithAlpha(0.75f), .align = TextAnchor::MiddleLeft});
   view.houseCurrencyGenerationImageTextView = &row;
@@ -93,7 +97,8 @@ HouseBuildingUI& BuildHouseView(engine::Transform* parent) {
   AddImage(arrow, {.color = kPalette.arrow, .sprite = "Shape/Circle/128"});
   auto& head = MakeImage("Head", arrow.transform(), {0, 6}, {26, 26}, {.color = kPalette.warmWhite});
   head.transform().SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 0, 1)));
-  MakeImage("Notch", arrow.transform(), {0, -6}, {40, 14}, {.color = kPalette.arrow});  // cuts the head's lower tip away
+  MakeImage("Notch", arrow.transform(), {0, -6}, {40, 14},
+            {.color = kPalette.arrow});  // cuts the head's lower tip away
   MakeImage("Shaft", arrow.transform(), {0, -10}, {12, 28}, {.color = kPalette.warmWhite});
   view.arrowObject = &arrow;
 
@@ -113,8 +118,8 @@ InstallProgressUI& BuildInstallProgressView(engine::Transform* parent) {
   view.anchorOffset = {0.0f, 10.0f, 0.0f};
 
   MakeImage("Panel", t, {0, 0}, {300, 150}, {.color = kPalette.darkBand, .sprite = "Panel/Rounded/40"});
-  view.remainingTimeText =
-      &MakeText("RemainingTime", t, {0, 48}, {280, 48}, {.text = "00:00:00", .font = kTitleFont - 8, .color = kPalette.warmWhite});
+  view.remainingTimeText = &MakeText("RemainingTime", t, {0, 48}, {280, 48},
+                                     {.text = "00:00:00", .font = kTitleFont - 8, .color = kPalette.warmWhite});
   view.detailText =
       &MakeText("Detail", t, {0, 6}, {280, 36}, {.font = kSmallFont - 4, .color = kPalette.warmWhite.WithAlpha(0.85f)});
 
@@ -126,12 +131,14 @@ InstallProgressUI& BuildInstallProgressView(engine::Transform* parent) {
   view.gemButton = &gem;
 
   engine::ui::Button& free = MakeSkipButton("FreeButton", t, {-72, -44}, kPalette.free);
-  MakeText("Label", free.transform(), {0, 0}, {130, 52}, {.text = "Free", .font = kBodyFont - 4, .color = kPalette.warmWhite});
+  MakeText("Label", free.transform(), {0, 0}, {130, 52},
+           {.text = "Free", .font = kBodyFont - 4, .color = kPalette.warmWhite});
   free.onClick.Add(&view, &InstallProgressUI::OnGemButton);
   view.freeButton = &free;
 
   engine::ui::Button& ad = MakeSkipButton("AdButton", t, {72, -44}, kPalette.ad);
-  MakeText("Label", ad.transform(), {0, 0}, {130, 52}, {.text = "\xE2\x96\xB6 Skip", .font = kBodyFont - 4, .color = kPalette.warmWhite});
+  MakeText("Label", ad.transform(), {0, 0}, {130, 52},
+           {.text = "\xE2\x96\xB6 Skip", .font = kBodyFont - 4, .color = kPalette.warmWhite});
   ad.onClick.Add(&view, &InstallProgressUI::OnAdButton);
   view.adButton = &ad;
   return view;
@@ -159,17 +166,19 @@ TovrenUIManager& BuildTownWorldViews(engine::Transform* parent) {
   auto& templates = manager.dynamicBaseWorldViewPrefabs;
   templates.push_back(WorldViewTemplate::Of<HouseBuildingUI>("HouseBuildingUI", BuildHouseView));
   templates.push_back(WorldViewTemplate::Of<InstallProgressUI>("InstallProgressUI", BuildInstallProgressView));
-  templates.push_back(WorldViewTemplate::Of<BankBuildingUI>("BankBuildingUI", [](engine::Transform* p) -> BankBuildingUI& {
-    return BuildPlainView<BankBuildingUI>(p, "BankBuildingUI", "Bank", "Icons/Bank");
-  }));
+  templates.push_back(
+      WorldViewTemplate::Of<BankBuildingUI>("BankBuildingUI", [](engine::Transform* p) -> BankBuildingUI& {
+        return BuildPlainView<BankBuildingUI>(p, "BankBuildingUI", "Bank", "Icons/Bank");
+      }));
   templates.push_back(WorldViewTemplate::Of<ElectricityGeneratorBuildingUI>(
       "ElectricityGeneratorBuildingUI", [](engine::Transform* p) -> ElectricityGeneratorBuildingUI& {
         return BuildPlainView<ElectricityGeneratorBuildingUI>(p, "ElectricityGeneratorBuildingUI", "Power Plant",
                                                               "Icons/ElectricityGenerator");
       }));
-  templates.push_back(WorldViewTemplate::Of<LandDeedBuildingUI>("LandDeedBuildingUI", [](engine::Transform* p) -> LandDeedBuildingUI& {
-    return BuildPlainView<LandDeedBuildingUI>(p, "LandDeedBuildingUI", "Land Office", "Icons/LandDeedOffice");
-  }));
+  templates.push_back(
+      WorldViewTemplate::Of<LandDeedBuildingUI>("LandDeedBuildingUI", [](engine::Transform* p) -> LandDeedBuildingUI& {
+        return BuildPlainView<LandDeedBuildingUI>(p, "LandDeedBuildingUI", "Land Office", "Icons/LandDeedOffice");
+      }));
   templates.push_back(WorldViewTemplate::Of<WaterReservoirBuildingUI>(
       "WaterReservoirBuildingUI", [](engine::Transform* p) -> WaterReservoirBuildingUI& {
         return BuildPlainView<WaterReservoirBuildingUI>(p, "WaterReservoirBuildingUI", "Water Tank",

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/PopUpAnimation.h"

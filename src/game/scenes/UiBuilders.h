@@ -26,12 +26,12 @@
 namespace engine::ui {
 class Button;
 class Canvas;
-}
+}  // namespace engine::ui
 
 namespace game {
 class PopUpAnimation;
 class RectFillBar;
-}
+}  // namespace game
 
 namespace game::scene_ui {
 
@@ -58,40 +58,40 @@ struct Palette {
   Color loadingTrack;  // the loading bar's track
   Color glow;          // soft light behind a title
   // Text.
-  Color warmWhite;     // labels on dark or coloured faces
-  Color ink;           // text on light panels
-  Color enoughText;    // a cost the player can pay
-  Color shortText;     // a cost the player cannot pay
-  Color alertInk;      // alert text on its pale band
-  Color waterText;     // the hose game's water-storage line on its dim screen
+  Color warmWhite;   // labels on dark or coloured faces
+  Color ink;         // text on light panels
+  Color enoughText;  // a cost the player can pay
+  Color shortText;   // a cost the player cannot pay
+  Color alertInk;    // alert text on its pale band
+  Color waterText;   // the hose game's water-storage line on its dim screen
   // The build card's cost rows: pale green when the player has enough, pale red when short.
   Color rowEnough;
   Color rowShort;
   Color iconBackEnough;
   Color iconBackShort;
   // Button faces. Every face that carries a warm white label is dark enough to read it (4.5:1).
-  Color accent;        // orange: the interface's own colour (rings, ticks, selections, toggles)
-  Color accentButton;  // orange faces with a warm white label
-  Color buildGreen;    // the build card's BUILD when affordable
-  Color disabled;      // a face that cannot be pressed
-  Color actionGreen;   // the upgrade screen's UPGRADE and COLLECT when they can be pressed
-  Color actionGrey;    // ... and when they cannot
-  Color claim;         // mission claim
-  Color alert;         // red: close buttons of the upgrade screen, shortage bands
-  Color adDouble;      // the earnings dialog's advert double
-  Color gemTriple;     // the earnings dialog's gem triple
-  Color gemButton;     // gem-paid skips
-  Color free;          // free skips
-  Color ad;            // advert skips
-  Color developer;     // the developer options button
-  Color toggleOff;     // a switched-off settings toggle
-  Color playGreen;     // the mini-games' PLAY and CONTINUE
-  Color backRed;       // the mini-games' BACK
-  Color exitRed;       // the mini-games' EXIT
-  Color machineButton; // the mini-games' orange faces: the drill's heads, restart, pause, the mine's shop
-  Color priceShort;    // an unaffordable machine upgrade price, on `priceShortFace`
+  Color accent;          // orange: the interface's own colour (rings, ticks, selections, toggles)
+  Color accentButton;    // orange faces with a warm white label
+  Color buildGreen;      // the build card's BUILD when affordable
+  Color disabled;        // a face that cannot be pressed
+  Color actionGreen;     // the upgrade screen's UPGRADE and COLLECT when they can be pressed
+  Color actionGrey;      // ... and when they cannot
+  Color claim;           // mission claim
+  Color alert;           // red: close buttons of the upgrade screen, shortage bands
+  Color adDouble;        // the earnings dialog's advert double
+  Color gemTriple;       // the earnings dialog's gem triple
+  Color gemButton;       // gem-paid skips
+  Color free;            // free skips
+  Color ad;              // advert skips
+  Color developer;       // the developer options button
+  Color toggleOff;       // a switched-off settings toggle
+  Color playGreen;       // the mini-games' PLAY and CONTINUE
+  Color backRed;         // the mini-games' BACK
+  Color exitRed;         // the mini-games' EXIT
+  Color machineButton;   // the mini-games' orange faces: the drill's heads, restart, pause, the mine's shop
+  Color priceShort;      // an unaffordable machine upgrade price, on `priceShortFace`
   Color priceShortFace;  // the light face of a machine upgrade the player cannot pay
-  Color gemPay;        // the mini-games' gem-paid faces
+  Color gemPay;          // the mini-games' gem-paid faces
   // Currencies, progress and marks.
   Color coin;
   Color gem;
@@ -358,8 +358,8 @@ struct PopupStyle {
 struct PopupFrame {
   engine::GameObject* root;
   engine::GameObject* panel;
-  engine::ui::Button* backdrop;  // only with `backdropButton`
-  PopUpAnimation* animation;     // only when `animated`
+  engine::ui::Button* backdrop;       // only with `backdropButton`
+  PopUpAnimation* animation;          // only when `animated`
   engine::ui::Text* title = nullptr;  // only with a title
 };
 

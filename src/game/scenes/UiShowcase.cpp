@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/interface/views/ToastMessageView.h"

@@ -29,6 +29,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/services/ButtonClickSound.h"
@@ -98,13 +99,11 @@ enum SortingOrder : int {
 // Generated sprites are 100 pixels per unit; "Shape/Square" is 16 px.
 constexpr float kSquareUnits = 0.16f;
 
-
-
-
-glm::quat AboutZ(float degrees) { return glm::angleAxis(degrees * engine::math::kDeg2Rad, glm::vec3(0.0f, 0.0f, 1.0f)); }
+glm::quat AboutZ(float degrees) {
+  return glm::angleAxis(degrees * engine::math::kDeg2Rad, glm::vec3(0.0f, 0.0f, 1.0f));
+}
 
 // ---- interface
-
 
 GameObject& BuildRootGameView(Transform* parent) {
   GameObject& root = GameObject::Create<engine::ui::RectTransform>("RootGameView", parent, false);
@@ -112,8 +111,7 @@ GameObject& BuildRootGameView(Transform* parent) {
   auto& view = root.AddComponent<RootGameView>();
   view.enableBackButton = false;
   engine::ui::Button& pause =
-      MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130},
-          {.face = kPalette.machineButton});
+      MakeButton("PauseButton", root.transform(), {0, 0}, {130, 130}, {.face = kPalette.machineButton});
   MakeImage("Icon", pause.transform(), {0, 0}, {84, 84}, {.sprite = icons::kPause, .preserveAspect = true});
   Rect(pause.gameObject()).SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
   Rect(pause.gameObject()).SetAnchoredPosition({-100.0f, -110.0f});
@@ -194,18 +192,21 @@ void BuildBand(Transform& levelRoot, const char* name, const WaterRootBandData& 
   for (std::size_t i = 0; i < data.pieces.size(); ++i) {
     const WaterRootPieceData& pieceData = data.pieces[i];
     // Inactive until the level lays the band out.
-    GameObject& piece = Node(levelRoot, std::string(name) + "-Piece-" + std::to_string(i), {0.0f, data.initialYPosition}, false);
+    GameObject& piece =
+        Node(levelRoot, std::string(name) + "-Piece-" + std::to_string(i), {0.0f, data.initialYPosition}, false);
     record.pieces.emplace_back(&piece);
     GameObject& soil = Node(piece.transform(), "Soil", {0, 0});
     // Alternate pieces a shade apart, so the stack reads as separate layers of earth.
     const float shade = i % 2 == 0 ? 1.0f : 0.92f;
-    Rectangle(soil, {2 * level.levelHalfWidth, level.pieceHeight}, data.soilColor * Color(shade, shade, shade), kOrderPiece);
+    Rectangle(soil, {2 * level.levelHalfWidth, level.pieceHeight}, data.soilColor * Color(shade, shade, shade),
+              kOrderPiece);
 
     for (const glm::vec2 at : pieceData.DropPositions(level.dropSpacing)) {
       GameObject& drop = Node(piece.transform(), "Drop", at);
       drop.AddComponent<engine::CircleCollider2D>(level.dropRadius);
       auto& sprite = drop.AddComponent<engine::SpriteRenderer>();
-      sprite.SetSprite(engine::SpriteGenerator::Get("Shape/Circle/" + std::to_string(static_cast<int>(level.dropRadius * 200.0f))));
+      sprite.SetSprite(
+          engine::SpriteGenerator::Get("Shape/Circle/" + std::to_string(static_cast<int>(level.dropRadius * 200.0f))));
       sprite.SetColor(kDrop);
       sprite.SetSharedMaterial(dropMaterial);
       sprite.SetSortingOrder(kOrderDrop);
@@ -225,10 +226,12 @@ void BuildBand(Transform& levelRoot, const char* name, const WaterRootBandData& 
 }
 
 /// The band's soil: one trigger area over its whole extent.
-SoilLayer& BuildSoil(Transform& levelRoot, const char* name, const WaterRootBandData& data, const WaterRootLevelDataSO& level) {
+SoilLayer& BuildSoil(Transform& levelRoot, const char* name, const WaterRootBandData& data,
+                     const WaterRootLevelDataSO& level) {
   const auto [top, bottom] = BandExtent(data, level.pieceHeight);
   GameObject& go = Node(levelRoot, std::string("Soil-") + name, {0.0f, (top + bottom) / 2});
-  auto& trigger = go.AddComponent<engine::BoxCollider2D>(glm::vec2(2 * level.levelHalfWidth, std::max(top - bottom, 0.1f)));
+  auto& trigger =
+      go.AddComponent<engine::BoxCollider2D>(glm::vec2(2 * level.levelHalfWidth, std::max(top - bottom, 0.1f)));
   trigger.SetIsTrigger(true);
   auto& soil = go.AddComponent<SoilLayer>();
   soil.speedResistance = data.speedResistance;
@@ -296,7 +299,8 @@ WaterHoseObject& BuildWaterHose(Transform& world, const WaterRootLevelDataSO& le
   auto& collider = hoseObject.AddComponent<engine::CircleCollider2D>(level.hoseRadius);
   GameObject& head = Node(hoseObject.transform(), "Head", {0, 0});
   auto& headSprite = head.AddComponent<engine::SpriteRenderer>();
-  headSprite.SetSprite(engine::SpriteGenerator::Get("Shape/Circle/" + std::to_string(static_cast<int>(level.hoseRadius * 200.0f))));
+  headSprite.SetSprite(
+      engine::SpriteGenerator::Get("Shape/Circle/" + std::to_string(static_cast<int>(level.hoseRadius * 200.0f))));
   headSprite.SetColor(kHoseHead);
   headSprite.SetSortingOrder(kOrderHose);
   GameObject& nozzle = Node(head.transform(), "Nozzle", {0.0f, level.hoseRadius});
@@ -310,7 +314,8 @@ WaterHoseObject& BuildWaterHose(Transform& world, const WaterRootLevelDataSO& le
   hose.waterHoseRigidBody = &body;
   hose.waterHoseCollider = &collider;
   hose.pipeTrailRenderer = &HoseTrail(hoseObject, "PipeTrail", 2.0f * level.hoseRadius * 0.8f, kPipe, kOrderPipe);
-  engine::TrailRenderer& waterTrail = HoseTrail(hoseObject, "WaterTrail", level.hoseRadius * 0.6f, kPipeWater, kOrderPipeWater);
+  engine::TrailRenderer& waterTrail =
+      HoseTrail(hoseObject, "WaterTrail", level.hoseRadius * 0.6f, kPipeWater, kOrderPipeWater);
   hose.waterTrailRenderer = &waterTrail;
   hose.waterHoseMaterial = TintMaterial("WaterRoot/HoseWater", Color::White());
   waterTrail.SetSharedMaterial(hose.waterHoseMaterial);
@@ -409,7 +414,8 @@ GameObject& BuildWaterRootContent(Transform* parent) {
 
   // ---- the level: three bands of pieces, their soils and the reservoir below
   GameObject& levelRoot = Node(world.transform(), "Level", {0, 0});
-  BuildBand(levelRoot.transform(), "Top", level.top, WaterLayer::Top, level, levelManager.topLandPieces, levelManager.waterObjects);
+  BuildBand(levelRoot.transform(), "Top", level.top, WaterLayer::Top, level, levelManager.topLandPieces,
+            levelManager.waterObjects);
   BuildBand(levelRoot.transform(), "Middle", level.middle, WaterLayer::Middle, level, levelManager.middleLandPieces,
             levelManager.waterObjects);
   BuildBand(levelRoot.transform(), "Bottom", level.bottom, WaterLayer::Bottom, level, levelManager.bottomLandPieces,
@@ -446,11 +452,14 @@ void RegisterWaterRootMiniGame() {
       if (auto container = PipeComponents(*loaded)) components = container->GetComponentConfigs();
     return BuildMiniGameMainPlayView(parent, "WATER ROOT", components).gameObject();
   });
-  engine::Templates::Register(WaterRootTemplates::kRootGameView, [](Transform* parent) -> GameObject& { return BuildRootGameView(parent); });
-  engine::Templates::Register(WaterRootTemplates::kPauseView, [](Transform* parent) -> GameObject& { return BuildPauseView(parent); });
+  engine::Templates::Register(WaterRootTemplates::kRootGameView,
+                              [](Transform* parent) -> GameObject& { return BuildRootGameView(parent); });
+  engine::Templates::Register(WaterRootTemplates::kPauseView,
+                              [](Transform* parent) -> GameObject& { return BuildPauseView(parent); });
   engine::Templates::Register(WaterRootTemplates::kNotEnoughCapacityView,
                               [](Transform* parent) -> GameObject& { return BuildNotEnoughCapacityView(parent); });
-  engine::Templates::Register(WaterRootTemplates::kPlusNumber, [](Transform* parent) -> GameObject& { return BuildPlusNumber(parent); });
+  engine::Templates::Register(WaterRootTemplates::kPlusNumber,
+                              [](Transform* parent) -> GameObject& { return BuildPlusNumber(parent); });
 }
 
 }  // namespace game

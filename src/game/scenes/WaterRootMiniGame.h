@@ -37,7 +37,8 @@ engine::GameObject& BuildWaterRootContent(engine::Transform* parent);
 /// The hose (inactive) under `world` with its start transform (at the level's start, heading
 /// down), trails, remaining-water line and label canvas, its pipe components taken from
 /// `pipeComponents`, and wired to `manager` as its hose and start.
-WaterHoseObject& BuildWaterHose(engine::Transform& world, const WaterRootLevelDataSO& level, RootMiniGameManager& manager,
+WaterHoseObject& BuildWaterHose(engine::Transform& world, const WaterRootLevelDataSO& level,
+                                RootMiniGameManager& manager,
                                 const std::shared_ptr<ComponentConfigContainer_SO>& pipeComponents);
 
 /// The town's water tank at `position` under `world`, given to `hose` as its tank and full effect.

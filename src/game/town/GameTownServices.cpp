@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
@@ -83,7 +84,9 @@ float GameTownServices::TovrenTimeScale() const { return TovrenManager::TovrenTi
 
 void GameTownServices::SetTovrenTimeScale(float timeScale) { TovrenManager::SetTovrenTimeScale(timeScale); }
 
-void GameTownServices::FocusTownCameraOnSlot(BuildingSlot& slot) { game::FocusTownCameraOnSlot(slot.transform().position()); }
+void GameTownServices::FocusTownCameraOnSlot(BuildingSlot& slot) {
+  game::FocusTownCameraOnSlot(slot.transform().position());
+}
 
 void GameTownServices::TapBuildingInSlot(BuildingSlot& slot) {
   if (BaseCityBuilding* building = slot.CityBuilding()) building->OnTap_InteractWithBuilding();

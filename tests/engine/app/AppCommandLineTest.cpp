@@ -1,6 +1,4 @@
 // The tovrenvale executable's command line: a headless run, and refusals of bad flags.
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -8,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -77,10 +77,19 @@ TEST_F(AppCommandLine, WindowScreenshotOfTheLoadingViewIsAPng) {
 }
 
 TEST_F(AppCommandLine, BadFlagsPrintUsageAndExitTwo) {
-  const char* cases[] = {"--bogus", "--headless --seconds", "--headless --seconds abc", "--headless --seconds 0",
-                         "--headless --seconds -5", "--headless", "--headless --seconds 1 --data-dir",
-                         "--headless --seconds 1 --scene", "--headless --seconds 5 --drag 1,2,3",
-                         "--headless --seconds 5 --drag 1,2,3,x", "--drag 1,2,3,4", "--gl", "--gl gles2",
+  const char* cases[] = {"--bogus",
+                         "--headless --seconds",
+                         "--headless --seconds abc",
+                         "--headless --seconds 0",
+                         "--headless --seconds -5",
+                         "--headless",
+                         "--headless --seconds 1 --data-dir",
+                         "--headless --seconds 1 --scene",
+                         "--headless --seconds 5 --drag 1,2,3",
+                         "--headless --seconds 5 --drag 1,2,3,x",
+                         "--drag 1,2,3,4",
+                         "--gl",
+                         "--gl gles2",
                          "--headless --seconds 1 --gl es"};
   for (const char* flags : cases) {
     SCOPED_TRACE(flags);

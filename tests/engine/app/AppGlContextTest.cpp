@@ -1,11 +1,8 @@
 // The game in a window on the phones' OpenGL ES 3.0 and on the desktop's 3.3 core profile: the
 // same frames, pixel for pixel within rounding. Needs a display (the Makefile runs the tests
 // under xvfb-run) and the tovrenvale executable in TOVREN_APP (set by ctest).
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +13,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace {
 
@@ -66,7 +66,8 @@ bool DecodePng(const std::filesystem::path& path, Rgba& out, std::string& why) {
   const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
   std::vector<std::uint8_t> raw((stride + 1) * static_cast<std::size_t>(out.height));
   uLongf rawSize = static_cast<uLongf>(raw.size());
-  if (uncompress(raw.data(), &rawSize, zdata.data(), static_cast<uLong>(zdata.size())) != Z_OK || rawSize != raw.size()) {
+  if (uncompress(raw.data(), &rawSize, zdata.data(), static_cast<uLong>(zdata.size())) != Z_OK ||
+      rawSize != raw.size()) {
     why = "the image data does not inflate to its size";
     return false;
   }
@@ -82,7 +83,11 @@ bool DecodePng(const std::filesystem::path& path, Rgba& out, std::string& why) {
     }
     for (std::size_t i = 0; i < stride; ++i) {
       const int a = i >= 4 ? row[i - 4] : 0, b = up ? up[i] : 0, c = up && i >= 4 ? up[i - 4] : 0;
-      const int predicted = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? Paeth(a, b, c) : 0;
+      const int predicted = filter == 1   ? a
+                            : filter == 2 ? b
+                            : filter == 3 ? (a + b) / 2
+                            : filter == 4 ? Paeth(a, b, c)
+                                          : 0;
       row[i] = static_cast<std::uint8_t>(src[i] + predicted);
     }
   }
@@ -147,7 +152,8 @@ struct SceneCase {
 class AppGlContextsOnEachScene : public AppGlContexts, public ::testing::WithParamInterface<SceneCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AppGlContextsOnEachScene,
-                         ::testing::Values(SceneCase{"Town", "--seconds 6"}, SceneCase{"Mine", "--scene Mine --seconds 9"},
+                         ::testing::Values(SceneCase{"Town", "--seconds 6"},
+                                           SceneCase{"Mine", "--scene Mine --seconds 9"},
                                            SceneCase{"DrillGame", "--scene DrillGame --seconds 9"},
                                            SceneCase{"WaterRootGame", "--scene WaterRootGame --seconds 9"}),
                          [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
@@ -188,7 +194,8 @@ TEST_P(AppGlContextsOnEachScene, DrawsTheSameOnOpenGlEsAsOnTheCoreProfile) {
         firstY = y;
       }
       if (x % 8 == 0 && y % 8 == 0)
-        colours.push_back((std::uint32_t{a.pixels[at]} << 16) | (std::uint32_t{a.pixels[at + 1]} << 8) | a.pixels[at + 2]);
+        colours.push_back((std::uint32_t{a.pixels[at]} << 16) | (std::uint32_t{a.pixels[at + 1]} << 8) |
+                          a.pixels[at + 2]);
     }
   }
   std::sort(colours.begin(), colours.end());

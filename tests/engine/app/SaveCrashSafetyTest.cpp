@@ -1,7 +1,5 @@
 // Crash safety of the real game: the headless game killed with SIGKILL at random moments always
 // leaves a save that opens, whose every record parses and whose balances never went backwards.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"

@@ -1,11 +1,12 @@
 // AnimationCurve: Hermite evaluation with interval-scaled tangents, clamped ends, steps, and reading.
-#include <gtest/gtest.h>
+#include "engine/assets/AnimationCurve.h"
 
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "engine/assets/AnimationCurve.h"
+#include <gtest/gtest.h>
+
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 

@@ -1,9 +1,10 @@
 // Gradient: blended and fixed evaluation, held ends, clamped time, and reading.
-#include <gtest/gtest.h>
+#include "engine/assets/Gradient.h"
 
 #include <limits>
 
-#include "engine/assets/Gradient.h"
+#include <gtest/gtest.h>
+
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 

@@ -1,5 +1,5 @@
 // Field readers: values, required/optional fields, maps, "$type" dispatch, and the error lines they log.
-#include <gtest/gtest.h>
+#include "engine/assets/JsonRead.h"
 
 #include <cmath>
 #include <limits>
@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/JsonRead.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -100,11 +101,13 @@ TEST_F(AssetsReadTest, ErrorsNameFileAndFullFieldPath) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"levels":[{"costs":[]},{"costs":[{"currencyID":1}]}]})", "town.json: missing field 'levels[1].costs[0].amount'"},
+      {R"({"levels":[{"costs":[]},{"costs":[{"currencyID":1}]}]})",
+       "town.json: missing field 'levels[1].costs[0].amount'"},
       {R"({"levels":[{"costs":[{"currencyID":"one","amount":1}]}]})",
        "town.json: field 'levels[0].costs[0].currencyID': expected integer, got string"},
       {R"({"levels":[{"costs":{}}]})", "town.json: field 'levels[0].costs': expected array, got object"},
-      {R"({"levels":[{"costs":[], "duration":true}]})", "town.json: field 'levels[0].duration': expected number, got boolean"},
+      {R"({"levels":[{"costs":[], "duration":true}]})",
+       "town.json: field 'levels[0].duration': expected number, got boolean"},
       {R"({"levels":[{"costs":[], "name":5}]})", "town.json: field 'levels[0].name': expected string, got number"},
       {R"({"levels":[{"costs":[7]}]})", "town.json: field 'levels[0].costs[0]': expected object, got number"},
       {R"({"levels":{}})", "town.json: field 'levels': expected array, got object"},
@@ -117,8 +120,9 @@ TEST_F(AssetsReadTest, ErrorsNameFileAndFullFieldPath) {
     std::vector<Level> levels;
     engine::ReadRequired(json::parse(c.json), "levels", levels, ctx);
     EXPECT_FALSE(ctx.Ok());
-    EXPECT_TRUE(capture_.Contains(c.expected)) << "expected log line: " << c.expected << "\nfirst line was: "
-                                               << (capture_.Lines().empty() ? "<none>" : capture_.Lines().front());
+    EXPECT_TRUE(capture_.Contains(c.expected))
+        << "expected log line: " << c.expected
+        << "\nfirst line was: " << (capture_.Lines().empty() ? "<none>" : capture_.Lines().front());
   }
 }
 
@@ -138,9 +142,9 @@ TEST_F(AssetsReadTest, NumbersTable) {
     std::int64_t expected;
   };
   const Case cases[] = {
-      {json(5), true, 5},        {json(-128), true, -128},  {json(3.0), true, 3},        {json(2.5), false, 0},
-      {json(128), false, 0},     {json(-129), false, 0},    {json("5"), false, 0},       {json(nullptr), false, 0},
-      {json(1e30), false, 0},
+      {json(5), true, 5},    {json(-128), true, -128},  {json(3.0), true, 3},
+      {json(2.5), false, 0}, {json(128), false, 0},     {json(-129), false, 0},
+      {json("5"), false, 0}, {json(nullptr), false, 0}, {json(1e30), false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.dump());
@@ -223,7 +227,8 @@ TEST_F(AssetsReadTest, OrderedJsonReadsWithTheSameRulesAndKeepsKeyOrder) {
   Notes notes;
   EXPECT_TRUE(engine::ReadValue(j, notes, ctx));
   EXPECT_EQ(notes.version, 2);
-  EXPECT_EQ(notes.entries.dump(), R"({"zeta":1,"alpha":2,"mid":3})") << "an ordered_json field keeps the saved key order";
+  EXPECT_EQ(notes.entries.dump(), R"({"zeta":1,"alpha":2,"mid":3})")
+      << "an ordered_json field keeps the saved key order";
   EXPECT_EQ(notes.byId.at(7).dump(), R"({"b":1,"a":2})") << "so does an ordered_json inside a map";
   // A reader written for nlohmann::json is handed an ordered_json through a conversion.
   std::vector<Cost> costs;
@@ -293,9 +298,12 @@ TEST_F(AssetsReadTest, PolymorphicErrorsNameFieldAndType) {
       {R"({"rewards":[{"$type":"GemReward"}]})",
        "r.json: field 'rewards[0]': unknown $type 'GemReward' for Reward (known: CurrencyReward, ItemReward)"},
       {R"({"rewards":[{"currencyID":1}]})", "r.json: field 'rewards[0]': missing \"$type\" for Reward"},
-      {R"({"rewards":[{"$type":7}]})", "r.json: field 'rewards[0]': \"$type\" must be a string naming a Reward, got number"},
-      {R"({"rewards":["CurrencyReward"]})", "r.json: field 'rewards[0]': expected object with \"$type\" for Reward, got string"},
-      {R"({"rewards":[{"$type":"CurrencyReward","currencyID":1}]})", "r.json: missing field 'rewards[0].currencyValue'"},
+      {R"({"rewards":[{"$type":7}]})",
+       "r.json: field 'rewards[0]': \"$type\" must be a string naming a Reward, got number"},
+      {R"({"rewards":["CurrencyReward"]})",
+       "r.json: field 'rewards[0]': expected object with \"$type\" for Reward, got string"},
+      {R"({"rewards":[{"$type":"CurrencyReward","currencyID":1}]})",
+       "r.json: missing field 'rewards[0].currencyValue'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
@@ -338,7 +346,8 @@ TEST_F(AssetsReadTest, LibraryExceptionsBecomeFieldErrors) {
   ReadContext ctx("t.json");
   std::vector<Throwing> items;
   EXPECT_NO_THROW(engine::ReadValue(json::parse(R"([{}, {}])"), items, ctx));
-  EXPECT_TRUE(capture_.Contains("t.json: field '[1]': key 'missing' not found")) << "the exception must be logged at its element";
+  EXPECT_TRUE(capture_.Contains("t.json: field '[1]': key 'missing' not found"))
+      << "the exception must be logged at its element";
 
   FromJsonOnly value;
   EXPECT_TRUE(engine::ReadValue(json::parse(R"({"x":4})"), value, ctx));
@@ -352,9 +361,8 @@ TEST_F(AssetsReadTest, FiniteNumbersOnlyRefusesInfinitiesAndOutOfRangeFloats) {
     json value;
     bool ok;
   };
-  const Case cases[] = {{json(1.5), true},         {json(4), true},           {json(-3.25e38), true},
-                        {json(1e300), false},      {json(-1e39), false},      {json("Infinity"), false},
-                        {json("NaN"), false},      {json("1.5"), false}};
+  const Case cases[] = {{json(1.5), true},    {json(4), true},           {json(-3.25e38), true}, {json(1e300), false},
+                        {json(-1e39), false}, {json("Infinity"), false}, {json("NaN"), false},   {json("1.5"), false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.dump());
     ReadContext ctx("save", false);
@@ -413,15 +421,15 @@ TEST_F(AssetsReadTest, BuilderRegistryDispatchesByNamePassesItsArgumentsAndNames
     owner.push_back(std::move(made));
     return owner.back().get();
   };
-  EXPECT_TRUE(builders.Register("Item", [&](const json& j, ReadContext& ctx, std::vector<std::unique_ptr<Reward>>& owner, int weight) {
-    auto item = std::make_unique<ItemReward>();
-    item->weight = weight;
-    engine::ReadRequired(j, "itemID", item->itemID, ctx);
-    return add(owner, std::move(item));
-  }));
-  EXPECT_TRUE(builders.Register("Plain", [&](const json&, ReadContext&, std::vector<std::unique_ptr<Reward>>& owner, int) {
-    return add(owner, std::make_unique<Reward>());
-  }));
+  EXPECT_TRUE(builders.Register(
+      "Item", [&](const json& j, ReadContext& ctx, std::vector<std::unique_ptr<Reward>>& owner, int weight) {
+        auto item = std::make_unique<ItemReward>();
+        item->weight = weight;
+        engine::ReadRequired(j, "itemID", item->itemID, ctx);
+        return add(owner, std::move(item));
+      }));
+  EXPECT_TRUE(builders.Register("Plain", [&](const json&, ReadContext&, std::vector<std::unique_ptr<Reward>>& owner,
+                                             int) { return add(owner, std::make_unique<Reward>()); }));
   EXPECT_FALSE(builders.Register("Item", nullptr)) << "a taken name keeps its first builder";
   EXPECT_TRUE(capture_.Contains("BuilderRegistry<reward step>: $type 'Item' is already registered"));
   EXPECT_EQ(builders.Names(), (std::vector<std::string>{"Item", "Plain"}));

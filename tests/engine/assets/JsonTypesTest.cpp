@@ -1,10 +1,11 @@
 // Colour and glm vector JSON forms, through the asset readers and through nlohmann conversions.
-#include <gtest/gtest.h>
+#include "engine/assets/JsonTypes.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/JsonRead.h"
-#include "engine/assets/JsonTypes.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Resources: loading by path from a temp content root, sharing, errors, async, unloading, references.
-#include <gtest/gtest.h>
+#include "engine/assets/Resources.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/AnimationCurve.h"
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/ResourceRef.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -144,15 +145,16 @@ TEST_F(ResourcesTest, MalformedFilesNameFileAndPositionOrField) {
     capture_.Clear();
     const std::string file = Write(c.path, c.text);
     EXPECT_EQ(Resources::Load<TownData>(c.path), nullptr);
-    EXPECT_TRUE(capture_.Contains(file + ": " )) << "the error must start with the file path " << file;
-    EXPECT_TRUE(capture_.Contains(c.expected)) << "expected: " << c.expected << "\ngot: "
-                                               << (capture_.Lines().empty() ? "<none>" : capture_.Lines().front());
+    EXPECT_TRUE(capture_.Contains(file + ": ")) << "the error must start with the file path " << file;
+    EXPECT_TRUE(capture_.Contains(c.expected))
+        << "expected: " << c.expected << "\ngot: " << (capture_.Lines().empty() ? "<none>" : capture_.Lines().front());
   }
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRejected) {
   Write("Inside", R"({"id": 1})");
-  for (const char* path : {"../Inside", "Towns/../../etc/passwd", "/etc/passwd", "C:/Windows/x", "Towns\\A", "", "./"}) {
+  for (const char* path :
+       {"../Inside", "Towns/../../etc/passwd", "/etc/passwd", "C:/Windows/x", "Towns\\A", "", "./"}) {
     SCOPED_TRACE(path);
     capture_.Clear();
     EXPECT_EQ(Resources::Load<TownData>(path), nullptr);

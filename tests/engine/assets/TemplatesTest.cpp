@@ -1,8 +1,9 @@
 // Object templates: registration, instantiation with held-back activation, and missing paths.
+#include "engine/assets/Templates.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/assets/Templates.h"
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {
@@ -25,16 +26,23 @@ AudioSettings Settings(const char* manifestPath) {
 }
 
 nlohmann::json TestManifest() {
-  auto tone = [](double seconds) {
-    return nlohmann::json{{"notes", {{{"frequency", 440}, {"seconds", seconds}}}}};
-  };
+  auto tone = [](double seconds) { return nlohmann::json{{"notes", {{{"frequency", 440}, {"seconds", seconds}}}}}; };
   return {
       {"buses", {"bus:/Music", "bus:/SFX"}},
       {"events",
-       {{{"guid", kClick.guid.ToString()}, {"path", kClick.path}, {"file", "Click.wav"}, {"bus", "bus:/SFX"},
-         {"volume", 0.5}, {"tone", tone(0.1)}},
-        {{"guid", kMusic.guid.ToString()}, {"path", kMusic.path}, {"file", "Loop.wav"}, {"bus", "bus:/Music"},
-         {"loop", true}, {"fadeOut", 1.0}, {"tone", tone(2.0)}}}},
+       {{{"guid", kClick.guid.ToString()},
+         {"path", kClick.path},
+         {"file", "Click.wav"},
+         {"bus", "bus:/SFX"},
+         {"volume", 0.5},
+         {"tone", tone(0.1)}},
+        {{"guid", kMusic.guid.ToString()},
+         {"path", kMusic.path},
+         {"file", "Loop.wav"},
+         {"bus", "bus:/Music"},
+         {"loop", true},
+         {"fadeOut", 1.0},
+         {"tone", tone(2.0)}}}},
   };
 }
 
@@ -142,8 +150,7 @@ TEST_F(AudioSystemTest, FadeOutStopRampsOverTheAuthoredTimeAndImmediateStopSilen
   EXPECT_NEAR(OnlyVoiceGain(), 0.5f, 0.05f) << "the fade-out must follow the manifest's 1 s";
   music.Stop(StopMode::AllowFadeOut);
   Frames(31);
-  EXPECT_EQ(music.GetPlaybackState(), PlaybackState::Stopped)
-      << "a second fade-out request must not restart the ramp";
+  EXPECT_EQ(music.GetPlaybackState(), PlaybackState::Stopped) << "a second fade-out request must not restart the ramp";
   EXPECT_EQ(Device().PlayingVoiceCount(), 0u);
 
   music.Start();
@@ -196,8 +203,10 @@ TEST_F(AudioSystemTest, FadeOutsKeepAdvancingAfterEngineReset) {
 TEST_F(AudioSystemTest, ManifestErrorsAreLoggedAndTheRestStillLoads) {
   nlohmann::json manifest = TestManifest();
   manifest["events"][1]["guid"] = kClick.guid.ToString();  // the music now reuses the click's id
-  manifest["events"].push_back({{"guid", "22222222-0000-0000-0000-000000000003"}, {"file", "Odd.wav"},
-                                {"bus", "bus:/Voices"}, {"tone", {{"notes", {{{"frequency", 300}, {"seconds", 0.1}}}}}}});
+  manifest["events"].push_back({{"guid", "22222222-0000-0000-0000-000000000003"},
+                                {"file", "Odd.wav"},
+                                {"bus", "bus:/Voices"},
+                                {"tone", {{"notes", {{{"frequency", 300}, {"seconds", 0.1}}}}}}});
   Resources::RegisterJson("AudioSystemTest/broken", manifest);
   LogCapture capture;
   ASSERT_TRUE(AudioSystem::Install(std::make_unique<SilentAudioDevice>(), Settings("AudioSystemTest/broken")));

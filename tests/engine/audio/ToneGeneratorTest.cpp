@@ -1,17 +1,18 @@
 // Generated sounds: rendering, WAV files, recipe reading and event ids.
 #include "engine/audio/ToneGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/JsonRead.h"
 #include "engine/audio/EventReference.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
+
 #include "tests/engine/platform/PlatformTestUtil.h"
 
 namespace engine {
@@ -85,7 +86,9 @@ TEST(AudioToneGeneratorTest, RecipeReaderNamesTheBadField) {
     const char* expected;
   };
   const Case cases[] = {
-      {"unknown waveform", {{"waveform", "saw"}, {"notes", {{{"frequency", 440}, {"seconds", 0.1}}}}}, "field 'waveform'"},
+      {"unknown waveform",
+       {{"waveform", "saw"}, {"notes", {{{"frequency", 440}, {"seconds", 0.1}}}}},
+       "field 'waveform'"},
       {"no notes", {{"notes", nlohmann::json::array()}}, "a tone needs at least one note"},
       {"negative length", {{"notes", {{{"frequency", 440}, {"seconds", -1}}}}}, "seconds > 0"},
       {"missing frequency", {{"notes", {{{"seconds", 0.1}}}}}, "missing field 'notes[0].frequency'"},

@@ -1,21 +1,23 @@
 // The OpenGL device in a hidden window: pixels read back after drawing known draw lists.
 // Needs a display: run under `xvfb-run -a`; without one every test here is skipped.
-#include <gtest/gtest.h>
+#include "engine/backend/sdl/GlGraphicsDevice.h"
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
 
-#include "engine/backend/sdl/GlGraphicsDevice.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/TtfFontCache.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine::sdl {
@@ -41,8 +43,10 @@ TriangleCommand Quad(float x0, float y0, float x1, float y1, Color color,
   TriangleCommand q;
   q.texture = std::move(texture);
   q.state.depthTest = false;
-  q.vertices = {{{x0, y0, 0}, {0, 1}, color}, {{x1, y0, 0}, {1, 1}, color},
-                {{x1, y1, 0}, {1, 0}, color}, {{x0, y1, 0}, {0, 0}, color}};
+  q.vertices = {{{x0, y0, 0}, {0, 1}, color},
+                {{x1, y0, 0}, {1, 1}, color},
+                {{x1, y1, 0}, {1, 0}, color},
+                {{x0, y1, 0}, {0, 0}, color}};
   q.indices = {0, 1, 2, 0, 2, 3};
   return q;
 }
@@ -63,9 +67,9 @@ std::shared_ptr<Mesh> Square(glm::vec3 normal) {
   if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
       std::abs(got.b - want.b) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << " from the top) is (" << got.r << ", "
-                                       << got.g << ", " << got.b << "), expected (" << want.r << ", " << want.g
-                                       << ", " << want.b << ")";
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << " from the top) is (" << got.r << ", " << got.g
+                                       << ", " << got.b << "), expected (" << want.r << ", " << want.g << ", " << want.b
+                                       << ")";
 }
 
 class SdlGlDeviceTest : public ::testing::Test {
@@ -140,7 +144,8 @@ TEST_P(SdlGlDeviceOnEachContext, RowsReadTopDownAndTexturesKeepImageOrientation)
   RenderPass pass = PixelPass();
   Image art(2, 2, Color::Green());
   art.Set(0, 0, Color::Red());  // top-left texel
-  pass.commands.emplace_back(Quad(0, 32, 64, 64, Color::White(), std::make_shared<Texture>("art", art, TextureFilter::Point)));
+  pass.commands.emplace_back(
+      Quad(0, 32, 64, 64, Color::White(), std::make_shared<Texture>("art", art, TextureFilter::Point)));
   const Image image = Draw(std::move(pass));
   EXPECT_TRUE(PixelNear(image, 8, 8, Color::Red())) << "image row 0 should land at the top of the quad";
   EXPECT_TRUE(PixelNear(image, 56, 8, Color::Green()));

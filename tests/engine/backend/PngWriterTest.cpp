@@ -1,7 +1,6 @@
 // PNG encoding: chunk layout, CRCs and the pixel stream read back through zlib.
-#include <zlib.h>
+#include "engine/backend/sdl/PngWriter.h"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/PngWriter.h"
+#include <gtest/gtest.h>
+#include <zlib.h>
+
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
@@ -87,7 +88,8 @@ TEST(SdlPngWriter, EncodesHeaderAndPixelsThatDecodeBack) {
     SCOPED_TRACE("row " + std::to_string(y));
     const std::size_t row = static_cast<std::size_t>(y) * 13;
     EXPECT_EQ(raw[row], 0) << "filter byte";
-    const std::vector<std::uint8_t> got(raw.begin() + static_cast<long>(row) + 1, raw.begin() + static_cast<long>(row) + 13);
+    const std::vector<std::uint8_t> got(raw.begin() + static_cast<long>(row) + 1,
+                                        raw.begin() + static_cast<long>(row) + 13);
     const std::vector<std::uint8_t> want(image.pixels.begin() + y * 12, image.pixels.begin() + (y + 1) * 12);
     EXPECT_EQ(got, want);
   }

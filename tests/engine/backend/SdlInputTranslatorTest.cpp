@@ -1,11 +1,11 @@
 // Window and finger coordinates to screen pixels with the origin at the bottom-left.
-#include <SDL.h>
-#include <gtest/gtest.h>
+#include "engine/backend/sdl/SdlInputTranslator.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlInputTranslator.h"
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 namespace engine::sdl {
 namespace {
@@ -62,7 +62,8 @@ TEST(SdlInputTranslator, AWheelNotchAwayFromTheUserIsPlusOneWhicheverWayTheSyste
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(translator.Translate(wheel(1, SDL_MOUSEWHEEL_NORMAL, 0)));
   EXPECT_TRUE(translator.Translate(wheel(-1, SDL_MOUSEWHEEL_FLIPPED, 0))) << "natural scrolling reports it turned";
   EXPECT_TRUE(translator.Translate(wheel(-1, SDL_MOUSEWHEEL_NORMAL, 0)));
-  EXPECT_TRUE(translator.Translate(wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID))) << "a touch's copy is input too";
+  EXPECT_TRUE(translator.Translate(wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)))
+      << "a touch's copy is input too";
   ASSERT_EQ(got.size(), 10u) << "the wheel SDL makes from a touch is dropped";
   for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(got[static_cast<std::size_t>(i)].delta.y, 1.0f) << "event " << i;
   EXPECT_FLOAT_EQ(got[9].delta.y, -1.0f) << "towards the user";

@@ -1,10 +1,10 @@
 // SDL_ttf metrics and rasteriser of the game font (skipped when the font file is absent).
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/backend/sdl/FontServices.h"
 #include "engine/backend/sdl/TtfFontCache.h"

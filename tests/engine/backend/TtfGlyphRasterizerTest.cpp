@@ -1,11 +1,12 @@
 // Colour glyphs of the icon font through SDL_ttf (skipped when fonts-noto-color-emoji is absent).
-#include <gtest/gtest.h>
+#include "engine/backend/sdl/TtfGlyphRasterizer.h"
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "engine/backend/sdl/FontServices.h"
 #include "engine/backend/sdl/TtfFontCache.h"
-#include "engine/backend/sdl/TtfGlyphRasterizer.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphIcons.h"
 

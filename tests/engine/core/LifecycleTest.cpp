@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {

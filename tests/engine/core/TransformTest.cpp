@@ -1,19 +1,20 @@
 // Transform placement, hierarchy and re-parenting.
+#include "engine/core/Transform.h"
+
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Math.h"
-#include "engine/core/Transform.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
-  EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f)))
-      << what << ": got (" << a.x << ", " << a.y << ", " << a.z << "), want (" << b.x << ", " << b.y << ", " << b.z
-      << ")";
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f))) << what << ": got (" << a.x << ", " << a.y << ", " << a.z
+                                                        << "), want (" << b.x << ", " << b.y << ", " << b.z << ")";
 }
 
 using CoreTransform = testing::EngineTest;

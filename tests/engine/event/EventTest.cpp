@@ -1,11 +1,13 @@
 // Static events and listener lists: order, duplicates, removal during a notice and owners.
+#include "engine/event/Event.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Owner.h"
-#include "engine/event/Event.h"
 #include "engine/event/ListenerList.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {

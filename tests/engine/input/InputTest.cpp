@@ -1,12 +1,13 @@
 // Input: the mouse as touch 0, fingers, same-frame press and release, pinch emulation, keys, text.
-#include <gtest/gtest.h>
+#include "engine/input/Input.h"
 
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {
@@ -133,7 +134,8 @@ TEST_F(InputQueue, WheelEmulatesAPinchAroundTheCursor) {
 
   Input::Feed(WheelEvent{{0, -1}, {300, 500}});
   Frames(1);
-  EXPECT_FLOAT_EQ(FingerDistance(), Input::kPinchStartDistance + Input::kPinchPixelsPerNotch) << "towards the user: closer";
+  EXPECT_FLOAT_EQ(FingerDistance(), Input::kPinchStartDistance + Input::kPinchPixelsPerNotch)
+      << "towards the user: closer";
 
   Frames(1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);

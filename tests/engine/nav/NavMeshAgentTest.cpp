@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+
 #include "tests/engine/nav/NavTestFixture.h"
 
 namespace engine::testing {
@@ -81,8 +82,8 @@ TEST_F(NavAgentTest, WalksAroundAnObstacleWithoutEnteringIt) {
   EXPECT_GT(agent.remainingDistance(), glm::distance(glm::vec3(-8, 0, -7), goal) + 0.05f);
   const double took = WalkUntilArrived(agent, 20.0, [&](const NavMeshAgent& a) {
     EXPECT_FALSE(InsideFootprint(a.transform().position(), houseAt, houseSize, 0.0f))
-        << "the agent walked into the obstacle at (" << a.transform().position().x << ", "
-        << a.transform().position().z << ")";
+        << "the agent walked into the obstacle at (" << a.transform().position().x << ", " << a.transform().position().z
+        << ")";
   });
   ASSERT_TRUE(std::isfinite(took));
   EXPECT_NEAR(FlatDistance(agent.transform().position(), goal), 0.0f, 0.01f);
@@ -158,7 +159,8 @@ TEST_F(NavAgentTest, DestroyingAnAgentMidWalkLeavesNothingBehind) {
   NavMeshAgent& leaver = Agent({-8, 0, 0}, "Leaver");
   NavMeshAgent& quitter = Agent({-8, 0, 2}, "Quitter");
   NavMeshAgent& stayer = Agent({-8, 0, 4}, "Stayer");
-  for (NavMeshAgent* a : {&leaver, &quitter, &stayer}) ASSERT_TRUE(a->SetDestination({8, 0, a->transform().position().z}));
+  for (NavMeshAgent* a : {&leaver, &quitter, &stayer})
+    ASSERT_TRUE(a->SetDestination({8, 0, a->transform().position().z}));
   Handle<NavMeshAgent> leaverHandle(leaver), quitterHandle(quitter), stayerHandle(stayer);
   Handle<GameObject> quitterObject(quitter.gameObject());
   Frames(20);

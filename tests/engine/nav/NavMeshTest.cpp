@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
+
 #include "tests/engine/nav/NavTestFixture.h"
 
 namespace engine::testing {
@@ -51,8 +52,8 @@ TEST_F(NavMeshBuildTest, IgnoresDisabledSourcesAndObstacles) {
 
 TEST_F(NavMeshBuildTest, RefusesSettingsOutOfRange) {
   Ground({0, 0, 0}, {20, 20});
-  const NavBuildSettings bad[] = {{.cellSize = 0.0f}, {.cellHeight = -1.0f}, {.maxSlope = 120.0f},
-                                  {.agentRadius = NAN}};
+  const NavBuildSettings bad[] = {
+      {.cellSize = 0.0f}, {.cellHeight = -1.0f}, {.maxSlope = 120.0f}, {.agentRadius = NAN}};
   for (const NavBuildSettings& s : bad) {
     LogCapture capture;
     EXPECT_FALSE(NavMesh::Build(s));
@@ -236,7 +237,8 @@ TEST_F(NavMeshBuildTest, MovingAlongTheSurfaceAnswersAsTheSearchDoes) {
   EXPECT_NE(at.polygon, 0u);
   int followed = 0;
   for (int i = 1; i <= 80; ++i) {  // a walk across the slope, in steps a walker takes in a frame
-    const glm::vec3 to(-8.0f + 0.2f * static_cast<float>(i), at.position.y + 0.05f, -8.0f + 0.1f * static_cast<float>(i));
+    const glm::vec3 to(-8.0f + 0.2f * static_cast<float>(i), at.position.y + 0.05f,
+                       -8.0f + 0.1f * static_cast<float>(i));
     NavMeshHit searched, walked;
     ASSERT_TRUE(NavMesh::SamplePosition(to, searched, 1.5f));
     if (NavMesh::MoveAlongSurface(at, to, walked, 1.5f)) {
@@ -253,10 +255,12 @@ TEST_F(NavMeshBuildTest, MovingAlongTheSurfaceAnswersAsTheSearchDoes) {
   NavMeshHit walked;
   NavMeshHit edge;
   ASSERT_TRUE(NavMesh::SamplePosition({9.5f, 1, 0}, edge, 2.0f));
-  EXPECT_FALSE(NavMesh::MoveAlongSurface(edge, {12, 1, 0}, walked, 1.5f)) << "a step off the mesh is left to the search";
+  EXPECT_FALSE(NavMesh::MoveAlongSurface(edge, {12, 1, 0}, walked, 1.5f))
+      << "a step off the mesh is left to the search";
   EXPECT_FALSE(walked.hit);
   ASSERT_TRUE(NavMesh::SamplePosition({1, 1, 0}, edge, 2.0f));
-  EXPECT_FALSE(NavMesh::MoveAlongSurface(edge, {3, 1, 0}, walked, 1.5f)) << "a step into an obstacle ends off the surface";
+  EXPECT_FALSE(NavMesh::MoveAlongSurface(edge, {3, 1, 0}, walked, 1.5f))
+      << "a step into an obstacle ends off the surface";
   ASSERT_TRUE(NavMesh::Build());
   EXPECT_FALSE(NavMesh::MoveAlongSurface(at, at.position, walked, 1.5f)) << "a hit of an older mesh";
   EXPECT_FALSE(NavMesh::MoveAlongSurface(NavMeshHit{}, at.position, walked, 1.5f)) << "no hit at all";

@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSource.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine::testing {

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/physics2d/Physics2dTestFixture.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+
+#include "tests/engine/physics2d/Physics2dTestFixture.h"
 
 namespace engine::testing {
 namespace {

@@ -79,7 +79,8 @@ TEST_P(Physics2dLayerTest, IgnoredLayerPairsDoNotTouch) {
   GameObject& ball = Ball("Ball", {0, 2}, 0.5f, c.moveBallToIgnoredLayerWhileResting ? 0 : kBallLayer);
   Record(ball);
   if (c.ignoreBeforeDrop) Physics2D::IgnoreLayerCollision(kBallLayer, kGroundLayer);
-  EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(kGroundLayer, kBallLayer), c.ignoreBeforeDrop) << "the matrix is symmetric";
+  EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(kGroundLayer, kBallLayer), c.ignoreBeforeDrop)
+      << "the matrix is symmetric";
   Steps(40);
   if (c.ignoreBeforeDrop) {
     EXPECT_LT(ball.transform().position().y, -1.0f) << "the ball should fall through an ignored layer";

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/physics2d/Physics2dTestFixture.h"
 #include "engine/physics2d/DistanceJoint2D.h"
 #include "engine/physics2d/FixedJoint2D.h"
 #include "engine/physics2d/HingeJoint2D.h"
 #include "engine/physics2d/SpringJoint2D.h"
+
+#include "tests/engine/physics2d/Physics2dTestFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -85,7 +86,8 @@ TEST_P(Physics2dRopeTest, DeactivatedLinkDropsTheRestAndRejoinsWhenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Joints, Physics2dRopeTest,
-                         ::testing::Values(RopeCase{"Hinge", RopeJoint::Hinge}, RopeCase{"Distance", RopeJoint::Distance}),
+                         ::testing::Values(RopeCase{"Hinge", RopeJoint::Hinge},
+                                           RopeCase{"Distance", RopeJoint::Distance}),
                          [](const ::testing::TestParamInfo<RopeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Physics2dTest, HingeMotorTurnsUntilTheLimit) {

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/physics2d/Physics2dTestFixture.h"
 #include "engine/core/Log.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
+
+#include "tests/engine/physics2d/Physics2dTestFixture.h"
 
 namespace engine::testing {
 namespace {
@@ -130,8 +131,8 @@ TEST_F(Physics2dQueryTest, PolygonAndEdgeShapesCollideWhereTheyAre) {
   // A concave "U" and a slanted edge: the cup catches a ball dropped into it.
   GameObject& cup = GameObject::Create("Cup");
   cup.transform().SetPosition({10, 0, 0});
-  cup.AddComponent<PolygonCollider2D>(std::vector<glm::vec2>{
-      {-2, 0}, {2, 0}, {2, 3}, {1.5f, 3}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 3}, {-2, 3}});
+  cup.AddComponent<PolygonCollider2D>(
+      std::vector<glm::vec2>{{-2, 0}, {2, 0}, {2, 3}, {1.5f, 3}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 3}, {-2, 3}});
   EXPECT_EQ(Physics2D::OverlapPoint({10, 2}), nullptr) << "the inside of the U is empty";
   EXPECT_EQ(Physics2D::OverlapPoint({11.75f, 2})->name(), "Cup");
   RaycastHit2D floor = Physics2D::Raycast({10, 5}, {0, -1});

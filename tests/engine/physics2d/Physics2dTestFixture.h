@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/EngineTestFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -14,6 +13,8 @@
 #include "engine/physics2d/ICollisionHandler2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+
+#include "tests/engine/EngineTestFixture.h"
 
 namespace engine::testing {
 

@@ -1,10 +1,10 @@
 // Touch 0 pressed on a collider seen through the main camera, and released wherever it is.
 #include "engine/physics3d/ColliderPointer.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +12,7 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {

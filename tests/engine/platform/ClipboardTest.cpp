@@ -1,10 +1,10 @@
 // The clipboard keeps the copied text and hands it to the backend.
 #include "engine/platform/Clipboard.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 

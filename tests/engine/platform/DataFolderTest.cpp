@@ -1,15 +1,16 @@
 // Tests of data folder resolution: override, XDG data home, HOME, creation and the temp fallback.
 #include "engine/platform/DataFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "PlatformTestUtil.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
+
+#include "PlatformTestUtil.h"
 
 namespace engine {
 namespace {

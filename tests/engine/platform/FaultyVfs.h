@@ -2,10 +2,10 @@
 // give the preference store a full disk, an I/O error, a busy file or a read-only medium.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <cstring>
+
+#include <sqlite3.h>
 
 namespace engine::testing {
 
@@ -108,7 +108,8 @@ class FaultyVfs {
       Fault fault = State().load();
       if (fault == Fault::DiskFull) return Refuse(SQLITE_FULL);
       if (fault == Fault::IoError) return Refuse(SQLITE_IOERR_WRITE);
-      if (fault == Fault::SmallDisk && reinterpret_cast<File*>(f)->wal && off + n > kWalQuota) return Refuse(SQLITE_FULL);
+      if (fault == Fault::SmallDisk && reinterpret_cast<File*>(f)->wal && off + n > kWalQuota)
+        return Refuse(SQLITE_FULL);
       return Real(f)->pMethods->xWrite(Real(f), buf, n, off);
     };
     m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {

@@ -1,13 +1,14 @@
 // HEAD requests against a local server: outcomes, time-out, redirects, abort, no threads.
 #include "engine/platform/HttpClient.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/engine/platform/HttpTestServer.h"
 

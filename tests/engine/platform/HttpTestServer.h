@@ -2,13 +2,13 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,10 @@ class HttpTestServer {
   enum class Mode { Respond, Silent };
 
   explicit HttpTestServer(int status, Mode mode = Mode::Respond, double lifetimeSeconds = 15.0)
-      : status_(status), mode_(mode),
+      : status_(status),
+        mode_(mode),
         deadline_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                          std::chrono::duration<double>(lifetimeSeconds))) {
+                                                         std::chrono::duration<double>(lifetimeSeconds))) {
     listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listen_ < 0) return;
     sockaddr_in addr{};
@@ -45,9 +46,7 @@ class HttpTestServer {
 
   bool Ok() const { return port_ != 0; }
   int Port() const { return port_; }
-  std::string Url(const std::string& path = "/") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string Url(const std::string& path = "/") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   /// Requests for `from` get a 302 to `to` instead of the status.
   void Redirect(std::string from, std::string to) {
     redirectFrom_ = std::move(from);

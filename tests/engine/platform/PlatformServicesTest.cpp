@@ -1,8 +1,8 @@
 // Browser link checks, haptics dispatch, device settings, the publisher SDK stand-in, build info.
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PublisherSdk.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {
@@ -42,10 +43,18 @@ TEST(PlatformBrowserTest, OnlyWebLinksReachTheSystem) {
     bool opens;
   };
   const Case cases[] = {
-      {"https://example.com/terms", true},  {"http://example.com", true},   {"HTTPS://Example.com/a?b=c", true},
-      {"file:///etc/passwd", false},       {"javascript:alert(1)", false}, {"mailto:someone@example.com", false},
-      {"market://details?id=x", false},    {"https://", false},            {"https:///path", false},
-      {"https://exa mple.com", false},     {"", false},                    {"https://example.com/\n", false},
+      {"https://example.com/terms", true},
+      {"http://example.com", true},
+      {"HTTPS://Example.com/a?b=c", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@example.com", false},
+      {"market://details?id=x", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"https://exa mple.com", false},
+      {"", false},
+      {"https://example.com/\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);

@@ -1,13 +1,13 @@
 // Test helpers for the platform layer: a per-test temp folder and a raw SQLite connection for inspection.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace engine::testing {
 

@@ -1,13 +1,14 @@
 // Tests of the static preference facade: default store, installing, end-of-frame commits, shutdown.
 #include "engine/platform/Prefs.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 
-#include "PlatformTestUtil.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
+#include "PlatformTestUtil.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,4 @@
 // Crash safety: a writer killed with SIGKILL mid-run leaves every committed frame whole.
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
@@ -9,8 +8,11 @@
 #include <chrono>
 #include <string>
 
-#include "PlatformTestUtil.h"
+#include <gtest/gtest.h>
+
 #include "engine/platform/SqlitePreferenceStore.h"
+
+#include "PlatformTestUtil.h"
 
 namespace engine {
 namespace {
@@ -93,8 +95,8 @@ TEST(SqliteStoreCrash, KilledWriterKeepsEveryCommittedFrameWhole) {
     int status = 0;
     waitpid(child, &status, 0);
     close(fds[0]);
-    ASSERT_EQ(reports, kFramesBeforeKill) << "the writer stopped early; exit status " << status
-                                          << " (2 open failed, 3 commit failed, 4 pipe failed)";
+    ASSERT_EQ(reports, kFramesBeforeKill)
+        << "the writer stopped early; exit status " << status << " (2 open failed, 3 commit failed, 4 pipe failed)";
 
     auto store = SqlitePreferenceStore::Open(file);
     ASSERT_NE(store, nullptr) << "the file must reopen after a kill";

@@ -1,16 +1,17 @@
 // Fault injection: commits that fail (full disk, I/O error, busy file, read-only medium) and then
 // succeed again lose nothing that was staged, and the store backs off between tries.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
-#include "FaultyVfs.h"
-#include "PlatformTestUtil.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/time/Clocks.h"
 #include "engine/time/FakeClockSource.h"
+
+#include "FaultyVfs.h"
+#include "PlatformTestUtil.h"
 
 namespace engine {
 namespace {
@@ -100,7 +101,8 @@ TEST_F(SqliteStoreFaults, CommitsResumeAfterEachFaultAndNothingStagedIsLost) {
       for (int n = 0; n < 5; ++n) ASSERT_TRUE(Frame(*store, ++last));
     }
     RawDb raw(file_);
-    EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'frame'"), (std::vector<std::string>{std::to_string(last)}));
+    EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'frame'"),
+              (std::vector<std::string>{std::to_string(last)}));
     EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'kept'"), (std::vector<std::string>{"from before"}));
     EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key LIKE 'frame\\_%' ESCAPE '\\'"),
               (std::vector<std::string>{std::to_string(last)}))
@@ -126,7 +128,8 @@ TEST_F(SqliteStoreFaults, ASmallDiskKeepsTakingCommitsOnceTheLogFillsIt) {
   store = nullptr;
   FaultyVfs::Disarm();
   RawDb raw(file_);
-  EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key LIKE 'big\\_%' ESCAPE '\\'"), (std::vector<std::string>{"300"}));
+  EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key LIKE 'big\\_%' ESCAPE '\\'"),
+            (std::vector<std::string>{"300"}));
   EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'frame'"), (std::vector<std::string>{std::to_string(last)}));
 }
 

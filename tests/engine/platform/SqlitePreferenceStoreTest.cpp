@@ -1,14 +1,15 @@
 // Tests of the SQLite preference store: staging, commit atomicity, type rules, file format, bad files.
 #include "engine/platform/SqlitePreferenceStore.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
+
 #include "PlatformTestUtil.h"
 
 namespace engine {
@@ -238,8 +239,9 @@ TEST_F(SqliteStoreFile, FailedCommitWritesNothingAndKeepsChangesStaged) {
   ASSERT_TRUE(store->Commit());
   RawDb raw(file_);
   // Makes the insert of one key fail midway through the commit.
-  ASSERT_TRUE(raw.Exec("CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'm' "
-                       "BEGIN SELECT RAISE(ABORT, 'poisoned key'); END"));
+  ASSERT_TRUE(
+      raw.Exec("CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'm' "
+               "BEGIN SELECT RAISE(ABORT, 'poisoned key'); END"));
   store->DeleteKey("old");
   store->SetInt("a", 1);
   store->SetInt("m", 2);
@@ -301,11 +303,13 @@ TEST_F(SqliteStoreFile, FileHoldsExactlyThePrefsTableInWalMode) {
 TEST_F(SqliteStoreFile, HandEditedRowsThatContradictTheirTypeReadAsAbsentAndAreKeptAsCorrupt) {
   {
     RawDb raw(file_);
-    ASSERT_TRUE(raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
-                         "('int','float','string')), value NOT NULL)"));
-    ASSERT_TRUE(raw.Exec("INSERT INTO prefs VALUES('good', 'int', 4), ('text-int', 'int', 'abc'), "
-                         "('huge', 'int', 9999999999), ('real-int', 'int', 2.5), ('blob-str', 'string', x'41'), "
-                         "('int-float', 'float', 3)"));
+    ASSERT_TRUE(
+        raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                 "('int','float','string')), value NOT NULL)"));
+    ASSERT_TRUE(
+        raw.Exec("INSERT INTO prefs VALUES('good', 'int', 4), ('text-int', 'int', 'abc'), "
+                 "('huge', 'int', 9999999999), ('real-int', 'int', 2.5), ('blob-str', 'string', x'41'), "
+                 "('int-float', 'float', 3)"));
   }
   const std::map<std::string, std::string> raws = {
       {"text-int", "abc"}, {"huge", "9999999999"}, {"real-int", "2.5"}, {"blob-str", "A"}};

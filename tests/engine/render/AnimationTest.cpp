@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine::testing {

@@ -1,10 +1,12 @@
 // Animator: controller assets, triggers, bools and numbers, exit times, Any transitions, Play,
 // recorded calls and property curves.
+#include "engine/render/Animator.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/render/Animator.h"
+
 #include "tests/engine/render/RenderTestFixture.h"
 
 namespace engine::testing {

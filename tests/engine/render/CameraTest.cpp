@@ -1,9 +1,9 @@
 // Camera: screen/viewport/world conversions, rays, aspect, matrices and the main camera.
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/Math.h"
+
 #include "tests/engine/render/RenderTestFixture.h"
 
 namespace engine::testing {
@@ -88,7 +88,8 @@ TEST_F(RenderCameraTest, RayThroughScreenCentreRunsAlongForward) {
     const glm::vec3 forward = cam.transform().forward();
     const Ray centre = cam.ScreenPointToRay({360, 640});
     ExpectNear(centre.direction, forward, 1e-5f, "direction");
-    ExpectNear(centre.origin, cam.transform().position() + forward * cam.nearClipPlane(), 1e-4f, "origin on the near plane");
+    ExpectNear(centre.origin, cam.transform().position() + forward * cam.nearClipPlane(), 1e-4f,
+               "origin on the near plane");
     // A ray through any pixel passes through that pixel's world point at every distance.
     const Ray corner = cam.ScreenPointToRay({100, 1200});
     const glm::vec3 far = cam.ScreenToWorldPoint({100, 1200, 40});

@@ -1,7 +1,8 @@
 // Glyph icons: definitions, the headless form, late rasterisers, the letter fallback, the fitting.
+#include "engine/render/GlyphIcons.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/GlyphIcons.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SpriteGenerator.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
+
 #include "tests/engine/render/RenderCommandTestUtil.h"
 #include "tests/engine/render/RenderTestFixture.h"
 
@@ -31,8 +32,8 @@ TEST_F(RenderLineTest, VertexCountsForOpenClosedAndTooShortLines) {
     bool loop;
     std::size_t vertices, indices;
   };
-  const Case cases[] = {{0, false, 0, 0}, {1, false, 0, 0}, {2, false, 4, 6}, {4, false, 8, 18},
-                        {4, true, 10, 24}, {2, true, 4, 6}};  // a loop needs three points
+  const Case cases[] = {{0, false, 0, 0},  {1, false, 0, 0},  {2, false, 4, 6},
+                        {4, false, 8, 18}, {4, true, 10, 24}, {2, true, 4, 6}};  // a loop needs three points
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.points << " points, loop " << c.loop);
     std::vector<glm::vec3> points;
@@ -53,7 +54,9 @@ TEST_F(RenderLineTest, WidthAndColourRunFromStartToEnd) {
   line.SetEndColor(Color::Blue());
   TriangleCommand ribbon = Ribbon();
   ASSERT_EQ(ribbon.vertices.size(), 6u);
-  auto widthAt = [&](int point) { return glm::distance(ribbon.vertices[point * 2].position, ribbon.vertices[point * 2 + 1].position); };
+  auto widthAt = [&](int point) {
+    return glm::distance(ribbon.vertices[point * 2].position, ribbon.vertices[point * 2 + 1].position);
+  };
   EXPECT_NEAR(widthAt(0), 2.0f, 1e-5f);
   EXPECT_NEAR(widthAt(1), 2.0f - 1.5f * 0.25f, 1e-5f) << "the middle point is a quarter of the length along";
   EXPECT_NEAR(widthAt(2), 0.5f, 1e-5f);

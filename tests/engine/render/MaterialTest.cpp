@@ -5,6 +5,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "tests/engine/render/RenderCommandTestUtil.h"
 #include "tests/engine/render/RenderTestFixture.h"
 

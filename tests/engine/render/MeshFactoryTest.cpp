@@ -1,10 +1,12 @@
 // Primitive meshes: bounds, normals, uvs, winding as a camera sees it, sharing by name.
-#include <gtest/gtest.h>
+#include "engine/render/MeshFactory.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
-#include "engine/render/MeshFactory.h"
+
 #include "tests/engine/render/RenderTestFixture.h"
 
 namespace engine::testing {

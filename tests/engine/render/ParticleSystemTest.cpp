@@ -1,7 +1,8 @@
 // Particle systems: emission by rate and bursts, lifetime, looping, control calls, seeds, drawing.
+#include "engine/render/ParticleSystem.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/ParticleSystem.h"
 #include "tests/engine/render/RenderCommandTestUtil.h"
 #include "tests/engine/render/RenderTestFixture.h"
 

@@ -12,6 +12,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteGenerator.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine::testing {

@@ -1,9 +1,10 @@
 // Generated sprites: cache by name, sizes and borders, coverage, letter icons, font fallbacks.
+#include "engine/render/SpriteGenerator.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/SpriteGenerator.h"
 
 namespace engine {
 namespace {
@@ -40,10 +41,11 @@ TEST_F(RenderSpriteGeneratorTest, NamesGiveSizedSpritesOnceEach) {
     int width, height;
     float border;
   };
-  const Case cases[] = {{"Panel/Rounded", 64, 64, 20}, {"Panel/Rounded/8", 32, 32, 12}, {"Panel/Outline", 64, 64, 20},
-                        {"Shape/Square", 16, 16, 0},   {"Shape/Circle", 64, 64, 0},     {"Shape/Circle/30", 30, 30, 0},
-                        {"Shape/Ring", 64, 64, 0},     {"Bar", 128, 32, 16},            {"Bar/200x40", 200, 40, 20},
-                        {"Icon/Circle/A", 128, 128, 0}};
+  const Case cases[] = {{"Panel/Rounded", 64, 64, 20}, {"Panel/Rounded/8", 32, 32, 12},
+                        {"Panel/Outline", 64, 64, 20}, {"Shape/Square", 16, 16, 0},
+                        {"Shape/Circle", 64, 64, 0},   {"Shape/Circle/30", 30, 30, 0},
+                        {"Shape/Ring", 64, 64, 0},     {"Bar", 128, 32, 16},
+                        {"Bar/200x40", 200, 40, 20},   {"Icon/Circle/A", 128, 128, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto sprite = SpriteGenerator::Get(c.name);

@@ -1,14 +1,15 @@
 // Sprites in the built pass: layer/order/distance sorting, sorting groups, masks, geometry.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "tests/engine/render/RenderCommandTestUtil.h"
 #include "tests/engine/render/RenderTestFixture.h"
 
@@ -96,7 +97,8 @@ TEST_F(RenderSpriteTest, SortingGroupSortsItsChildrenAsOneUnit) {
   group.SetSortingLayerName("UI");
   EXPECT_EQ(DrawOrder(), (std::vector<int>{4, 5, 2, 6, 1, 3}));
   group.SetEnabled(false);
-  EXPECT_EQ(DrawOrder(), (std::vector<int>{2, 4, 5, 6, 1, 3})) << "a disabled group no longer groups; the inner one still does";
+  EXPECT_EQ(DrawOrder(), (std::vector<int>{2, 4, 5, 6, 1, 3}))
+      << "a disabled group no longer groups; the inner one still does";
 }
 
 TEST_F(RenderSpriteTest, MasksWriteTheStencilAndMaskedSpritesTestIt) {

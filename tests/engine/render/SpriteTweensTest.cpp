@@ -1,9 +1,11 @@
 // Sprite colour and fade tweens: exact landing, free channels, target lookup and death.
+#include "engine/tween/SpriteTweens.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/SpriteTweens.h"
 #include "engine/tween/Tweens.h"
+
 #include "tests/engine/render/RenderTestFixture.h"
 
 namespace engine::testing {

@@ -6,6 +6,7 @@
 #include "engine/core/Owner.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine {
@@ -242,12 +243,10 @@ TEST_F(RoutineTest, BoundCallbackIsSkippedAfterItsOwnerIsDestroyed) {
   auto& runnerHost = GameObject::Create("CoroutineRunner").AddComponent<Host>();
   auto listener = std::make_unique<PlainListener>();
   PlainListener* raw = listener.get();
-  RoutineScheduler::Instance().Start(WaitThenCall(0.1, [raw] { raw->OnTimer(); }), &runnerHost,
-                                     OwnerRef::Of(raw));
+  RoutineScheduler::Instance().Start(WaitThenCall(0.1, [raw] { raw->OnTimer(); }), &runnerHost, OwnerRef::Of(raw));
   auto survivor = std::make_unique<PlainListener>();
   PlainListener* kept = survivor.get();
-  RoutineScheduler::Instance().Start(WaitThenCall(0.1, [kept] { kept->OnTimer(); }), &runnerHost,
-                                     OwnerRef::Of(kept));
+  RoutineScheduler::Instance().Start(WaitThenCall(0.1, [kept] { kept->OnTimer(); }), &runnerHost, OwnerRef::Of(kept));
   listener.reset();  // the owner goes away before the wait ends
   Frames(20);
   EXPECT_EQ(kept->calls, 1);

@@ -1,9 +1,11 @@
 // The engine's one start and stop: what a run arms, what a restart re-arms, what it owns.
-#include <gtest/gtest.h>
+#include "engine/runtime/Runtime.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +15,6 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/render/RenderPipeline.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {

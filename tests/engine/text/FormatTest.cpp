@@ -77,8 +77,8 @@ TEST(TextFormat, AlignmentAndEscapes) {
 }
 
 TEST(TextFormat, BadFormatLogsOnceAndReturnsFormatUnchanged) {
-  const char* formats[] = {"{1}",     "{0",       "{0:N2",  "x } y", "{}",        "{a}",
-                           "{0,}",    "{0,-}",    "{ 0}",   "{0{1}}", "{99999999}", "tail {"};
+  const char* formats[] = {"{1}",  "{0",    "{0:N2", "x } y",  "{}",         "{a}",
+                           "{0,}", "{0,-}", "{ 0}",  "{0{1}}", "{99999999}", "tail {"};
   for (const char* format : formats) {
     SCOPED_TRACE(format);
     LogCapture capture;

@@ -1,13 +1,13 @@
 // Invariant number text: shortest round-trip floats, standard and custom formats, exact-value rounding.
 #include "engine/text/NumberFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 
@@ -23,13 +23,22 @@ TEST(TextNumberFormat, ShortestFloatText) {
     const char* text;
   };
   const Case cases[] = {
-      {0.1f, "0.1"},         {100.0f, "100"},          {1.5f, "1.5"},
-      {3.4028235e38f, "3.4028235E+38"},                {1e7f, "1E+07"},
-      {1234567.0f, "1234567"},                         {16777216.0f, "16777216"},
-      {12345678.0f, "12345678"},                       {0.0001f, "0.0001"},
-      {1e-5f, "1E-05"},      {-0.0f, "-0"},            {0.0f, "0"},
-      {1.0f / 3.0f, "0.33333334"},                     {-2.5e-7f, "-2.5E-07"},
-      {1.17549435e-38f, "1.1754944E-38"},              {1e-45f, "1E-45"},
+      {0.1f, "0.1"},
+      {100.0f, "100"},
+      {1.5f, "1.5"},
+      {3.4028235e38f, "3.4028235E+38"},
+      {1e7f, "1E+07"},
+      {1234567.0f, "1234567"},
+      {16777216.0f, "16777216"},
+      {12345678.0f, "12345678"},
+      {0.0001f, "0.0001"},
+      {1e-5f, "1E-05"},
+      {-0.0f, "-0"},
+      {0.0f, "0"},
+      {1.0f / 3.0f, "0.33333334"},
+      {-2.5e-7f, "-2.5E-07"},
+      {1.17549435e-38f, "1.1754944E-38"},
+      {1e-45f, "1E-45"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -147,25 +156,29 @@ TEST(TextNumberFormat, StandardFormatsOnDoubles) {
       {0.1234, "P1", "12.3 %"},
       {12.5, "P0", "1,250 %"},
       {-0.5, "P0", "-50 %"},
-      {1234.5, "C", "\xC2\xA4" "1,234.50"},
-      {-1234.5, "C0", "(\xC2\xA4" "1,235)"},
+      {1234.5, "C",
+       "\xC2\xA4"
+       "1,234.50"},
+      {-1234.5, "C0",
+       "(\xC2\xA4"
+       "1,235)"},
   });
 }
 
 TEST(TextNumberFormat, RoundingUsesExactBinaryValueHalfAwayFromZero) {
   ExpectAll({
-      {0.125, "F2", "0.13"},    // exactly representable tie: away from zero
-      {-0.125, "F2", "-0.13"},  //
-      {2.5, "N0", "3"},         //
-      {-2.5, "N0", "-3"},       //
-      {3.5, "F0", "4"},         //
-      {2.675, "F2", "2.67"},    // really 2.67499999999999982236...
-      {1.005, "F2", "1.00"},    // really 1.00499999999999989341...
-      {1.015, "F2", "1.01"},    // really 1.01499999999999990230...
-      {0.375, "F2", "0.38"},    //
-      {9.995, "N2", "9.99"},    // really 9.99499999999999921840...
-      {9.9951, "N2", "10.00"},  // carry into a new integer digit
-      {0.5, "F0", "1"},         //
+      {0.125, "F2", "0.13"},     // exactly representable tie: away from zero
+      {-0.125, "F2", "-0.13"},   //
+      {2.5, "N0", "3"},          //
+      {-2.5, "N0", "-3"},        //
+      {3.5, "F0", "4"},          //
+      {2.675, "F2", "2.67"},     // really 2.67499999999999982236...
+      {1.005, "F2", "1.00"},     // really 1.00499999999999989341...
+      {1.015, "F2", "1.01"},     // really 1.01499999999999990230...
+      {0.375, "F2", "0.38"},     //
+      {9.995, "N2", "9.99"},     // really 9.99499999999999921840...
+      {9.9951, "N2", "10.00"},   // carry into a new integer digit
+      {0.5, "F0", "1"},          //
       {1.45, "E1", "1.4E+000"},  // really 1.4499999999999999556
       {1.25, "E1", "1.3E+000"},
   });
@@ -293,11 +306,8 @@ TEST(TextNumberFormat, BadStandardFormatsLogAndUseDefaultText) {
   };
   LogCapture capture;
   const Case cases[] = {
-      {FormatNumber(1.5, "D2"), "1.5"},
-      {FormatNumber(1.5, "X"), "1.5"},
-      {FormatNumber(1.5, "Z"), "1.5"},
-      {FormatNumber(1.5, "F1000"), "1.5"},
-      {FormatNumber(42, "Q3"), "42"},
+      {FormatNumber(1.5, "D2"), "1.5"},    {FormatNumber(1.5, "X"), "1.5"}, {FormatNumber(1.5, "Z"), "1.5"},
+      {FormatNumber(1.5, "F1000"), "1.5"}, {FormatNumber(42, "Q3"), "42"},
   };
   EXPECT_EQ(capture.Count("FormatNumber:"), static_cast<int>(std::size(cases)));
   for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);

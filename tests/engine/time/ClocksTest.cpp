@@ -1,9 +1,9 @@
 // Clock injection: the fake clock drives Now/UtcNow/BootElapsed; the system clock is sane.
 #include "engine/time/Clocks.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/time/FakeClockSource.h"

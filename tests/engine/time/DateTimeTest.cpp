@@ -191,7 +191,8 @@ TEST(TimeDateTime, OffsetFromAnotherZoneBecomesLocalTime) {
   DateTime parsed;
   ASSERT_TRUE(DateTime::TryParse("2026-12-30T06:27:25.5+03:00", parsed));
   EXPECT_EQ(parsed.Kind(), DateTimeKind::Local);
-  EXPECT_EQ(parsed, DateTime(2026, 12, 29, 22, 27, 25, 500)) << "06:27+03:00 is 03:27 UTC, 22:27 the day before at -05:00";
+  EXPECT_EQ(parsed, DateTime(2026, 12, 29, 22, 27, 25, 500))
+      << "06:27+03:00 is 03:27 UTC, 22:27 the day before at -05:00";
 }
 
 TEST(TimeDateTime, StandardFormats) {
@@ -376,8 +377,9 @@ TEST(TimeDateTime, FormatThenParseExactIsIdentity) {
                         {"dddd d MMMM yyyy hh:mm:ss.fff tt", TimeSpan::kTicksPerMillisecond},
                         {"yyyyMMddHHmmssfffffff", 1},
                         {"yyyy-MM-dd HH:mm", TimeSpan::kTicksPerMinute}};
-  const DateTime values[] = {Sample(DateTimeKind::Unspecified), DateTime(1, 1, 1), DateTime(2024, 2, 29, 23, 59, 59, 999),
-                             DateTime(2026, 6, 1, 12, 0, 0), DateTime::MaxValue()};
+  const DateTime values[] = {Sample(DateTimeKind::Unspecified), DateTime(1, 1, 1),
+                             DateTime(2024, 2, 29, 23, 59, 59, 999), DateTime(2026, 6, 1, 12, 0, 0),
+                             DateTime::MaxValue()};
   for (const Case& c : cases) {
     for (DateTime value : values) {
       std::string text = value.ToString(c.format);

@@ -1,9 +1,9 @@
 // TimeSpan components, rounding, text formats and saturation.
 #include "engine/time/TimeSpan.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 
@@ -68,20 +68,13 @@ TEST(TimeTimeSpan, CustomAndGeneralFormats) {
     const char* text;
   };
   const Case cases[] = {
-      {span, "hh\\:mm\\:ss", "03:04:05"},
-      {span, "h\\:m\\:s", "3:4:5"},
-      {span, "d\\.hh\\:mm", "2.03:04"},
-      {span, "dddd", "0002"},
-      {span, "mm\\:ss\\.fff", "04:05.060"},
-      {span, "ss\\.FFF", "05.06"},
-      {TimeSpan(0, 0, 5), "ss\\.FFF", "05."},
-      {span, "%h", "3"},
-      {span, "'took 'm' min'", "took 4 min"},
-      {-span, "hh\\:mm", "03:04"},
-      {-span, "\\-hh\\:mm", "-03:04"},
-      {span, "g", "2:3:04:05.06"},
-      {TimeSpan(0, 1, 2, 3), "g", "1:02:03"},
-      {span, "G", "2:03:04:05.0600000"},
+      {span, "hh\\:mm\\:ss", "03:04:05"},     {span, "h\\:m\\:s", "3:4:5"},
+      {span, "d\\.hh\\:mm", "2.03:04"},       {span, "dddd", "0002"},
+      {span, "mm\\:ss\\.fff", "04:05.060"},   {span, "ss\\.FFF", "05.06"},
+      {TimeSpan(0, 0, 5), "ss\\.FFF", "05."}, {span, "%h", "3"},
+      {span, "'took 'm' min'", "took 4 min"}, {-span, "hh\\:mm", "03:04"},
+      {-span, "\\-hh\\:mm", "-03:04"},        {span, "g", "2:3:04:05.06"},
+      {TimeSpan(0, 1, 2, 3), "g", "1:02:03"}, {span, "G", "2:03:04:05.0600000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);

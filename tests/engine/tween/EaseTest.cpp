@@ -1,10 +1,10 @@
 // Ease table: exact ends for every ease and hand-computed midpoints.
+#include "engine/tween/Ease.h"
+
 #include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "engine/tween/Ease.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ TEST(TweenEase, BackOvershootsAndTheOvershootParameterScalesIt) {
 
 TEST(TweenEase, InOutShapesAreSymmetric) {
   const Ease inOut[] = {Ease::InOutSine, Ease::InOutQuad, Ease::InOutCubic, Ease::InOutQuart, Ease::InOutQuint,
-                        Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack, Ease::InOutBounce};
+                        Ease::InOutExpo, Ease::InOutCirc, Ease::InOutBack,  Ease::InOutBounce};
   for (Ease e : inOut) {
     SCOPED_TRACE(std::string(EaseName(e)));
     EXPECT_NEAR(EaseValue(e, 0.5f), 0.5f, 1e-5f);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+
 #include "tests/engine/tween/TweenTestFixture.h"
 
 namespace engine {
@@ -76,9 +77,8 @@ TEST_F(TweenLifetime, KillByIdAndKillAll) {
 TEST_F(TweenLifetime, KillingASequenceChildByTargetDropsItFromPlayback) {
   Transform& a = MakeTransform("A");
   Transform& b = MakeTransform("B");
-  auto seq = Tweens::Sequence()
-                 .Append(Tweens::MoveX(a, 1.0f, 1.0f))
-                 .Join(Tweens::MoveX(b, 1.0f, 1.0f).SetEase(Ease::Linear));
+  auto seq =
+      Tweens::Sequence().Append(Tweens::MoveX(a, 1.0f, 1.0f)).Join(Tweens::MoveX(b, 1.0f, 1.0f).SetEase(Ease::Linear));
   Seconds(0.5);
   EXPECT_EQ(Tweens::Kill(&a), 1);
   const float ax = a.position().x;
@@ -94,9 +94,7 @@ class Mover : public Component {
   int* completes = nullptr;
   void StartMoving() {
     // The callbacks touch this component: they must never run once it is destroyed.
-    Tweens::Move(transform(), {5, 0, 0}, 1.0f)
-        .OnUpdate([this] { ++updates; })
-        .OnComplete([this] { ++*completes; });
+    Tweens::Move(transform(), {5, 0, 0}, 1.0f).OnUpdate([this] { ++updates; }).OnComplete([this] { ++*completes; });
     Tweens::To<float>([] { return 0.0f; }, [this](float) { ++updates; }, 1.0f, 1.0f).SetTarget(this);
   }
 };
@@ -174,10 +172,12 @@ TEST_F(TweenLifetime, CallbacksMayKillCreateAndCompleteTweensDuringThePass) {
   tb = to(b, 1.0f, 1.0f).OnUpdate([&] { ++bUpdates; });
   tc = to(c, 1.0f, 1.0f).OnComplete([&] { ++cCompletes; });
   // A tween that completes itself from its own update runs no further callbacks of that step.
-  self = to(d, 5.0f, 10.0f).OnUpdate([&] {
-    ++selfUpdates;
-    self.Complete();
-  }).OnComplete([&] { ++selfCompletes; });
+  self = to(d, 5.0f, 10.0f)
+             .OnUpdate([&] {
+               ++selfUpdates;
+               self.Complete();
+             })
+             .OnComplete([&] { ++selfCompletes; });
   Seconds(0.25);
   EXPECT_EQ(bUpdates, 0) << "a tween killed earlier in the pass is skipped";
   EXPECT_EQ(c, 1.0f);

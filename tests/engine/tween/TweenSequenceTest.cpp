@@ -31,9 +31,9 @@ TEST_F(TweenSequence, LoopingSequenceRewindsEachLoopAndRunsItsCallbackEveryLoop)
     int callbacks;
   };
   const Sample samples[] = {
-      {0.5, 5.0f, 0},  {1.0, 10.0f, 0}, {1.25, 10.0f, 0},  // holding through the interval
+      {0.5, 5.0f, 0}, {1.0, 10.0f, 0},  {1.25, 10.0f, 0},  // holding through the interval
       {1.5, 0.0f, 1},                                      // loop 2 starts from the rewound start
-      {2.0, 5.0f, 1},  {2.75, 10.0f, 1},
+      {2.0, 5.0f, 1}, {2.75, 10.0f, 1},
   };
   double now = 0;
   for (const Sample& s : samples) {
@@ -58,11 +58,11 @@ TEST_F(TweenSequence, JoinInsertAndPrependPlaceChildrenOnTheTimeline) {
     return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, d).SetEase(Ease::Linear);
   };
   auto seq = Tweens::Sequence()
-                 .Append(to(a, 1.0f, 1.0f))   // 0..1
-                 .Join(to(b, 2.0f, 0.5f))     // 0..0.5
+                 .Append(to(a, 1.0f, 1.0f))        // 0..1
+                 .Join(to(b, 2.0f, 0.5f))          // 0..0.5
                  .Insert(2.0f, to(c, 4.0f, 1.0f))  // 2..3
                  .InsertCallback(0.25f, [&] { log.push_back("quarter"); })
-                 .PrependInterval(1.0f);          // everything moves one second later
+                 .PrependInterval(1.0f);  // everything moves one second later
   EXPECT_EQ(seq.Duration(), 4.0f);
   Seconds(1.0);
   EXPECT_EQ(a, 0.0f);

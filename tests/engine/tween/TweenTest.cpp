@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/AnimationCurve.h"
+
 #include "tests/engine/tween/TweenTestFixture.h"
 
 namespace engine {
@@ -157,7 +158,8 @@ TEST_F(TweenBasics, UnscaledTweenPlaysWhileTheTimeScaleIsZero) {
   bool called = false;
   Tweens::To<float>([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 0.5f);
   Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 0.5f).SetUpdate(true);
-  Tweens::DelayedCall(0.5f, [&] { called = true; }, true);
+  Tweens::DelayedCall(
+      0.5f, [&] { called = true; }, true);
   Seconds(1.0);
   EXPECT_EQ(scaled, 0.0f) << "scaled time stood still";
   EXPECT_EQ(unscaled, 1.0f);

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine::testing {

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+
 #include "tests/engine/tween/TweenTestFixture.h"
 
 namespace engine {
@@ -71,9 +72,18 @@ struct OffsetCase {
 TEST_F(TweenTransform, PunchesAndShakesMoveAwayAndEndExactlyOnTheStart) {
   Tweens::SetRandomSeed(7);
   const OffsetCase cases[] = {
-      {"punch position", [](Transform& t) { return Tweens::PunchPosition(t, {1, 2, 0}, 1.0f); }},
-      {"punch scale", [](Transform& t) { return Tweens::PunchScale(t, {0.5f, 0.5f, 0.5f}, 1.0f, 5, 0.3f); }},
-      {"punch rotation", [](Transform& t) { return Tweens::PunchRotation(t, {0, 0, 30}, 1.0f); }},
+      {"punch position",
+       [](Transform& t) {
+         return Tweens::PunchPosition(t, {1, 2, 0}, 1.0f);
+       }},
+      {"punch scale",
+       [](Transform& t) {
+         return Tweens::PunchScale(t, {0.5f, 0.5f, 0.5f}, 1.0f, 5, 0.3f);
+       }},
+      {"punch rotation",
+       [](Transform& t) {
+         return Tweens::PunchRotation(t, {0, 0, 30}, 1.0f);
+       }},
       {"shake position", [](Transform& t) { return Tweens::ShakePosition(t, 1.0f, 0.5f); }},
       {"shake rotation", [](Transform& t) { return Tweens::ShakeRotation(t, 1.0f, glm::vec3(0, 0, 45)); }},
       {"shake scale", [](Transform& t) { return Tweens::ShakeScale(t, 1.0f, 0.2f, 10, 90, false); }},

@@ -8,6 +8,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {
@@ -31,7 +32,12 @@ TEST_F(UiCanvas, ScalerSizesTheRootCanvasForTheScreen) {
       {"reference 1080x1920", 1080, 1920, 0, 1, {1080, 1920}},
       {"wider screen matched on width", 1080, 1600, 0, 1, {1080, 1600}},
       {"wider screen matched on height", 1080, 1600, 1, 1600.0f / 1920.0f, {1296, 1920}},
-      {"half match is the geometric mean", 540, 1920, 0.5f, std::sqrt(0.5f), {540 / std::sqrt(0.5f), 1920 / std::sqrt(0.5f)}},
+      {"half match is the geometric mean",
+       540,
+       1920,
+       0.5f,
+       std::sqrt(0.5f),
+       {540 / std::sqrt(0.5f), 1920 / std::sqrt(0.5f)}},
   };
   GameObject& canvas = MakeCanvas("Canvas");
   auto& rt = static_cast<RectTransform&>(canvas.transform());
@@ -130,7 +136,8 @@ TEST_F(UiCanvas, TextsBecomeTextCommandsOnePerLineAndColour) {
   EXPECT_EQ(cmd.runs[0].utf8, "Gold ");
   EXPECT_EQ(cmd.runs[1].utf8, "100");
   EXPECT_EQ(cmd.runs[2].utf8, "ok");
-  EXPECT_FLOAT_EQ(cmd.runs[1].origin.x, m.MeasureWidth("Gold ", 50)) << "a run starts where the line's text before it ends";
+  EXPECT_FLOAT_EQ(cmd.runs[1].origin.x, m.MeasureWidth("Gold ", 50))
+      << "a run starts where the line's text before it ends";
   EXPECT_FLOAT_EQ(cmd.runs[2].origin.y, m.LineHeight(50));
   EXPECT_EQ(cmd.runs[1].color, Color::FromBytes(255, 215, 0).WithAlpha(0.5f)) << "the text's alpha fades tagged words";
   EXPECT_EQ(cmd.runs[0].color, Color(0, 0, 0, 0.5f));

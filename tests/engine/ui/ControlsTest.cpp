@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {

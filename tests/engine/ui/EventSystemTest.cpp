@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ScrollRect.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 // Image geometry: simple, preserve-aspect, nine-slice and fills (bars and radial wipes).
+#include "engine/ui/ImageGeometry.h"
+
 #include <algorithm>
 
 #include <gtest/gtest.h>
-
-#include "engine/ui/ImageGeometry.h"
 
 namespace engine {
 namespace {
@@ -53,8 +53,8 @@ class UiImageFill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(UiImageFill, CountsExtentsAndArea) {
   const FillCase& c = GetParam();
-  const UiMesh m = ImageGeometry::Filled(Rect(0, 0, 200, 100), kFullUv, Color::White(), c.method, c.origin, c.amount,
-                                         c.clockwise);
+  const UiMesh m =
+      ImageGeometry::Filled(Rect(0, 0, 200, 100), kFullUv, Color::White(), c.method, c.origin, c.amount, c.clockwise);
   EXPECT_EQ(m.vertices.size(), c.vertices);
   if (c.vertices == 0) return;
   const Extents e = Of(m);
@@ -74,10 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"HorizontalHalfFromRight", FillMethod::Horizontal, 1, 0.5f, true, 4, {100, 0}, {200, 100}, 10000},
         FillCase{"VerticalQuarterFromTop", FillMethod::Vertical, 1, 0.25f, true, 4, {0, 75}, {200, 100}, 5000},
         FillCase{"EmptyDrawsNothing", FillMethod::Horizontal, 0, 0, true, 0, {}, {}, 0},
-        FillCase{"Radial360QuarterFromBottomClockwise", FillMethod::Radial360, 0, 0.25f, true, 4, {0, 0}, {100, 50},
+        FillCase{
+            "Radial360QuarterFromBottomClockwise", FillMethod::Radial360, 0, 0.25f, true, 4, {0, 0}, {100, 50}, 5000},
+        FillCase{"Radial360QuarterFromBottomCounterClockwise",
+                 FillMethod::Radial360,
+                 0,
+                 0.25f,
+                 false,
+                 4,
+                 {100, 0},
+                 {200, 50},
                  5000},
-        FillCase{"Radial360QuarterFromBottomCounterClockwise", FillMethod::Radial360, 0, 0.25f, false, 4, {100, 0},
-                 {200, 50}, 5000},
         FillCase{"Radial360HalfFromTop", FillMethod::Radial360, 2, 0.5f, true, 5, {100, 0}, {200, 100}, 10000},
         FillCase{"Radial360Full", FillMethod::Radial360, 0, 1, true, 7, {0, 0}, {200, 100}, 20000},
         FillCase{"Radial180HalfOnBottomEdge", FillMethod::Radial180, 0, 0.5f, true, 4, {0, 0}, {100, 100}, 10000},

@@ -1,10 +1,12 @@
 // The layout check: clipped texts, buttons past the screen edge, buttons under other elements.
+#include "engine/ui/LayoutCheck.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {

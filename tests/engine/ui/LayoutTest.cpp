@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {
@@ -107,13 +108,15 @@ TEST_F(UiLayout, GridFillsRowsFromTheStartCorner) {
 TEST_F(UiLayout, FitterAndDirtyLayoutsAreRebuiltBeforeDrawing) {
   const float line = FontMetrics::Current().LineHeight(10);
   GameObject& canvas = MakeCanvas("Canvas");
-  auto& content = static_cast<RectTransform&>(GameObject::Create<RectTransform>("Content", &canvas.transform()).transform());
+  auto& content =
+      static_cast<RectTransform&>(GameObject::Create<RectTransform>("Content", &canvas.transform()).transform());
   content.SetSizeDelta({500, 10});
   auto& group = content.gameObject().AddComponent<ui::VerticalLayoutGroup>();
   group.SetChildControlHeight(true);
   group.SetChildControlWidth(true);
   group.SetChildForceExpandHeight(false);
-  content.gameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(ui::ContentSizeFitter::FitMode::PreferredSize);
+  content.gameObject().AddComponent<ui::ContentSizeFitter>().SetVerticalFit(
+      ui::ContentSizeFitter::FitMode::PreferredSize);
   auto& label = static_cast<RectTransform&>(GameObject::Create<RectTransform>("Label", &content).transform());
   auto& text = label.gameObject().AddComponent<ui::Text>();
   text.SetFontSize(10);

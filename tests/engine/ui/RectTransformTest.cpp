@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {
@@ -29,22 +30,57 @@ class UiRectTransform : public testing::UiTest {
 struct PlacementCase {
   const char* name;
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-  Rect rect;                 // local rectangle
+  Rect rect;                       // local rectangle
   glm::vec3 bottomLeft, topRight;  // world corners (parent centred at the origin)
 };
 
 TEST_F(UiRectTransform, AnchorsPivotAndWorldCorners) {
   const PlacementCase cases[] = {
-      {"centred default", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100},
-       {-50, -50, 100, 100}, {-50, -50, 0}, {50, 50, 0}},
-      {"bottom-left corner, pivot at its own corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50},
-       {0, 0, 100, 50}, {-490, -230, 0}, {-390, -180, 0}},
-      {"top-right anchor, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100},
-       {-200, -100, 200, 100}, {290, 140, 0}, {490, 240, 0}},
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -50},
-       {-450, -225, 900, 450}, {-450, -225, 0}, {450, 225, 0}},
-      {"stretched horizontally, pivot at the bottom", {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0, 30}, {0, 80},
-       {-500, 0, 1000, 80}, {-500, 30, 0}, {500, 110, 0}},
+      {"centred default",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 100},
+       {-50, -50, 100, 100},
+       {-50, -50, 0},
+       {50, 50, 0}},
+      {"bottom-left corner, pivot at its own corner",
+       {0, 0},
+       {0, 0},
+       {0, 0},
+       {10, 20},
+       {100, 50},
+       {0, 0, 100, 50},
+       {-490, -230, 0},
+       {-390, -180, 0}},
+      {"top-right anchor, pivot top-right",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {-10, -10},
+       {200, 100},
+       {-200, -100, 200, 100},
+       {290, 140, 0},
+       {490, 240, 0}},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-100, -50},
+       {-450, -225, 900, 450},
+       {-450, -225, 0},
+       {450, 225, 0}},
+      {"stretched horizontally, pivot at the bottom",
+       {0, 0.5f},
+       {1, 0.5f},
+       {0.5f, 0},
+       {0, 30},
+       {0, 80},
+       {-500, 0, 1000, 80},
+       {-500, 30, 0},
+       {500, 110, 0}},
   };
   RectTransform& parent = MakeParent();
   for (const PlacementCase& c : cases) {

@@ -1,10 +1,12 @@
 // Scroll rects: drag through the event system, clamping, elastic return, inertia, wheel, normalised position.
+#include "engine/ui/ScrollRect.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {

@@ -1,12 +1,14 @@
 // Text layout with the approximate DejaVu metrics, colour tags, and the Text component's sizes.
+#include "engine/ui/Text.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/text/ColorTags.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {
@@ -45,7 +47,8 @@ TEST(UiTextLayout, WrapsAtSpacesAndInsideWordsLongerThanTheLine) {
             (std::vector<std::string>{"abcde", "fghij"}));
   EXPECT_EQ(Lines(TextGenerator::Generate("one\n\ntwo", Box(300, 100), kMetrics)),
             (std::vector<std::string>{"one", "two"}));
-  EXPECT_EQ(TextGenerator::Generate("one\n\ntwo", Box(300, 100), kMetrics).lineCount, 3) << "an empty line still counts";
+  EXPECT_EQ(TextGenerator::Generate("one\n\ntwo", Box(300, 100), kMetrics).lineCount, 3)
+      << "an empty line still counts";
   auto overflow = Box(30, 100);
   overflow.horizontalOverflow = ui::HorizontalWrapMode::Overflow;
   const TextLayout l = TextGenerator::Generate("aaa bbb ccc", overflow, kMetrics);
@@ -60,7 +63,7 @@ TEST(UiTextLayout, AlignmentPlacesLinesInTheRectangle) {
   };
   const float middleY = (100 - 11.7f) / 2;
   const Case cases[] = {
-      {TextAnchor::UpperLeft, {0, 0}},          {TextAnchor::UpperCenter, {44, 0}},
+      {TextAnchor::UpperLeft, {0, 0}},           {TextAnchor::UpperCenter, {44, 0}},
       {TextAnchor::MiddleCenter, {44, middleY}}, {TextAnchor::MiddleRight, {88, middleY}},
       {TextAnchor::LowerLeft, {0, 100 - 11.7f}}, {TextAnchor::LowerRight, {88, 100 - 11.7f}},
   };

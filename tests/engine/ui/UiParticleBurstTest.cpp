@@ -1,9 +1,9 @@
 // The interface's particle burst: flies out from its rect's centre, fades, ends, takes no taps.
-#include <gtest/gtest.h>
+#include "engine/ui/UiParticleBurst.h"
 
 #include <glm/geometric.hpp>
+#include <gtest/gtest.h>
 
-#include "engine/ui/UiParticleBurst.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace engine::testing {

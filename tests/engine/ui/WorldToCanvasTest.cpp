@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace engine {

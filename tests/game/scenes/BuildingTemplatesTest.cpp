@@ -1,6 +1,6 @@
 // The town's building templates: kinds, components, looks, upgrade handlers bound to the shipped
 // tracks, the plot they fit, and the upgrade levels they show once placed in a slot.
-#include <gtest/gtest.h>
+#include "game/scenes/BuildingTemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -22,15 +23,15 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
-#include "game/scenes/BuildingTemplates.h"
+#include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BankCommunityBuilding.h"
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeHandlerComponent.h"
-#include "game/town/agents/CityAgentGeneratorComponent.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/buildings/HouseBuilding.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
@@ -41,6 +42,7 @@
 #include "game/town/model/TovrenDataSO.h"
 #include "game/town/model/TovrenManager.h"
 #include "game/town/model/TovrenPlayerData.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -56,11 +58,16 @@ struct BuildingCase {
 };
 
 const BuildingCase kCases[] = {
-    {"House_StarterCottage", Kind::House, 15}, {"House_PastelCottage", Kind::House, 15},
-    {"House_MintTownhouse", Kind::House, 15},  {"House_RoseTownhouse", Kind::House, 15},
-    {"House_SkyVilla", Kind::House, 15},       {"House_GardenVilla", Kind::House, 15},
-    {"Bank", Kind::Bank, 0},                   {"ElectricityGenerator", Kind::Generator, 12},
-    {"WaterReservoir", Kind::Reservoir, 12},   {"LandDeedOffice", Kind::LandDeed, 10},
+    {"House_StarterCottage", Kind::House, 15},
+    {"House_PastelCottage", Kind::House, 15},
+    {"House_MintTownhouse", Kind::House, 15},
+    {"House_RoseTownhouse", Kind::House, 15},
+    {"House_SkyVilla", Kind::House, 15},
+    {"House_GardenVilla", Kind::House, 15},
+    {"Bank", Kind::Bank, 0},
+    {"ElectricityGenerator", Kind::Generator, 12},
+    {"WaterReservoir", Kind::Reservoir, 12},
+    {"LandDeedOffice", Kind::LandDeed, 10},
 };
 
 void PrintTo(const BuildingCase& c, std::ostream* os) { *os << c.name; }
@@ -84,9 +91,7 @@ const UpgradeMeshesData* FirstGroup(const BuildingUpgradeMeshHandler& h, Upgrade
 
 class BuildingTemplatesTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<BuildingCase> {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     EngineTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();

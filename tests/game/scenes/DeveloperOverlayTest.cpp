@@ -17,8 +17,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/services/DevProfileHandler.h"
 #include "game/scenes/LoadingSceneUi.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 #include "tests/scenarios/GameFixture.h"
 
@@ -118,7 +120,8 @@ TEST_F(ScenesDeveloperOverlay, TheLogTextKeepsTheNewestLinesOldestFirst) {
   for (int i = 0; i < 150; ++i) engine::Log::Info("overlay line " + std::to_string(i));
   Frames(20);
   const std::string& text = LogText();
-  EXPECT_EQ(text.rfind("overlay line 50\n", 0), 0u) << "the first of the newest 100 lines should lead: " << text.substr(0, 40);
+  EXPECT_EQ(text.rfind("overlay line 50\n", 0), 0u)
+      << "the first of the newest 100 lines should lead: " << text.substr(0, 40);
   EXPECT_TRUE(text.size() >= 16 && text.compare(text.size() - 16, 16, "overlay line 149") == 0)
       << "the newest line should be last";
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kLogViewerMaxLines - 1);

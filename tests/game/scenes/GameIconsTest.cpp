@@ -1,25 +1,26 @@
 // The game's icon set: every sprite name that content uses is a defined colour icon, none is a
 // letter placeholder, and the lookups the screens make all reach icons.
-#include <gtest/gtest.h>
+#include "game/scenes/GameIcons.h"
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/GlyphIcons.h"
 #include "engine/render/SpriteGenerator.h"
-#include "game/scenes/GameIcons.h"
 
 namespace game {
 namespace {
 
 /// Every string value in `j` whose key names a picture (…Icon, …Sprite, uiIcon, missionIcon, …)
 /// or whose text looks like a generated sprite name, with the file and key it came from.
-void CollectSpriteNames(const nlohmann::json& j, const std::string& where, std::set<std::pair<std::string, std::string>>& out) {
+void CollectSpriteNames(const nlohmann::json& j, const std::string& where,
+                        std::set<std::pair<std::string, std::string>>& out) {
   if (j.is_object()) {
     for (const auto& [key, value] : j.items()) {
       if (value.is_string()) {
@@ -59,10 +60,10 @@ TEST(GameIcons, EverySpriteNameInContentIsADefinedColourIcon) {
 TEST(GameIcons, IconsAreSquareSpritesUnderTheirOwnNames) {
   DefineGameIcons();
   const std::vector<std::string> names = GameIconNames();
-  for (const char* required : {icons::kCoin, icons::kGem, icons::kPopulation, icons::kLandDeed, icons::kWater,
-                               icons::kElectricity, icons::kCoal, icons::kPickAxe, icons::kDrill, icons::kBomb,
-                               icons::kChest, icons::kPremiumChest, icons::kMissions, icons::kSettings,
-                               icons::kServeTimer, icons::kAttendee, icons::kDarkAttendee}) {
+  for (const char* required :
+       {icons::kCoin, icons::kGem, icons::kPopulation, icons::kLandDeed, icons::kWater, icons::kElectricity,
+        icons::kCoal, icons::kPickAxe, icons::kDrill, icons::kBomb, icons::kChest, icons::kPremiumChest,
+        icons::kMissions, icons::kSettings, icons::kServeTimer, icons::kAttendee, icons::kDarkAttendee}) {
     EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string(required))) << required;
   }
   for (const std::string& name : names) {

@@ -1,4 +1,6 @@
 // The loading scene's global canvas as the scene builder makes it, and the showcase scene.
+#include "game/scenes/LoadingSceneUi.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -9,13 +11,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
-#include "game/scenes/LoadingSceneUi.h"
 #include "game/scenes/UiShowcase.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -72,8 +75,9 @@ TEST_F(ScenesLoadingSceneUi, TheManagerWaitsForTheManagerLoaderThenRegistersEver
   EXPECT_TRUE(main->IsActive()) << "the main loading view is shown on the manager's first frame";
   const auto texts = DrawnTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Tovrenvale"), texts.end()) << "the title should be drawn";
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("LOADING (", 0) == 0; }))
-      << "the progress line should be drawn";
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.rfind("LOADING (", 0) == 0;
+  })) << "the progress line should be drawn";
 }
 
 TEST_F(ScenesLoadingSceneUi, ShowcaseSceneShowsAToastAndThePromptOverTheLoadingView) {

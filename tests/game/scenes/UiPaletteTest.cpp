@@ -1,8 +1,8 @@
 // The interface palette reads: every label colour stands out from the faces it is drawn on.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "game/scenes/UiBuilders.h"
 
@@ -25,18 +25,30 @@ TEST(UiPalette, EveryLabelReadsOnItsFaceAtFourAndAHalfToOne) {
     Color face;
   };
   const Pair pairs[] = {
-      {"orange button", p.warmWhite, p.accentButton},  {"BUILD", p.warmWhite, p.buildGreen},
-      {"BUILD unaffordable", p.warmWhite, p.disabled}, {"UPGRADE", p.warmWhite, p.actionGreen},
-      {"UPGRADE unaffordable", p.warmWhite, p.actionGrey}, {"claim", p.warmWhite, p.claim},
-      {"red close", p.warmWhite, p.alert},             {"advert double", p.warmWhite, p.adDouble},
-      {"gem triple", p.warmWhite, p.gemTriple},        {"gem skip", p.warmWhite, p.gemButton},
-      {"free skip", p.warmWhite, p.free},              {"advert skip", p.warmWhite, p.ad},
-      {"PLAY", p.warmWhite, p.playGreen},              {"BACK", p.warmWhite, p.backRed},
-      {"EXIT", p.warmWhite, p.exitRed},                {"machine tool", p.warmWhite, p.machineButton},
-      {"dark band", p.warmWhite, p.darkBand},          {"counter pill", p.warmWhite, p.pill},
-      {"panel text", p.ink, p.panel},                  {"card text", p.ink, p.card},
-      {"mission row", p.ink, p.missionRow},            {"cost row, enough", p.enoughText, p.rowEnough},
-      {"cost row, short", p.shortText, p.rowShort},    {"track level", p.accentButton, p.panel},
+      {"orange button", p.warmWhite, p.accentButton},
+      {"BUILD", p.warmWhite, p.buildGreen},
+      {"BUILD unaffordable", p.warmWhite, p.disabled},
+      {"UPGRADE", p.warmWhite, p.actionGreen},
+      {"UPGRADE unaffordable", p.warmWhite, p.actionGrey},
+      {"claim", p.warmWhite, p.claim},
+      {"red close", p.warmWhite, p.alert},
+      {"advert double", p.warmWhite, p.adDouble},
+      {"gem triple", p.warmWhite, p.gemTriple},
+      {"gem skip", p.warmWhite, p.gemButton},
+      {"free skip", p.warmWhite, p.free},
+      {"advert skip", p.warmWhite, p.ad},
+      {"PLAY", p.warmWhite, p.playGreen},
+      {"BACK", p.warmWhite, p.backRed},
+      {"EXIT", p.warmWhite, p.exitRed},
+      {"machine tool", p.warmWhite, p.machineButton},
+      {"dark band", p.warmWhite, p.darkBand},
+      {"counter pill", p.warmWhite, p.pill},
+      {"panel text", p.ink, p.panel},
+      {"card text", p.ink, p.card},
+      {"mission row", p.ink, p.missionRow},
+      {"cost row, enough", p.enoughText, p.rowEnough},
+      {"cost row, short", p.shortText, p.rowShort},
+      {"track level", p.accentButton, p.panel},
       {"gem skip cost", p.ink, p.gem},
   };
   for (const Pair& pair : pairs) EXPECT_GE(Contrast(pair.label, pair.face), 4.5) << pair.what;

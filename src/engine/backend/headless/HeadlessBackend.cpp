@@ -19,7 +19,8 @@ HeadlessBackend::Result HeadlessBackend::Run(const Settings& settings) {
   // exactly 36,000 frames.
   const auto wanted = static_cast<std::int64_t>(settings.seconds / settings.frameSeconds + 0.5);
   std::vector<double> frameMs;
-  frameMs.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(std::min(wanted, settings.maxFrames), 0, 1'000'000)));
+  frameMs.reserve(
+      static_cast<std::size_t>(std::clamp<std::int64_t>(std::min(wanted, settings.maxFrames), 0, 1'000'000)));
   while (result.frames < wanted && result.frames < settings.maxFrames) {
     const auto begin = std::chrono::steady_clock::now();
     engine.Frame(settings.frameSeconds);
@@ -30,7 +31,8 @@ HeadlessBackend::Result HeadlessBackend::Run(const Settings& settings) {
   if (!frameMs.empty()) {
     std::sort(frameMs.begin(), frameMs.end());
     const auto at = [&frameMs](double q) {
-      return frameMs[std::min(frameMs.size() - 1, static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1) + 0.5))];
+      return frameMs[std::min(frameMs.size() - 1,
+                              static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1) + 0.5))];
     };
     result.medianFrameMs = at(0.5);
     result.p99FrameMs = at(0.99);

@@ -2,9 +2,6 @@
 #include "engine/backend/sdl/GlGraphicsDevice.h"
 
 #define GL_GLEXT_PROTOTYPES 1
-#include <GL/glcorearb.h>
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,6 +9,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include <GL/glcorearb.h>
+#include <SDL.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/backend/sdl/TtfFontCache.h"
@@ -133,18 +132,12 @@ std::string ShaderHeader(bool gles) {
 
 const char* GlErrorName(GLenum code) {
   switch (code) {
-    case GL_INVALID_ENUM:
-      return "GL_INVALID_ENUM";
-    case GL_INVALID_VALUE:
-      return "GL_INVALID_VALUE";
-    case GL_INVALID_OPERATION:
-      return "GL_INVALID_OPERATION";
-    case GL_INVALID_FRAMEBUFFER_OPERATION:
-      return "GL_INVALID_FRAMEBUFFER_OPERATION";
-    case GL_OUT_OF_MEMORY:
-      return "GL_OUT_OF_MEMORY";
-    default:
-      return "an unknown OpenGL error";
+    case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+    case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+    case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+    case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
+    case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+    default: return "an unknown OpenGL error";
   }
 }
 
@@ -212,7 +205,8 @@ GLuint MakeTexture(const Image& image, TextureFilter filter) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   const GLint f = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : f);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -286,7 +280,8 @@ bool GlGraphicsDevice::Init(std::string& error) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
                         reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                        reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
                         reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
@@ -384,10 +379,8 @@ void GlGraphicsDevice::Render(const DrawList& frame) {
   glViewport(0, 0, targetWidth_, targetHeight_);
   glClearColor(0, 0, 0, 1);
   // glClearDepth (double) is desktop only; OpenGL ES has the float form alone.
-  if (gles_)
-    glClearDepthf(1.0f);
-  else
-    glClearDepth(1.0);
+  if (gles_) glClearDepthf(1.0f);
+  else glClearDepth(1.0);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -494,9 +487,7 @@ void GlGraphicsDevice::ApplyState(const DrawState& s) {
     glDisable(GL_SCISSOR_TEST);
   }
   switch (s.blend) {
-    case BlendMode::Opaque:
-      glDisable(GL_BLEND);
-      break;
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
     case BlendMode::Alpha:
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -547,7 +538,8 @@ void GlGraphicsDevice::AddTriangles(const TriangleCommand& cmd, const glm::mat4&
   if (cmd.vertices.empty()) return;
   const auto count = static_cast<std::uint32_t>(cmd.vertices.size());
   if (!cmd.indices.empty()) {
-    const bool inRange = std::all_of(cmd.indices.begin(), cmd.indices.end(), [&](std::uint32_t i) { return i < count; });
+    const bool inRange =
+        std::all_of(cmd.indices.begin(), cmd.indices.end(), [&](std::uint32_t i) { return i < count; });
     if (!inRange || cmd.indices.size() % 3 != 0) {
       if (!warnedBadIndices_) {
         Log::Error("GlGraphicsDevice: a TriangleCommand has indices out of range or not in threes; it is skipped");
@@ -564,7 +556,8 @@ void GlGraphicsDevice::AddTriangles(const TriangleCommand& cmd, const glm::mat4&
   const auto base = static_cast<std::uint32_t>(b.vertices.size());
   b.vertices.insert(b.vertices.end(), cmd.vertices.begin(), cmd.vertices.end());
   if (cmd.indices.empty()) {
-    for (std::uint32_t i = 0; i + 2 < count; i += 3) b.indices.insert(b.indices.end(), {base + i, base + i + 1, base + i + 2});
+    for (std::uint32_t i = 0; i + 2 < count; i += 3)
+      b.indices.insert(b.indices.end(), {base + i, base + i + 1, base + i + 2});
   } else {
     for (std::uint32_t i : cmd.indices) b.indices.push_back(base + i);
   }
@@ -725,8 +718,8 @@ const GlGraphicsDevice::GpuMesh* GlGraphicsDevice::MeshFor(const std::shared_ptr
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
   constexpr GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);

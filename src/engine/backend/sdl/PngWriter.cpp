@@ -1,11 +1,11 @@
 // PNG encoding: signature, IHDR, one IDAT of zlib data with filter byte 0 per row, IEND.
 #include "engine/backend/sdl/PngWriter.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <cstdio>
 #include <memory>
+
+#include <zlib.h>
 
 #include "engine/core/Log.h"
 

@@ -72,19 +72,14 @@ SdlBackend::Result SdlBackend::Run(const Settings& settings) {
             input.SetSizes(window->windowSize(), window->drawableSize());
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN:
-            setPaused(true);
-            break;
+          case SDL_WINDOWEVENT_HIDDEN: setPaused(true); break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-            setPaused(false);
-            break;
+          case SDL_WINDOWEVENT_MAXIMIZED: setPaused(false); break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             input.CancelAll();  // a press held while the window lost focus never ends otherwise
             break;
-          default:
-            break;
+          default: break;
         }
       } else {
         input.Translate(event);

@@ -1,9 +1,9 @@
 // SDL input translation.
 #include "engine/backend/sdl/SdlInputTranslator.h"
 
-#include <SDL.h>
-
 #include <cstring>
+
+#include <SDL.h>
 
 namespace engine::sdl {
 namespace {
@@ -57,7 +57,8 @@ glm::vec2 SdlInputTranslator::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 w
 }
 
 glm::vec2 SdlInputTranslator::NormalisedToScreen(glm::vec2 normalised, glm::ivec2 drawableSize) {
-  return {normalised.x * static_cast<float>(drawableSize.x), (1.0f - normalised.y) * static_cast<float>(drawableSize.y)};
+  return {normalised.x * static_cast<float>(drawableSize.x),
+          (1.0f - normalised.y) * static_cast<float>(drawableSize.y)};
 }
 
 void SdlInputTranslator::SendPointer(PointerEvent::Type type, PointerKind kind, std::int64_t id, int button,
@@ -79,8 +80,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID) return true;
       const int button = ButtonFromSdl(event.button.button);
       if (button < 0) return true;
-      lastMouse_ = WindowToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
-                                  windowSize_, drawableSize_);
+      lastMouse_ = WindowToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, windowSize_,
+                                  drawableSize_);
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (down) {
         mouseButtonsDown_.insert(button);
@@ -92,8 +93,8 @@ bool SdlInputTranslator::Translate(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID) return true;
-      lastMouse_ = WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
-                                  windowSize_, drawableSize_);
+      lastMouse_ = WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, windowSize_,
+                                  drawableSize_);
       const int button = mouseButtonsDown_.empty() ? 0 : *mouseButtonsDown_.begin();
       SendPointer(PointerEvent::Type::Move, PointerKind::Mouse, 0, button, lastMouse_);
       return true;
@@ -147,13 +148,13 @@ bool SdlInputTranslator::Translate(const SDL_Event& event) {
       if (t.utf8[0] != '\0' && sink_.text) sink_.text(t);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
 void SdlInputTranslator::CancelAll() {
-  for (int button : mouseButtonsDown_) SendPointer(PointerEvent::Type::Cancel, PointerKind::Mouse, 0, button, lastMouse_);
+  for (int button : mouseButtonsDown_)
+    SendPointer(PointerEvent::Type::Cancel, PointerKind::Mouse, 0, button, lastMouse_);
   mouseButtonsDown_.clear();
   for (const auto& [id, position] : fingersDown_)
     SendPointer(PointerEvent::Type::Cancel, PointerKind::Finger, id, 0, position);

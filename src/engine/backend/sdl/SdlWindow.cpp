@@ -1,10 +1,10 @@
 // SDL window and GL context.
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
+
+#include <SDL.h>
 
 #include "engine/backend/sdl/GlGraphicsDevice.h"
 #include "engine/backend/sdl/TtfFontCache.h"
@@ -34,12 +34,9 @@ void* CreateContext(SDL_Window* window, bool gles) {
 
 const char* GlContextChoiceName(GlContextChoice choice) {
   switch (choice) {
-    case GlContextChoice::Core:
-      return "core";
-    case GlContextChoice::Es:
-      return "es";
-    case GlContextChoice::Auto:
-      break;
+    case GlContextChoice::Core: return "core";
+    case GlContextChoice::Es: return "es";
+    case GlContextChoice::Auto: break;
   }
   return "auto";
 }
@@ -100,8 +97,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                flags);
+  w->window_ =
+      SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!w->window_) {
     error = std::string("the window cannot be created: ") + SDL_GetError();
     return nullptr;

@@ -29,8 +29,8 @@ const char* GlContextChoiceName(GlContextChoice choice);
 bool ParseGlContextChoice(const std::string& text, GlContextChoice& out);
 
 /// Owns the window, its GL context and the GL device, and keeps engine::Screen at the drawable
-/// size. The first window starts SDL video for the rest of the process. The device is shut down before the context goes,
-/// so a pipeline still holding it afterwards holds a harmless no-op device.
+/// size. The first window starts SDL video for the rest of the process. The device is shut down before the context
+/// goes, so a pipeline still holding it afterwards holds a harmless no-op device.
 class SdlWindow {
  public:
   struct Settings {

@@ -1,9 +1,9 @@
 // SDL_ttf faces per pixel size.
 #include "engine/backend/sdl/TtfFontCache.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
+
+#include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
 

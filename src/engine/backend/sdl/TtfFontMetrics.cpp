@@ -1,11 +1,11 @@
 // SDL_ttf metrics.
 #include "engine/backend/sdl/TtfFontMetrics.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <SDL_ttf.h>
 
 #include "engine/backend/sdl/TtfFontCache.h"
 

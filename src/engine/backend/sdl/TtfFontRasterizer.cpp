@@ -1,13 +1,13 @@
 // Text to image with SDL_ttf.
 #include "engine/backend/sdl/TtfFontRasterizer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "engine/backend/sdl/TtfFontCache.h"
 #include "engine/core/Log.h"
@@ -48,10 +48,11 @@ Image TtfFontRasterizer::Rasterize(std::string_view utf8, float pixelSize) const
   return out;
 }
 
-
 Image TtfFontRasterizer::RenderText(std::string_view utf8, float pixelSize, Color color) {
   Image image = Rasterize(utf8, pixelSize);
-  const auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  const auto toByte = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
   const std::uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b);
   const float a = std::clamp(color.a, 0.0f, 1.0f);
   for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {

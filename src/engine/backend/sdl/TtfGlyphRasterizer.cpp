@@ -1,10 +1,10 @@
 // Colour glyphs to images with SDL_ttf.
 #include "engine/backend/sdl/TtfGlyphRasterizer.h"
 
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
-
-#include <cstring>
 
 #include "engine/backend/sdl/TtfFontCache.h"
 #include "engine/core/Log.h"

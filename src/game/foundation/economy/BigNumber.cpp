@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-using big_number_detail::kPowersOfTen;
 using big_number_detail::kLargestTablePower;
+using big_number_detail::kPowersOfTen;
 // Beyond this power every finite non-zero double over- or underflows, so larger powers change nothing.
 constexpr std::int64_t kPowerLimit = 800;
 // Below this a mantissa is first lifted by 10^300 so that the thousands steps stay inside the table.
@@ -156,8 +156,8 @@ bool FormatWithinGroup(double scaled, bool whole, int index, bool carry, std::st
     const int biased = static_cast<int>(bits >> 52);
     if (biased == 0) return false;  // subnormal: shows as zero anyway
     const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int shift = 1075 - biased;  // scaled = significand / 2^shift; 42 ≤ shift for scaled < 1000
-    if (shift > 63) return false;     // far below a tenth
+    const int shift = 1075 - biased;                 // scaled = significand / 2^shift; 42 ≤ shift for scaled < 1000
+    if (shift > 63) return false;                    // far below a tenth
     const std::uint64_t times10 = significand * 10;  // below 2^57: exact
     tenths = (times10 >> shift) + ((times10 >> (shift - 1)) & 1);
   }
@@ -217,6 +217,5 @@ BigNumber operator/(const BigNumber& a, const BigNumber& b) {
   }
   return BigNumber(a.mantissa / b.mantissa, static_cast<std::int64_t>(a.exponent) - b.exponent);
 }
-
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // Coin amount as stored BigNumber text, flushed on every write, and its big and float notices.
 #include "game/foundation/economy/CoinCurrency.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/economy/BigNumberExtensions.h"
 #include "game/foundation/economy/BigNumberMathF.h"
 #include "game/foundation/economy/CurrencyEvents.h"

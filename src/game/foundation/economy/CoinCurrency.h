@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
-#include <string>
 
 #include "engine/assets/ReadContext.h"
 #include "engine/event/ListenerList.h"
+
 #include "game/foundation/economy/BigNumber.h"
 #include "game/foundation/economy/Currency.h"
 

@@ -11,6 +11,7 @@
 
 #include "engine/event/Event.h"
 #include "engine/render/Sprite.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/CurrencyEvents.h"
 #include "game/foundation/economy/GemsCurrency.h"

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
 #include "engine/assets/TypeRegistry.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/CameraCacheType.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+
 #include "game/foundation/managers/CameraCache.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #include "game/foundation/managers/CanvasCameraAssigner.h"
 
 #include "engine/ui/Canvas.h"
+
 #include "game/foundation/managers/CameraCache.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/services/UpperLayerServices.h"
 

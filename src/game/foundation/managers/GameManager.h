@@ -8,6 +8,7 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/Manager.h"
 

@@ -5,7 +5,12 @@ namespace game {
 
 enum class SceneType { Loading = 0, MainScene = 1, MiniGameplayScene = 2 };
 
-enum class MiniGameType { NONE = 0, WATER_ROOT_MINI_GAME = 1, ELECTRICITY_DRILL_MINI_GAME = 2, LANDDEEDS_MINING_MINI_GAME = 3 };
+enum class MiniGameType {
+  NONE = 0,
+  WATER_ROOT_MINI_GAME = 1,
+  ELECTRICITY_DRILL_MINI_GAME = 2,
+  LANDDEEDS_MINING_MINI_GAME = 3
+};
 
 /// Which loading view a transition shows.
 enum class LoadingViewType { MAIN_GAME = 0, IN_GAME = 1, MINI_GAME = 2 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/CameraSizeHandler.h"
 #include "game/foundation/managers/GameplayStateData.h"
 #include "game/foundation/managers/Manager.h"

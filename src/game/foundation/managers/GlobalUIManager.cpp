@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/LoadingView.h"  // layer-exception: the global view registry holds the scene flow's five LoadingViews
 

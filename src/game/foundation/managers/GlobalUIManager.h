@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/UIManager.h"
 

@@ -2,6 +2,7 @@
 #include "game/foundation/managers/MainSceneManager.h"
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/town/camera/SmoothCameraMovementInPlane.h"  // layer-exception: the town-scene manager focuses slots through the town's camera controller, its scene-set field
 
@@ -37,7 +38,9 @@ void MainSceneManager::FocusToBuildingSlotPositionWithAnimation(glm::vec3 target
                                        kFocusAnimationSeconds);
 }
 
-SmoothCameraMovementInPlane* MainSceneManager::MainSceneCameraMovement() const { return smoothCameraMovementInPlane.Get(); }
+SmoothCameraMovementInPlane* MainSceneManager::MainSceneCameraMovement() const {
+  return smoothCameraMovementInPlane.Get();
+}
 
 void MainSceneManager::RaiseMainSceneCameraZoomLevelChanged(float value) {
   if (onMainSceneCameraZoomLevelChanged.HasListeners()) onMainSceneCameraZoomLevelChanged.Raise(value);

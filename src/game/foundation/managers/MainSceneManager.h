@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/event/Event.h"
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {
@@ -36,11 +37,10 @@ class MainSceneManager : public SerializedManager<MainSceneManager> {
   /// Moves and zooms the town camera over 0.35 s to `targetPosition + offsetDirection × offsetValue`
   /// (see SmoothCameraMovementInPlane::TraslateToPositionWithZoom). The town's slot taps pass
   /// the slot position, (0, -1, 0), 20 and zoom 50.
-  void FocusToBuildingSlotPositionWithAnimation(glm::vec3 targetPosition, glm::vec3 offsetDirection,
-                                                float offsetValue, float zoomLevel);
+  void FocusToBuildingSlotPositionWithAnimation(glm::vec3 targetPosition, glm::vec3 offsetDirection, float offsetValue,
+                                                float zoomLevel);
   /// The same operation.
-  void FocusOnPointWithZoom(glm::vec3 targetPosition, glm::vec3 offsetDirection, float offsetValue,
-                            float zoomLevel) {
+  void FocusOnPointWithZoom(glm::vec3 targetPosition, glm::vec3 offsetDirection, float offsetValue, float zoomLevel) {
     FocusToBuildingSlotPositionWithAnimation(targetPosition, offsetDirection, offsetValue, zoomLevel);
   }
   /// Raises onMainSceneCameraZoomLevelChanged when it has listeners.

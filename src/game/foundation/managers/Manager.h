@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 
 namespace game {

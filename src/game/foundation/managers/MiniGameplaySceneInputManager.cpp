@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/CameraCache.h"
 
 namespace game {
@@ -24,8 +25,8 @@ engine::Camera* MiniGameplaySceneInputManager::SceneCamera() {
 }
 
 glm::vec3 MiniGameplaySceneInputManager::GetCurrentMousePositionInWorld() {
-  const glm::vec2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position
-                                                           : engine::Input::mousePosition();
+  const glm::vec2 screen =
+      engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
   const glm::vec3 point(screen, 0.0f);
   engine::Camera* camera = SceneCamera();
   return camera ? camera->ScreenToWorldPoint(point) : point;

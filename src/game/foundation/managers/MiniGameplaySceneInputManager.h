@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/event/ListenerList.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"

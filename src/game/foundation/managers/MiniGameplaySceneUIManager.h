@@ -3,6 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
+
 #include "game/foundation/managers/UIManager.h"
 
 namespace game {

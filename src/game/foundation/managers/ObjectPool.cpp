@@ -157,7 +157,8 @@ std::vector<engine::GameObject*> ObjectPool::GetSpawned(const TemplateRef& tmpl)
   return list;
 }
 
-std::vector<engine::GameObject*>& ObjectPool::GetSpawned(const TemplateRef& tmpl, std::vector<engine::GameObject*>& list,
+std::vector<engine::GameObject*>& ObjectPool::GetSpawned(const TemplateRef& tmpl,
+                                                         std::vector<engine::GameObject*>& list,
                                                          bool appendList) const {
   if (!appendList) list.clear();
   for (const auto& [id, t] : spawnedObjects) {

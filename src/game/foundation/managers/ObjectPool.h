@@ -11,6 +11,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {

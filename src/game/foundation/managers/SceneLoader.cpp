@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/services/UpperLayerServices.h"

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/managers/SceneTransitionData.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/SceneTransitionData.h"

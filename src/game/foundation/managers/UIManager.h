@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/interface/views/BaseView.h"  // layer-exception: every scene's view registry is a manager and registers the interface's BaseViews
 

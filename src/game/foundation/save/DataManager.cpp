@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/PlayerPersistantData.h"
@@ -69,7 +70,6 @@ void DataManager::OnManagerAwake() {
   OnLoadingDone();
 }
 
-
 void DataManager::OnManagerDestroy() {
   for (const auto& [id, currency] : PlayerPersistantData::GetCurrancyDictionary())
     if (currency) currency->OnDestroy();
@@ -112,7 +112,8 @@ void DataManager::SaveData(const MainPlayerProgressData& playerData) {
 }
 
 std::string DataManager::FirstSessionStartTime() const {
-  if (engine::Prefs::HasKey(FirstSessionStartTime_PrefsKey)) return engine::Prefs::GetString(FirstSessionStartTime_PrefsKey);
+  if (engine::Prefs::HasKey(FirstSessionStartTime_PrefsKey))
+    return engine::Prefs::GetString(FirstSessionStartTime_PrefsKey);
   return Utility::GetPlayerPrefsSaveString(CustomTime::GetCurrentTime());
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/DateTime.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/save/PlayerPersistantDefaultDataHandler.h"
 #include "game/foundation/save/PlayerRecords.h"

@@ -13,6 +13,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {

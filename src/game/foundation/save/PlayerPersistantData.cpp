@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/Currency.h"
 
@@ -68,15 +69,14 @@ std::vector<std::pair<std::string, std::string>> PlayerPersistantData::GetPlayer
   for (const auto& [id, currency] : R().currencies) {
     if (!currency) continue;
     auto* coin = dynamic_cast<CoinCurrency*>(currency.get());
-    if (id == 1 && coin)
-      out.emplace_back(coin->key, coin->BigValue().RawValue());
-    else
-      out.emplace_back(currency->key, engine::ToString(currency->Value()));
+    if (id == 1 && coin) out.emplace_back(coin->key, coin->BigValue().RawValue());
+    else out.emplace_back(currency->key, engine::ToString(currency->Value()));
   }
   return out;
 }
 
-void PlayerPersistantData::SetPlayerPersistantCurrancyData(const std::vector<std::pair<std::string, std::string>>& map) {
+void PlayerPersistantData::SetPlayerPersistantCurrancyData(
+    const std::vector<std::pair<std::string, std::string>>& map) {
   for (const auto& [key, text] : map) {
     for (const auto& [id, currency] : R().currencies) {
       if (!currency || currency->key != key) continue;

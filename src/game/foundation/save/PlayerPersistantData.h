@@ -34,20 +34,62 @@ class PlayerPersistantData {
   static std::optional<MissionPlayerData> GetMissionPlayerData();
   static void SetMissionPlayerData(const std::optional<MissionPlayerData>& record);
 
-  template <class T> static std::optional<T> GetTutorialsPlayerPersistantData() { return Read<T>(PlayerPrefsKeys::Tutorial_Player_Data_Key); }
-  template <class T> static void SetTutorialsPlayerPersistantData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Tutorial_Player_Data_Key, r); }
-  template <class T> static std::optional<T> GetInventoryPlayerData() { return Read<T>(PlayerPrefsKeys::Inventory_Data); }
-  template <class T> static void SetInventoryPlayerData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Inventory_Data, r); }
-  template <class T> static std::optional<T> GetPipeUpgradeData() { return Read<T>(PlayerPrefsKeys::Pipe_Upgrade_Data); }
-  template <class T> static void SetPipeUpgradeData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Pipe_Upgrade_Data, r); }
-  template <class T> static std::optional<T> GetDrillUpgradeData() { return Read<T>(PlayerPrefsKeys::Drill_Upgrade_Data); }
-  template <class T> static void SetDrillUpgradeData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Drill_Upgrade_Data, r); }
-  template <class T> static std::optional<T> GetTilesData() { return Read<T>(PlayerPrefsKeys::Tile_Data_Key); }
-  template <class T> static void SetTillsData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Tile_Data_Key, r); }
-  template <class T> static std::optional<T> GetMinePlayerData() { return Read<T>(PlayerPrefsKeys::Mine_Player_Data_Key); }
-  template <class T> static void SetMinePlayerData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Mine_Player_Data_Key, r); }
-  template <class T> static std::optional<T> GetIdleEarningData() { return Read<T>(PlayerPrefsKeys::Idle_Earning_Data_Key); }
-  template <class T> static void SetIdleEarningData(const std::optional<T>& r) { Write<T>(PlayerPrefsKeys::Idle_Earning_Data_Key, r); }
+  template <class T>
+  static std::optional<T> GetTutorialsPlayerPersistantData() {
+    return Read<T>(PlayerPrefsKeys::Tutorial_Player_Data_Key);
+  }
+  template <class T>
+  static void SetTutorialsPlayerPersistantData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Tutorial_Player_Data_Key, r);
+  }
+  template <class T>
+  static std::optional<T> GetInventoryPlayerData() {
+    return Read<T>(PlayerPrefsKeys::Inventory_Data);
+  }
+  template <class T>
+  static void SetInventoryPlayerData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Inventory_Data, r);
+  }
+  template <class T>
+  static std::optional<T> GetPipeUpgradeData() {
+    return Read<T>(PlayerPrefsKeys::Pipe_Upgrade_Data);
+  }
+  template <class T>
+  static void SetPipeUpgradeData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Pipe_Upgrade_Data, r);
+  }
+  template <class T>
+  static std::optional<T> GetDrillUpgradeData() {
+    return Read<T>(PlayerPrefsKeys::Drill_Upgrade_Data);
+  }
+  template <class T>
+  static void SetDrillUpgradeData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Drill_Upgrade_Data, r);
+  }
+  template <class T>
+  static std::optional<T> GetTilesData() {
+    return Read<T>(PlayerPrefsKeys::Tile_Data_Key);
+  }
+  template <class T>
+  static void SetTillsData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Tile_Data_Key, r);
+  }
+  template <class T>
+  static std::optional<T> GetMinePlayerData() {
+    return Read<T>(PlayerPrefsKeys::Mine_Player_Data_Key);
+  }
+  template <class T>
+  static void SetMinePlayerData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Mine_Player_Data_Key, r);
+  }
+  template <class T>
+  static std::optional<T> GetIdleEarningData() {
+    return Read<T>(PlayerPrefsKeys::Idle_Earning_Data_Key);
+  }
+  template <class T>
+  static void SetIdleEarningData(const std::optional<T>& r) {
+    Write<T>(PlayerPrefsKeys::Idle_Earning_Data_Key, r);
+  }
 
   /// The record of the registered town variable with `key`; none when the key was never
   /// registered (even if the store holds text under it) or nothing is stored.

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 
@@ -93,7 +94,8 @@ void PlayerPersistantDefaultDataHandler::MapCurrency() {
     bool taken = false;
     for (const auto& [id, c] : map) taken = taken || id == m.currencyID;
     if (taken) {
-      engine::Log::Error(engine::Format("DataManager: currency id {0} is mapped twice; the first is kept", m.currencyID));
+      engine::Log::Error(
+          engine::Format("DataManager: currency id {0} is mapped twice; the first is kept", m.currencyID));
       continue;
     }
     map.emplace_back(m.currencyID, m.currency);
@@ -107,7 +109,8 @@ void PlayerPersistantDefaultDataHandler::MapMineItemsCurrency() {
     bool taken = false;
     for (const auto& [id, c] : map) taken = taken || id == m.mineItemID;
     if (taken) {
-      engine::Log::Error(engine::Format("DataManager: mine item id {0} is mapped twice; the first is kept", m.mineItemID));
+      engine::Log::Error(
+          engine::Format("DataManager: mine item id {0} is mapped twice; the first is kept", m.mineItemID));
       continue;
     }
     map.emplace_back(m.mineItemID, m.currency);

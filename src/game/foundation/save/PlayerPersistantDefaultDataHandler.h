@@ -9,6 +9,7 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Component.h"
+
 #include "game/foundation/save/PlayerRecords.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/Clocks.h"
+
 #include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {

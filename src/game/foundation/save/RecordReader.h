@@ -50,7 +50,8 @@ template <class T>
 void ReadRecordOrThrow(const nlohmann::ordered_json& j, T& out, const char* name) {
   engine::ReadContext ctx = RecordContext(name);
   std::optional<T> record = ReadRecord<T>(j, ctx);
-  if (!record) throw std::runtime_error(ctx.Errors().empty() ? std::string(name) + ": unreadable" : ctx.Errors().front());
+  if (!record)
+    throw std::runtime_error(ctx.Errors().empty() ? std::string(name) + ": unreadable" : ctx.Errors().front());
   out = std::move(*record);
 }
 

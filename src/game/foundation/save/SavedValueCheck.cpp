@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/save/PersistantVariable.h"
 
 namespace game {
@@ -14,8 +15,8 @@ void KeepMistypedValue(const std::string& key, engine::PrefType wanted) {
   engine::Prefs::SetString(key + ".corrupt", raw);
   engine::Prefs::DeleteKey(key);
   engine::Log::Error("Saved value \"" + key + "\" holds " + std::string(engine::PrefTypeName(*stored)) + " where " +
-                     std::string(engine::PrefTypeName(wanted)) + " belongs; it reads as the default and its text is kept under \"" +
-                     key + ".corrupt\"");
+                     std::string(engine::PrefTypeName(wanted)) +
+                     " belongs; it reads as the default and its text is kept under \"" + key + ".corrupt\"");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+
 #include "game/foundation/services/SoundHandler.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+
 #include "game/foundation/services/SoundType.h"
 
 namespace game {

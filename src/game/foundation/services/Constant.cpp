@@ -2,6 +2,7 @@
 #include "game/foundation/services/Constant.h"
 
 #include "engine/text/Format.h"
+
 #include "game/foundation/services/VersionCodeFetcher.h"
 
 namespace game {

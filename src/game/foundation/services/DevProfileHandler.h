@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/services/DevelopmentProfileDataSO.h"
 #include "game/foundation/services/MainBuildSettingsDataSO.h"

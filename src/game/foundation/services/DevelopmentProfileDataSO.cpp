@@ -12,16 +12,18 @@ engine::LogLevel ToLogLevel(LogType type) {
     // The developer log has no assert or exception levels; both are errors there.
     case LogType::Assert:
     case LogType::Error:
-    case LogType::Exception:
-      return engine::LogLevel::Error;
+    case LogType::Exception: return engine::LogLevel::Error;
   }
   return engine::LogLevel::Info;
 }
 
 void Read(const nlohmann::json& j, LogType& type, engine::ReadContext& ctx) {
   engine::ReadEnumByName(j, type, ctx,
-                         {{"Error", LogType::Error}, {"Assert", LogType::Assert}, {"Warning", LogType::Warning},
-                          {"Log", LogType::Log}, {"Exception", LogType::Exception}});
+                         {{"Error", LogType::Error},
+                          {"Assert", LogType::Assert},
+                          {"Warning", LogType::Warning},
+                          {"Log", LogType::Log},
+                          {"Exception", LogType::Exception}});
 }
 
 void DevelopmentProfileDataSO::Read(const nlohmann::json& j, engine::ReadContext& ctx) {

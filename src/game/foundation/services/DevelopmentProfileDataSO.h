@@ -7,6 +7,7 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/services/DevelopmentProfileType.h"
 
 namespace game {

@@ -14,9 +14,9 @@ std::string DevelopmentProfileTypeName(DevelopmentProfileType type) {
 }
 
 void Read(const nlohmann::json& j, DevelopmentProfileType& type, engine::ReadContext& ctx) {
-  engine::ReadEnumByName(j, type, ctx,
-                         {{"DEVELOPMENT", DevelopmentProfileType::DEVELOPMENT},
-                          {"PRODUCTION", DevelopmentProfileType::PRODUCTION}});
+  engine::ReadEnumByName(
+      j, type, ctx,
+      {{"DEVELOPMENT", DevelopmentProfileType::DEVELOPMENT}, {"PRODUCTION", DevelopmentProfileType::PRODUCTION}});
 }
 
 }  // namespace game

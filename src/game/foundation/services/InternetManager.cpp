@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/HttpClient.h"
+
 #include "game/foundation/services/InternetSettingsDataSO.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {

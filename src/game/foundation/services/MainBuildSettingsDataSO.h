@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/foundation/services/DevelopmentProfileType.h"
 
 namespace game {

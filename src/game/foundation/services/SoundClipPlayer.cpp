@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/services/SoundHandler.h"
 
 namespace game {

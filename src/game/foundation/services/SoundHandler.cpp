@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioBus.h"
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/services/SoundSO.h"
 #include "game/foundation/services/SoundType.h"

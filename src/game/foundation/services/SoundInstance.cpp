@@ -7,8 +7,7 @@
 namespace game {
 
 SoundInstance::SoundInstance(engine::EventReference reference, bool isPlay)
-    : eventReference(std::move(reference)),
-      _eventInstance(engine::AudioSystem::CreateInstance(eventReference)) {
+    : eventReference(std::move(reference)), _eventInstance(engine::AudioSystem::CreateInstance(eventReference)) {
   defaultVolume = _eventInstance.GetVolume();
   if (isPlay) _eventInstance.Start();
 }

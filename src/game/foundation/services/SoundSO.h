@@ -7,6 +7,7 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/audio/EventReference.h"
+
 #include "game/foundation/services/SoundInstance.h"
 #include "game/foundation/services/SoundType.h"
 

@@ -2,6 +2,7 @@
 #include "game/foundation/services/TermsOfServiceManager.h"
 
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {

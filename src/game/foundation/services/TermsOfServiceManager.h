@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/save/SavedValueCheck.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "engine/time/Clocks.h"
 #include "engine/time/TimeSpan.h"
+
 #include "game/foundation/time/TimeManager.h"
 
 namespace game {

@@ -5,9 +5,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/time/CustomTime.h"
-#include "game/foundation/util/Utility.h"
 #include "game/foundation/time/TimeManager.h"
+#include "game/foundation/util/Utility.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/time/TimeDuration.h"
 

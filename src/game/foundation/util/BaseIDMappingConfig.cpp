@@ -43,8 +43,8 @@ std::string BaseIDMappingConfig::GetNameFromId(std::int32_t itemId) const {
 }
 
 std::int32_t BaseIDMappingConfig::GetIdFromName(std::string_view name) const {
-  const auto it = std::find_if(idMapping_.begin(), idMapping_.end(),
-                               [name](const Entry& entry) { return entry.second == name; });
+  const auto it =
+      std::find_if(idMapping_.begin(), idMapping_.end(), [name](const Entry& entry) { return entry.second == name; });
   return it == idMapping_.end() ? -1 : it->first;
 }
 

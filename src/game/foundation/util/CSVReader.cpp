@@ -56,9 +56,11 @@ std::string CleanCell(std::string cell) {
 nlohmann::json CellValue(const std::string& text) {
   const char* end = text.data() + text.size();
   std::int32_t whole = 0;
-  if (auto r = std::from_chars(text.data(), end, whole); !text.empty() && r.ec == std::errc() && r.ptr == end) return whole;
+  if (auto r = std::from_chars(text.data(), end, whole); !text.empty() && r.ec == std::errc() && r.ptr == end)
+    return whole;
   float number = 0;
-  if (auto r = std::from_chars(text.data(), end, number); !text.empty() && r.ec == std::errc() && r.ptr == end) return number;
+  if (auto r = std::from_chars(text.data(), end, number); !text.empty() && r.ec == std::errc() && r.ptr == end)
+    return number;
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/EventSystem.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/util/Utility.h"
 
 namespace game {
@@ -214,8 +215,8 @@ std::string ExtensionClass::GetEventTitle(std::string_view notificationIntentDat
   std::string out;
   out.reserve(notificationIntentData.size());
   for (const char c : notificationIntentData) {
-    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '.' || c == ' ';
+    const bool kept =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == ' ';
     if (kept) out += c;
   }
   return out;

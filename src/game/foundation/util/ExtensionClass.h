@@ -66,7 +66,9 @@ const nlohmann::json* FindItem(const std::unordered_map<std::string, nlohmann::j
 void LogUnconvertible(std::string_view operation, std::string_view key, std::string_view typeName);
 
 template <class T>
-concept JsonReadable = requires(const nlohmann::json& j, T& t) { j.get_to(t); };
+concept JsonReadable = requires(const nlohmann::json& j, T& t) {
+  j.get_to(t);
+};
 
 template <class T>
 bool FitWhole(const WholeNumber& whole, T& out) {
@@ -78,9 +80,8 @@ bool FitWhole(const WholeNumber& whole, T& out) {
   if constexpr (std::is_signed_v<T>) {
     constexpr auto kMinMagnitude = static_cast<std::uint64_t>(1) << 63;
     if (whole.magnitude > kMinMagnitude) return false;
-    const std::int64_t value =
-        whole.magnitude == kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
-                                         : -static_cast<std::int64_t>(whole.magnitude);
+    const std::int64_t value = whole.magnitude == kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                                                : -static_cast<std::int64_t>(whole.magnitude);
     if (!std::in_range<T>(value)) return false;
     out = static_cast<T>(value);
     return true;

@@ -37,9 +37,9 @@ class IListExtensions {
   /// A new list holding each element's DeepCopy(), in order. Elements are objects with DeepCopy() → T, or
   /// pointers whose pointee's DeepCopy() gives the element type; a null pointer is copied as null.
   template <class T>
-    requires requires(const T& t) {
-      { t.DeepCopy() } -> std::convertible_to<T>;
-    }
+  requires requires(const T& t) {
+    { t.DeepCopy() } -> std::convertible_to<T>;
+  }
   static std::vector<T> DeepCopy(const std::vector<T>& list) {
     std::vector<T> copy;
     copy.reserve(list.size());
@@ -47,10 +47,10 @@ class IListExtensions {
     return copy;
   }
   template <class P>
-    requires requires(const P& p) {
-      { p->DeepCopy() } -> std::convertible_to<P>;
-      { p == nullptr } -> std::convertible_to<bool>;
-    }
+  requires requires(const P& p) {
+    { p->DeepCopy() } -> std::convertible_to<P>;
+    { p == nullptr } -> std::convertible_to<bool>;
+  }
   static std::vector<P> DeepCopy(const std::vector<P>& list) {
     std::vector<P> copy;
     copy.reserve(list.size());

@@ -12,9 +12,7 @@ float RectFillBar::GetFillAmount(float targetfill) const {
   return std::max(targetfill, minFillValue);
 }
 
-float RectFillBar::FullLength() const {
-  return axis == engine::ui::RectTransform::Axis::Horizontal ? width : height;
-}
+float RectFillBar::FullLength() const { return axis == engine::ui::RectTransform::Axis::Horizontal ? width : height; }
 
 void RectFillBar::SetFillImage(float size) {
   if (auto* rt = rectTransform.Get()) rt->SetSizeWithCurrentAnchors(axis, FullLength() * size);
@@ -53,17 +51,16 @@ void RectFillBar::Fill(float fillAmount, float animationTime, bool killCurrentTw
   const float startVisible = GetFillAmount(start);
   const float endVisible = GetFillAmount(end);
   engine::Handle<RectFillBar> self(this);
-  tweenAnim_ = engine::Tweens::To<float>(
-                   [self] { return self ? self->FillAmount : 0.0f; },
-                   [self, start, end, startVisible, endVisible, setterX](float x) {
-                     RectFillBar* bar = self.Get();
-                     if (!bar) return;
-                     bar->FillAmount = std::clamp(x, 0.0f, 1.0f);
-                     const float t = std::clamp((x - start) / (end - start), 0.0f, 1.0f);
-                     bar->SetFillImage(startVisible + (endVisible - startVisible) * t);
-                     if (setterX) setterX(x);
-                   },
-                   end, animationTime)
+  tweenAnim_ = engine::Tweens::To<float>([self] { return self ? self->FillAmount : 0.0f; },
+                                         [self, start, end, startVisible, endVisible, setterX](float x) {
+                                           RectFillBar* bar = self.Get();
+                                           if (!bar) return;
+                                           bar->FillAmount = std::clamp(x, 0.0f, 1.0f);
+                                           const float t = std::clamp((x - start) / (end - start), 0.0f, 1.0f);
+                                           bar->SetFillImage(startVisible + (endVisible - startVisible) * t);
+                                           if (setterX) setterX(x);
+                                         },
+                                         end, animationTime)
                    .SetTarget(this);
 }
 

@@ -42,7 +42,8 @@ RectTransform* ReusableVerticalScrollView::MakeRow() {
   engine::GameObject* go = engine::Instantiate(*itemPrefab, content, false);
   auto* rt = go ? dynamic_cast<RectTransform*>(&go->transform()) : nullptr;
   if (!rt) {
-    engine::Log::Error("ReusableVerticalScrollView '" + std::string(name()) + "': the row template is not an interface object");
+    engine::Log::Error("ReusableVerticalScrollView '" + std::string(name()) +
+                       "': the row template is not an interface object");
     if (go) engine::Object::Destroy(*go);
     return nullptr;
   }

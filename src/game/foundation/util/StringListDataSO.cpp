@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/util/IListExtensions.h"
 #include "game/foundation/util/Utility.h"
 

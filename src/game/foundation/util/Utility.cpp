@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Clipboard.h"
@@ -144,13 +144,11 @@ engine::SequenceHandle ReverseOvershoot(engine::Transform& t, MakeStep step, glm
 std::string Utility::ParseTimeSpan(engine::TimeSpan span, int maxParams) {
   const bool days = span.TotalDays() >= 1;
   switch (maxParams) {
-    case 3:
-      return ParseTimeSpan(span, days ? "{0:%d}d {0:hh}h {0:mm}m" : "{0:hh}h {0:mm}m {0:ss}s");
+    case 3: return ParseTimeSpan(span, days ? "{0:%d}d {0:hh}h {0:mm}m" : "{0:hh}h {0:mm}m {0:ss}s");
     case 2:
       if (days) return ParseTimeSpan(span, "{0:%d}d {0:hh}h");
       return ParseTimeSpan(span, span.Hours() <= 0 ? "{0:mm}m {0:ss}s" : "{0:hh}h {0:mm}m");
-    default:
-      return ParseTimeSpan(span, "{0:hh}h {0:mm}m {0:ss}s");
+    default: return ParseTimeSpan(span, "{0:hh}h {0:mm}m {0:ss}s");
   }
 }
 
@@ -213,8 +211,8 @@ engine::DateTime Utility::GetUpcomingTime(int hour, int minute, engine::DateTime
 std::string Utility::RoundString(float value, int roundUpto) {
   constexpr int kMaxDecimals = 99;
   if (roundUpto < 0 || roundUpto > kMaxDecimals) {
-    engine::Log::Warning(engine::Format("Utility.RoundString: {0} decimals is outside 0..{1}; clamped.", roundUpto,
-                                        kMaxDecimals));
+    engine::Log::Warning(
+        engine::Format("Utility.RoundString: {0} decimals is outside 0..{1}; clamped.", roundUpto, kMaxDecimals));
     roundUpto = std::clamp(roundUpto, 0, kMaxDecimals);
   }
   return engine::FormatNumber(value, "F" + engine::ToString(roundUpto));
@@ -356,7 +354,8 @@ float Utility::GetAnimationClipLength(const engine::Animation* animation, std::s
 
 // ---- scroll views
 
-glm::vec2 Utility::GetTargetPositionScrollToRect(const engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition) {
+glm::vec2 Utility::GetTargetPositionScrollToRect(const engine::ui::ScrollRect& scrollRect,
+                                                 glm::vec3 viewTransformPosition) {
   engine::ui::RectTransform* content = scrollRect.content();
   engine::ui::RectTransform* viewport = scrollRect.viewport();
   if (!content || !viewport) return glm::vec2(0);
@@ -405,8 +404,8 @@ engine::SequenceHandle Utility::DoMoveWithOvershoot(engine::Transform& transform
 engine::SequenceHandle Utility::DoLocalMoveWithOvershoot(engine::Transform& transform, glm::vec3 targetPosition,
                                                          float animationTime, float overshootValue,
                                                          float overshootTime) {
-  return Overshoot(transform, LocalMoveStep, transform.localPosition(), targetPosition, animationTime,
-                   overshootValue, overshootTime, "DoLocalMoveWithOvershoot");
+  return Overshoot(transform, LocalMoveStep, transform.localPosition(), targetPosition, animationTime, overshootValue,
+                   overshootTime, "DoLocalMoveWithOvershoot");
 }
 
 engine::SequenceHandle Utility::DoScaleWithOvershoot(engine::Transform& transform, glm::vec3 targetScale,
@@ -459,7 +458,8 @@ engine::SequenceHandle Utility::DoNumberAnimation(engine::ui::Text& text, int st
   sequence.Append(engine::Tweens::To<int>([current] { return *current; },
                                           [current, label, format = std::move(setFormat)](int v) {
                                             *current = v;
-                                            if (engine::ui::Text* t = label.Get()) t->SetText(engine::Format(format, v));
+                                            if (engine::ui::Text* t = label.Get())
+                                              t->SetText(engine::Format(format, v));
                                           },
                                           endNumber, animationTime));
   return sequence;

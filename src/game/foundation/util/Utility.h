@@ -20,6 +20,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/tween/SequenceHandle.h"
+
 #include "game/foundation/util/Random.h"
 
 namespace engine {
@@ -174,8 +175,8 @@ class Utility {
                                                      float overshootTime = -1);
   /// Local scale from `startScale` (applied at once) instead of the current scale.
   static engine::SequenceHandle DoScaleWithOvershoot(engine::Transform& transform, glm::vec3 startScale,
-                                                     glm::vec3 targetScale, float animationTime,
-                                                     float overshootValue, float overshootTime = -1);
+                                                     glm::vec3 targetScale, float animationTime, float overshootValue,
+                                                     float overshootTime = -1);
   /// World position: first away to start − v(target − start) over o, then to target over T − o.
   static engine::SequenceHandle DoMoveWithReverseOvershoot(engine::Transform& transform, glm::vec3 targetPosition,
                                                            float animationTime, float overshootValue,
@@ -189,9 +190,9 @@ class Utility {
                                                          float animationTime, float overshootValue,
                                                          float overshootTime = -1);
   /// Anchored position, as DoMoveWithReverseOvershoot.
-  static engine::SequenceHandle DoAnchorPosWithReverseOvershoot(engine::ui::RectTransform& rect, glm::vec2 targetPosition,
-                                                                float animationTime, float overshootValue,
-                                                                float overshootTime = -1);
+  static engine::SequenceHandle DoAnchorPosWithReverseOvershoot(engine::ui::RectTransform& rect,
+                                                                glm::vec2 targetPosition, float animationTime,
+                                                                float overshootValue, float overshootTime = -1);
   /// One integer tween from `startNumber` to `endNumber` over `animationTime`; each step writes
   /// `setFormat` ("{0}" is the number) into `text`. The sequence is bound to the text's object.
   static engine::SequenceHandle DoNumberAnimation(engine::ui::Text& text, int startNumber, int endNumber,
@@ -222,7 +223,8 @@ class Utility {
   // ---- scroll views
   /// The anchored position of the scroll view's content that brings the world point
   /// `viewTransformPosition` to the viewport's middle, kept inside the content's scroll range.
-  static glm::vec2 GetTargetPositionScrollToRect(const engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition);
+  static glm::vec2 GetTargetPositionScrollToRect(const engine::ui::ScrollRect& scrollRect,
+                                                 glm::vec3 viewTransformPosition);
   /// Moves the content there: over `animationTime` with an out-quad ease when `playAnim`, else at once.
   static void ScrollToRect(engine::ui::ScrollRect& scrollRect, glm::vec3 viewTransformPosition, bool playAnim,
                            float animationTime);

@@ -10,8 +10,7 @@ namespace game {
 void AnimationData::Apply(float p, engine::Transform& target, engine::ui::CanvasGroup* group) const {
   if (isPosition) target.SetLocalPosition(startPos + (endPos - startPos) * positionCurve.Evaluate(p));
   if (isScale) target.SetLocalScale(startScale + (endScale - startScale) * scaleCurve.Evaluate(p));
-  if (isRotation)
-    target.SetLocalEulerAngles(startRotation + (endRotation - startRotation) * rotationCurve.Evaluate(p));
+  if (isRotation) target.SetLocalEulerAngles(startRotation + (endRotation - startRotation) * rotationCurve.Evaluate(p));
   if (isAlpha && group) group->SetAlpha(startAlpha + (endAlpha - startAlpha) * alphaCurve.Evaluate(p));
 }
 

@@ -31,10 +31,8 @@ void ColorAnimation::StartAnimation() {
   engine::SpriteRenderer* r = spriteRenderer.Get();
   if (!r) return;
   animationTween = engine::SpriteTweens::ColorTo(*r, endColor, time);
-  if (curve.Length() > 0)
-    animationTween.SetEase(curve);
-  else
-    animationTween.SetEase(engine::Ease::Linear);
+  if (curve.Length() > 0) animationTween.SetEase(curve);
+  else animationTween.SetEase(engine::Ease::Linear);
   if (loop) animationTween.SetLoops(-1, engine::LoopType::Restart);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenHandle.h"
+
 #include "game/interface/effects/ItemAnimation.h"
 
 namespace game {

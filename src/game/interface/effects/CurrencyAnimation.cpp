@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/foundation/util/Random.h"
@@ -19,9 +20,9 @@ namespace game {
 
 namespace {
 constexpr int kMaxIcons = 7;
-constexpr float kIconShowStep = 0.08f;       // seconds between two icons appearing
-constexpr float kBurstRate = 2.857143f;      // the burst lasts 0.35 s
-constexpr float kRandomStartRate = 4.0f;     // the drift lasts 0.25 s
+constexpr float kIconShowStep = 0.08f;    // seconds between two icons appearing
+constexpr float kBurstRate = 2.857143f;   // the burst lasts 0.35 s
+constexpr float kRandomStartRate = 4.0f;  // the drift lasts 0.25 s
 
 float Dt() { return engine::Time::deltaTime(); }
 }  // namespace
@@ -44,14 +45,14 @@ void CurrencyAnimation::Awake() {
     // copies made after that start show it, pooled copies keep theirs.
     auto base = objectToAnimate;
     auto sprite = imageItems_;
-    iconTemplate_ = std::make_shared<const engine::Template>(engine::Template{
-        base->name, [base, sprite](engine::Transform* parent) -> engine::GameObject& {
-          engine::GameObject& go = base->build(parent);
-          if (*sprite)
-            if (auto* icon = go.GetComponent<AnimateObject>())
-              if (auto* image = icon->Image()) image->SetSprite(*sprite);
-          return go;
-        }});
+    iconTemplate_ = std::make_shared<const engine::Template>(
+        engine::Template{base->name, [base, sprite](engine::Transform* parent) -> engine::GameObject& {
+                           engine::GameObject& go = base->build(parent);
+                           if (*sprite)
+                             if (auto* icon = go.GetComponent<AnimateObject>())
+                               if (auto* image = icon->Image()) image->SetSprite(*sprite);
+                           return go;
+                         }});
     if (ObjectPool* pool = ObjectPool::Instance()) pool->CreatePool(iconTemplate_, 0);
   }
 }
@@ -286,8 +287,8 @@ engine::Routine CurrencyAnimation::AnimateThroughLoopReverse(std::shared_ptr<Lau
   }
 }
 
-engine::Routine CurrencyAnimation::AnimateLerp(engine::Handle<AnimateObject> icon, int share, glm::vec3 start, bool isLast,
-                                               bool reverse, std::string key) {
+engine::Routine CurrencyAnimation::AnimateLerp(engine::Handle<AnimateObject> icon, int share, glm::vec3 start,
+                                               bool isLast, bool reverse, std::string key) {
   glm::vec3 s = start;
   if (useRandomStartPosition) {
     // A point inside the unit circle: the angle first, then the radius (area-uniform).

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/interface/effects/AnimateObject.h"
 
 namespace game {
@@ -193,8 +194,8 @@ class CurrencyAnimation : public engine::Component {
   engine::Routine AnimateThroughLoopReverse(std::shared_ptr<Launch> launch, glm::vec3 start);
   engine::Routine AnimateTemp(std::shared_ptr<Launch> launch);
   engine::Routine PunchPositionLerp(engine::Handle<AnimateObject> icon, glm::vec3 burstPoint);
-  engine::Routine AnimateLerp(engine::Handle<AnimateObject> icon, int share, glm::vec3 start, bool isLast,
-                              bool reverse, std::string key);
+  engine::Routine AnimateLerp(engine::Handle<AnimateObject> icon, int share, glm::vec3 start, bool isLast, bool reverse,
+                              std::string key);
   engine::Routine AnimateOnPlaceScale();
 
   std::vector<engine::Handle<AnimateObject>> animatedObjectList;

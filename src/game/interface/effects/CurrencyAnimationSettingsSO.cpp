@@ -2,6 +2,7 @@
 #include "game/interface/effects/CurrencyAnimationSettingsSO.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/interface/effects/CurrencyAnimation.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+
 #include "game/interface/effects/MoveAnimationHandler.h"
 
 namespace game {

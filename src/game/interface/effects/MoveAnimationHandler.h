@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/interface/effects/MoveAnimation.h"
 
 namespace game {

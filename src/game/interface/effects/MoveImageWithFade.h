@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/Image.h"
+
 #include "game/interface/effects/BaseMoveGraphicWithFade.h"
 
 namespace game {

@@ -52,14 +52,13 @@ void MoveSpriteWithFade::Play() {
     if (_cachedObjectTransform.IsAlive() && startPoint.IsAlive() && endPoint.IsAlive())
       moveRoutine_ = StartRoutine(MoveRoutine());
     else
-      engine::Log::Info(Prefix() + ": Cannot start movement. Check 'Object To Move', 'Start Point', and 'End Point' "
-                                   "assignments.");
+      engine::Log::Info(Prefix() +
+                        ": Cannot start movement. Check 'Object To Move', 'Start Point', and 'End Point' "
+                        "assignments.");
   }
   if (isFade) {
-    if (sprite.IsAlive())
-      colorRoutine_ = StartRoutine(ColorRoutine());
-    else
-      engine::Log::Info(Prefix() + ": Cannot start fade. Check 'Sprite' assignment.");
+    if (sprite.IsAlive()) colorRoutine_ = StartRoutine(ColorRoutine());
+    else engine::Log::Info(Prefix() + ": Cannot start fade. Check 'Sprite' assignment.");
   }
 }
 
@@ -85,7 +84,8 @@ engine::Routine MoveSpriteWithFade::MoveRoutine() {
       moving->SetPosition(s + (e - s) * moveCurve.Evaluate(t));
       co_await engine::NextFrame{};
     }
-    if (engine::Transform* moving = _cachedObjectTransform.Get()) moving->SetPosition(s + (e - s) * moveCurve.Evaluate(1));
+    if (engine::Transform* moving = _cachedObjectTransform.Get())
+      moving->SetPosition(s + (e - s) * moveCurve.Evaluate(1));
     if (!isLoop) {
       moveRoutine_ = {};
       co_return;
@@ -115,7 +115,8 @@ engine::Routine MoveSpriteWithFade::ColorRoutine() {
       colorRoutine_ = {};
       co_return;
     }
-    renderer->SetColor(colorOverAnimation.Evaluate(std::clamp(static_cast<float>(elapsed / timeToComplete), 0.0f, 1.0f)));
+    renderer->SetColor(
+        colorOverAnimation.Evaluate(std::clamp(static_cast<float>(elapsed / timeToComplete), 0.0f, 1.0f)));
     co_await engine::NextFrame{};
   }
 }

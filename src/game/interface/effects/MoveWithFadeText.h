@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
+
 #include "game/interface/effects/BaseMoveGraphicWithFade.h"
 
 namespace game {

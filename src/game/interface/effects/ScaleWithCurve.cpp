@@ -29,7 +29,8 @@ void ScaleWithCurve::StartAnimation() {
 
 void ScaleWithCurve::StartReversAnimation(std::function<void()> callback) {
   StopAnimation();
-  if (gameObject().activeSelf() && gameObject().activeInHierarchy()) routine_ = StartRoutine(Reverse(std::move(callback)));
+  if (gameObject().activeSelf() && gameObject().activeInHierarchy())
+    routine_ = StartRoutine(Reverse(std::move(callback)));
 }
 
 void ScaleWithCurve::StopAnimation() {

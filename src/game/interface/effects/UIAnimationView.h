@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "game/interface/effects/AnimationData.h"
 
 namespace game {

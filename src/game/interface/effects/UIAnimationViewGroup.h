@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/interface/effects/UIAnimationView.h"
 #include "game/interface/views/BaseUiAnimation.h"
 

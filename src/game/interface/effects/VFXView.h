@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+
 #include "game/interface/effects/CurrencyAnimation.h"
 #include "game/interface/views/BaseView.h"
 

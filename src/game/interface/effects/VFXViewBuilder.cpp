@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/interface/effects/AnimateObject.h"
 #include "game/interface/effects/CurrencyAnimation.h"
 #include "game/interface/effects/CurrencyAnimationSettingsSO.h"
@@ -72,7 +73,8 @@ std::shared_ptr<const engine::Template> RegisterIconTemplate(const std::string& 
 
 engine::Handle<CurrencyAnimation> MakeEffect(const std::string& name, const char* settingsPath, engine::Transform& view,
                                              const engine::Handle<engine::Transform>& target) {
-  std::shared_ptr<CurrencyAnimationSettingsSO> settings = engine::Resources::Load<CurrencyAnimationSettingsSO>(settingsPath);
+  std::shared_ptr<CurrencyAnimationSettingsSO> settings =
+      engine::Resources::Load<CurrencyAnimationSettingsSO>(settingsPath);
   if (!settings) {
     engine::Log::Warning("BuildVFXView: no settings at " + std::string(settingsPath) + "; " + name + " uses defaults");
     settings = std::make_shared<CurrencyAnimationSettingsSO>();

@@ -32,9 +32,7 @@ void CoinCurrencyTopbarComponent::SetCurrencyValue(bool animate, float animTime,
   // target the running count already heads for, and restarting from that target would cut it short.
   if (IsCounting() && target == currencyValue_) return;
   const BigNumber start = currencyValue_;
-  StartCount(animTime, [this, start, target](float t) {
-    Show(BigNumberMathF::Lerp(start, target, BigNumber(t, 0)));
-  });
+  StartCount(animTime, [this, start, target](float t) { Show(BigNumberMathF::Lerp(start, target, BigNumber(t, 0))); });
   currencyValue_ = target;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/economy/BigNumber.h"
 #include "game/interface/hud/BaseTopbarComponents.h"
 

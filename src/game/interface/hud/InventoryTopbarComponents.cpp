@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/interface/hud/PlusNumberEffectUI.h"
 #include "game/town/buildings/BaseCityBuilding.h"  // layer-exception: an item counter reads the reservoir's capacity from the upgraded building
@@ -113,7 +114,9 @@ void InventoryTopbarComponents::SetAndAnimateCurrencyAmount(float value) {
   SetInventoryValue(true, kCountSeconds, TargetOf(value));
 }
 
-void InventoryTopbarComponents::SetDeductedCurrencyValue(float, glm::vec3) { SetInventoryValue(true, kCountSeconds, -1); }
+void InventoryTopbarComponents::SetDeductedCurrencyValue(float, glm::vec3) {
+  SetInventoryValue(true, kCountSeconds, -1);
+}
 
 void InventoryTopbarComponents::OnInventoryValueChanged(int inventoryId, float value) {
   if (inventoryId == inventoryItemId) SetInventoryValue(true, kCountSeconds, TargetOf(value));
@@ -127,7 +130,8 @@ void InventoryTopbarComponents::RegisterInventoryItemEvent() {
 
 void InventoryTopbarComponents::DeRegisterInventoryEvent() {
   InventoryManager::onInventoryValueChanged.Remove(this, &InventoryTopbarComponents::OnInventoryValueChanged);
-  TovrenManager::onWaterCapacityIncrease.Remove(this, &InventoryTopbarComponents::InventoryManager_onInventoryItemAdded);
+  TovrenManager::onWaterCapacityIncrease.Remove(this,
+                                                &InventoryTopbarComponents::InventoryManager_onInventoryItemAdded);
   TovrenManager::onBuildingUpgraded.Remove(this, &InventoryTopbarComponents::SetView);
 }
 

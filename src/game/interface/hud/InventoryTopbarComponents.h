@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/hud/BaseTopbarComponents.h"
 
 namespace game {

@@ -82,19 +82,17 @@ void PlusNumberEffectUI::MoveObject(engine::Transform& psPos) {
   FadeOutTextAndImage();
   engine::Handle<engine::Transform> target(&psPos);
   engine::Handle<PlusNumberEffectUI> self(this);
-  engine::Tweens::Jump(transform(), psPos.position(), 1.0f, 1, duration)
-      .SetEase(moveCurve)
-      .OnComplete([target, self] {
-        engine::Transform* t = target.Get();
-        if (!t) return;
-        engine::Tweens::PunchScale(*t, glm::vec3(kLandingPunch), kLandingPunchSeconds, 10, 1.0f).OnComplete([target] {
-          if (engine::Transform* landed = target.Get()) landed->SetLocalScale(glm::vec3(1));
-        });
-        if (PlusNumberEffectUI* effect = self.Get()) {
-          effect->SetPS(*t);
-          effect->playFeedBackFx();
-        }
-      });
+  engine::Tweens::Jump(transform(), psPos.position(), 1.0f, 1, duration).SetEase(moveCurve).OnComplete([target, self] {
+    engine::Transform* t = target.Get();
+    if (!t) return;
+    engine::Tweens::PunchScale(*t, glm::vec3(kLandingPunch), kLandingPunchSeconds, 10, 1.0f).OnComplete([target] {
+      if (engine::Transform* landed = target.Get()) landed->SetLocalScale(glm::vec3(1));
+    });
+    if (PlusNumberEffectUI* effect = self.Get()) {
+      effect->SetPS(*t);
+      effect->playFeedBackFx();
+    }
+  });
 }
 
 void PlusNumberEffectUI::SetPS(engine::Transform& pos) {

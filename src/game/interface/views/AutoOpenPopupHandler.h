@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/interface/views/BaseAutoOpenPopupChecker.h"
 

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/event/ListenerList.h"
 #include "engine/routine/Routine.h"
+
 #include "game/interface/views/BaseUiAnimation.h"
 
 namespace engine::ui {

@@ -2,6 +2,7 @@
 #include "game/interface/views/DevOptionsButtonView.h"
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/services/DevProfileHandler.h"
 #include "game/interface/views/DevelopmentOptionsView.h"

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/BigNumberExtensions.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/Currency.h"
@@ -61,10 +62,12 @@ void DevelopmentOptionsView::InitView() {
   if (CoinCurrency* coins = data ? data->GetCoinCurrency() : nullptr)
     Fill(coinsInputField, Utility::RoundString(BigNumberExtensions::ToFloat(coins->BigValue()), 0));
   if (Currency* gems = CurrencyOf(kGems)) Fill(gemsInputField, Utility::RoundString(gems->Value(), 0));
-  if (Currency* population = CurrencyOf(kPopulation)) Fill(populationInputField, Utility::RoundString(population->Value(), 0));
+  if (Currency* population = CurrencyOf(kPopulation))
+    Fill(populationInputField, Utility::RoundString(population->Value(), 0));
   const std::shared_ptr<TownServices> town = TownServices::Get();
-  for (const auto& [field, itemId] : {std::pair{&coalsInputField, kCoal}, std::pair{&electricityInputField, kElectricity},
-                                      std::pair{&landDeedsInputField, kLandDeeds}, std::pair{&waterInputField, kWater}})
+  for (const auto& [field, itemId] :
+       {std::pair{&coalsInputField, kCoal}, std::pair{&electricityInputField, kElectricity},
+        std::pair{&landDeedsInputField, kLandDeeds}, std::pair{&waterInputField, kWater}})
     if (const std::optional<int> amount = town->InventoryItemAmount(itemId)) Fill(*field, std::to_string(*amount));
   Fill(tovrenTimeScaleInputField, engine::ToString(town->TovrenTimeScale()));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/SceneLoader.h"
@@ -75,7 +76,8 @@ void IdleCurrencyCollectView::Show(Action action, bool isForceShow) {
   } else {
     const int itemId = town->LastCollectedItemId();
     const int count = town->LastCollectedItemCount();
-    SetText(_miniGameInfoText, engine::Format("You have made income while you were collecting {0}.", ItemTypeName(itemId)));
+    SetText(_miniGameInfoText,
+            engine::Format("You have made income while you were collecting {0}.", ItemTypeName(itemId)));
     if (auto* collected = _miniGameCollectedItemCount.Get()) collected->SetActive(count > 0);
     if (count > 0) {
       SetText(_inventoryCountText, std::to_string(count));

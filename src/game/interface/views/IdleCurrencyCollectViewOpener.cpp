@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"

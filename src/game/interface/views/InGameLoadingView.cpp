@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
+
 #include "game/interface/views/UIUtilityEvents.h"
 
 namespace game {

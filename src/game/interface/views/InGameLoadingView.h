@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/BaseView.h"
 
 namespace game {

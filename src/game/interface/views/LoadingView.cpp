@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/text/Format.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/services/Constant.h"
 

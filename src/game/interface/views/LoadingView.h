@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/BaseView.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/interface/views/BaseView.h"
 
 namespace game {

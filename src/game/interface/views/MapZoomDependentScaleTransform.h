@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/MainSceneManager.h"
 
 namespace game {

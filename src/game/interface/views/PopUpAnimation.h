@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "game/interface/views/BaseUiAnimation.h"
 #include "game/interface/views/PopUpAnimationDataSO.h"
 

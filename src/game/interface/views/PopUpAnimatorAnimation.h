@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Animator.h"
 #include "engine/routine/Routine.h"
+
 #include "game/interface/views/BaseUiAnimation.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/save/SavedValueCheck.h"

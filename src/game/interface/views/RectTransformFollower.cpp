@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/interface/views/UIUtilityEvents.h"
 
 namespace game {
@@ -38,8 +39,7 @@ void RectTransformFollower::RefreshRectPos() {
     auto* rect = dynamic_cast<const engine::ui::RectTransform*>(target);
     if (rect && rect->gameObject().GetComponentInParent<engine::ui::Canvas>(true))
       camera = engine::ui::RectTransformUtility::CanvasCameraOf(*rect);
-    else
-      camera = engine::Camera::main();
+    else camera = engine::Camera::main();
   }
   auto* plane = dynamic_cast<engine::ui::RectTransform*>(own->parent());
   glm::vec3 onCanvas;

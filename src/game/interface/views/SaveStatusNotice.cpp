@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/ToastMessageView.h"
 
@@ -28,7 +29,8 @@ void SaveStatusNotice::Update() {
   ToastMessageView* toasts = ToastMessageView::Instance();
   if (!toasts) return;
   ShownFlag() = true;
-  engine::Log::Warning("The save cannot be written at the moment; the player was told that progress is not being saved");
+  engine::Log::Warning(
+      "The save cannot be written at the moment; the player was told that progress is not being saved");
   toasts->ShowMessage(kMessage);
 }
 

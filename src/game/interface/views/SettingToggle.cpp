@@ -3,6 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/services/SoundHandler.h"
 #include "game/foundation/services/SoundType.h"
 

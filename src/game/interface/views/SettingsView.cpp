@@ -2,6 +2,7 @@
 #include "game/interface/views/SettingsView.h"
 
 #include "engine/platform/Browser.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/services/Constant.h"
 #include "game/foundation/services/SoundHandler.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/SettingToggle.h"
 

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Handle.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/ToastMessage.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/BaseView.h"
 
 namespace game {

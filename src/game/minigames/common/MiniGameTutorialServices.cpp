@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/minigames/mine/MinePopups.h"
@@ -50,6 +51,8 @@ void MiniGameTutorialServices::FreeClaimChestButtonClick() {
   if (MineOpenChestPopUP* popup = ShownChestPopup()) popup->OnFreeButton();
 }
 
-void InstallMiniGameTutorialServices() { TutorialMiniGameServices::Install(std::make_shared<MiniGameTutorialServices>()); }
+void InstallMiniGameTutorialServices() {
+  TutorialMiniGameServices::Install(std::make_shared<MiniGameTutorialServices>());
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+
 #include "game/minigames/drill/IInputHandler.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "engine/physics2d/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/util/Utility.h"
 #include "game/minigames/drill/Tile.h"
 

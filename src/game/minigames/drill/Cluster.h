@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/minigames/drill/DrillLayers.h"
 #include "game/minigames/drill/TilesData.h"
 

@@ -51,7 +51,8 @@ void DrillMiniGameDataSO::Read(const nlohmann::json& j, engine::ReadContext& ctx
 
 std::shared_ptr<const DrillMiniGameDataSO> DrillMiniGameDataSO::LoadOrDefault() {
   if (auto data = engine::Resources::Load<DrillMiniGameDataSO>(kPath)) return data;
-  engine::Log::Warning(std::string("DrillMiniGameDataSO: '") + kPath + "' could not be read; the drill game uses its defaults");
+  engine::Log::Warning(std::string("DrillMiniGameDataSO: '") + kPath +
+                       "' could not be read; the drill game uses its defaults");
   return std::make_shared<const DrillMiniGameDataSO>();
 }
 

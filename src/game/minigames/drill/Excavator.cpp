@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/time/Time.h"
+
 #include "game/minigames/drill/ExcavatorCollision.h"
 #include "game/minigames/upgrades/MachineUpgradeManager.h"
 
@@ -31,7 +32,8 @@ void ExcavatorRotationController::Accelerate() {
   const float time = settings().accelerationTime;
   // Without a spin-up time the head is at full speed at once.
   currentRotationSpeed =
-      time > 0 ? engine::math::MoveTowards(currentRotationSpeed, top, std::abs(top / time) * engine::Time::deltaTime()) : top;
+      time > 0 ? engine::math::MoveTowards(currentRotationSpeed, top, std::abs(top / time) * engine::Time::deltaTime())
+               : top;
   isRotating = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/minigames/drill/BaseComponent.h"
 #include "game/minigames/upgrades/ComponentConfigs.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Physics2D.h"
+
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/minigames/drill/Cluster.h"
 #include "game/minigames/drill/Excavator.h"

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/minigames/drill/DrillLayers.h"
 
 namespace game {

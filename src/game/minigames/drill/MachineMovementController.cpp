@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/Prefs.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/minigames/drill/DrillInputController.h"
 #include "game/minigames/drill/MiningComponents.h"
@@ -108,8 +109,7 @@ void MachineMovementController::Awake() {
 void MachineMovementController::Start() {
   if (BaseMiniGameManager* base = BaseMiniGameManager::Instance())
     if (MiningManager* manager = base->Convert<MiningManager>())
-      if (MiningComponents* registry = manager->MiningComponents())
-        _ropePhysics = registry->RopePhysics();
+      if (MiningComponents* registry = manager->MiningComponents()) _ropePhysics = registry->RopePhysics();
 }
 
 engine::Routine MachineMovementController::SaveLoop() {

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
+
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 #include "game/minigames/upgrades/ComponentConfigs.h"
 

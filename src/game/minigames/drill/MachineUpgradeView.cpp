@@ -9,7 +9,8 @@ namespace game {
 void MachineUpgradeView::InitView() {
   engine::Handle<MachineUpgradeView> self(this);
   for (const auto& row : componentUpgradeViews) {
-    if (ComponentUpgradeView* view = row.Get()) view->InitView([self] {
+    if (ComponentUpgradeView* view = row.Get())
+      view->InitView([self] {
         if (MachineUpgradeView* popup = self.Get()) popup->InitView();
       });
   }

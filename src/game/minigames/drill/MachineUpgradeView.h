@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+
 #include "game/interface/views/BaseView.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+
 #include "game/minigames/drill/RopePhysics.h"
 
 namespace game {

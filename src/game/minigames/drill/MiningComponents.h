@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
 #include "game/minigames/drill/BaseComponent.h"
 #include "game/minigames/drill/MachineController.h"
 

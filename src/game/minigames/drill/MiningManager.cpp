@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/JoyStickView.h"
@@ -61,7 +62,8 @@ void MiningManager::InitializeNewMiniGameState() { drillMiniGamePlayState = Dril
 void MiningManager::StartGame() {
   InitializeNewMiniGameState();
   MachineMovementController* mover = machineMovementController.Get();
-  engine::Handle<DrillInputController> input = mover ? mover->drillInputController : engine::Handle<DrillInputController>();
+  engine::Handle<DrillInputController> input =
+      mover ? mover->drillInputController : engine::Handle<DrillInputController>();
   if (MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance()) {
     if (JoyStickView* joystick = ui->GetView<JoyStickView>()) {
       joystick->Show(
@@ -91,7 +93,9 @@ void MiningManager::StartGame() {
 
 void MiningManager::ResetGame() { engine::Log::Error("MiningManager.ResetGame is not supported by the drill game"); }
 
-void MiningManager::OnMarkGameStart() { drillMiniGamePlayState.drillMiniGamePlayStateType = DrillMiniGamePlayStateType::Playing; }
+void MiningManager::OnMarkGameStart() {
+  drillMiniGamePlayState.drillMiniGamePlayStateType = DrillMiniGamePlayStateType::Playing;
+}
 
 void MiningManager::OnCoalCollected() {
   InventoryManager* inventory = InventoryManager::Instance();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 
 namespace game {

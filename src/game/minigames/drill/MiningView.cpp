@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/managers/ObjectPool.h"

@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+
 #include "game/interface/views/BaseView.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/minigames/drill/MiningComponents.h"
@@ -60,7 +61,8 @@ void RopePhysics::SetAttachedObject() {
   MiningManager* manager = base ? base->Convert<MiningManager>() : nullptr;
   MiningComponents* registry = manager ? manager->MiningComponents() : nullptr;
   // Without a registry the rope keeps whatever machine it was given (none by default).
-  if (engine::GameObject* machine = registry ? registry->MachineObject() : nullptr) _attachedObject = &machine->transform();
+  if (engine::GameObject* machine = registry ? registry->MachineObject() : nullptr)
+    _attachedObject = &machine->transform();
 }
 
 void RopePhysics::Initialize() {
@@ -265,7 +267,8 @@ engine::Gradient RopePhysics::LerpGradient(const engine::Gradient& a, const engi
   }
   for (std::size_t i = 0; i < aa.size(); ++i) {
     const engine::GradientAlphaKey& to = ba.empty() ? aa[i] : ba[std::min(i, ba.size() - 1)];
-    alphas.push_back({engine::math::LerpUnclamped(aa[i].alpha, to.alpha, t), engine::math::LerpUnclamped(aa[i].time, to.time, t)});
+    alphas.push_back(
+        {engine::math::LerpUnclamped(aa[i].alpha, to.alpha, t), engine::math::LerpUnclamped(aa[i].time, to.time, t)});
   }
   return engine::Gradient(std::move(colors), std::move(alphas));
 }

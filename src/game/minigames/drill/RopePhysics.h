@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
+
 #include "game/minigames/drill/BaseComponent.h"
 #include "game/minigames/upgrades/ComponentConfigs.h"
 
@@ -88,7 +89,7 @@ class RopePhysics : public BaseComponent {
   glm::vec3 MachineEnd() const;
   float Straightening(float distance) const;
 
-  RopeSettings fallback_;                   // not saved: used without a configuration
+  RopeSettings fallback_;                      // not saved: used without a configuration
   std::shared_ptr<RopeConfig_SO> subscribed_;  // not saved
 };
 

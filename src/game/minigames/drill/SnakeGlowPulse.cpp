@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/ObjectPool.h"
 
 namespace game {
@@ -87,8 +88,9 @@ engine::Routine SnakeGlowPulse::PulseGlowEffect() {
       for (std::size_t i = 0; i < nc.size(); ++i) {
         const engine::Color to = bc.empty() ? nc[i].color : bc[std::min(i, bc.size() - 1)].color;
         colors[i].time = nc[i].time;
-        colors[i].color = engine::Color(engine::math::Lerp(nc[i].color.r, to.r, c), engine::math::Lerp(nc[i].color.g, to.g, c),
-                                        engine::math::Lerp(nc[i].color.b, to.b, c), engine::math::Lerp(nc[i].color.a, to.a, c));
+        colors[i].color =
+            engine::Color(engine::math::Lerp(nc[i].color.r, to.r, c), engine::math::Lerp(nc[i].color.g, to.g, c),
+                          engine::math::Lerp(nc[i].color.b, to.b, c), engine::math::Lerp(nc[i].color.a, to.a, c));
       }
       for (std::size_t i = 0; i < na.size(); ++i) {
         const float to = ba.empty() ? na[i].alpha : ba[std::min(i, ba.size() - 1)].alpha;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/minigames/drill/Cluster.h"
 #include "game/minigames/drill/TileManager.h"

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+
 #include "game/minigames/drill/TilesData.h"
 
 namespace game {

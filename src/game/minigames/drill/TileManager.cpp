@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/minigames/drill/Tile.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/minigames/drill/TilesData.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {

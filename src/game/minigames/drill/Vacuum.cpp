@@ -7,6 +7,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/minigames/drill/Cluster.h"
 #include "game/minigames/drill/DrillInputController.h"
@@ -131,7 +132,8 @@ engine::Routine Vacuum::SuckInAnimation(engine::Handle<engine::GameObject> piece
     engine::Transform* end = suctionPointTransform.Get();
     const glm::vec3 p1 = mouth ? mouth->transform().position() : transform().position();
     const glm::vec3 p2 = end ? end->position() : p1;
-    const glm::vec3 along = engine::math::LerpUnclamped(engine::math::LerpUnclamped(start, p1, a), engine::math::LerpUnclamped(p1, p2, a), a);
+    const glm::vec3 along = engine::math::LerpUnclamped(engine::math::LerpUnclamped(start, p1, a),
+                                                        engine::math::LerpUnclamped(p1, p2, a), a);
     go->transform().SetPosition(along);
     go->transform().SetLocalScale(startScale * (1.0f - a));
     t += engine::Time::deltaTime() * kSuctionRate;

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/ICollisionHandler2D.h"
+
 #include "game/minigames/drill/BaseComponent.h"
 #include "game/minigames/upgrades/ComponentConfigs.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/minigames/mine/MineAreaDefaultDataSO.h"
 
 namespace game {

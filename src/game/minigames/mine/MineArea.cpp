@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MineBaseCell.h"
 #include "game/minigames/mine/MineCellSpecialRoom.h"

@@ -57,9 +57,7 @@ const MineAreaDefaultDataSO::CellList& MineAreaDefaultDataSO::GetAreaDefaultData
   return areaData.empty() ? kEmpty : areaData.back().second;
 }
 
-int MineAreaDefaultDataSO::ValiDateAreaId(int areaId) const {
-  return areaId > AreaCount() - 1 ? repeatAreaId : areaId;
-}
+int MineAreaDefaultDataSO::ValiDateAreaId(int areaId) const { return areaId > AreaCount() - 1 ? repeatAreaId : areaId; }
 
 int MineAreaDefaultDataSO::GetLastAreaId() const { return areaData.empty() ? 0 : areaData.back().first; }
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/minigames/mine/MineTypes.h"
 
 namespace game {

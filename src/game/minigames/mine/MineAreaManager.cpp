@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
 #include "game/minigames/mine/CounterAnimation.h"
 #include "game/minigames/mine/MineArea.h"
 #include "game/minigames/mine/MineBaseCell.h"
@@ -199,8 +200,8 @@ void MineAreaManager::SetMiningCells() {
   miningCells.clear();
   const std::size_t need = static_cast<std::size_t>(std::max(0, gridSizeX) * std::max(0, gridSizeY));
   if (sequence.size() < need)
-    engine::Log::Error("MineAreaManager: the loaded areas hold " + std::to_string(sequence.size()) + " cells, the grid needs " +
-                       std::to_string(need) + "; the grid is built short");
+    engine::Log::Error("MineAreaManager: the loaded areas hold " + std::to_string(sequence.size()) +
+                       " cells, the grid needs " + std::to_string(need) + "; the grid is built short");
   for (int r = 0; r < gridSizeY; ++r) {
     const std::size_t first = static_cast<std::size_t>(r * gridSizeX);
     if (first + static_cast<std::size_t>(gridSizeX) > sequence.size()) break;
@@ -241,7 +242,8 @@ glm::ivec2 MineAreaManager::GetPosVectorOfCell(const MineBaseCell& cell) const {
   return {0, 0};
 }
 
-std::vector<MineBaseCell*> MineAreaManager::GetCellsFromSetData(MineBaseCell& cell, const std::vector<glm::vec2>& offsets) {
+std::vector<MineBaseCell*> MineAreaManager::GetCellsFromSetData(MineBaseCell& cell,
+                                                                const std::vector<glm::vec2>& offsets) {
   std::vector<MineBaseCell*> out;
   const glm::ivec2 at = GetPosVectorOfCell(cell);
   for (const glm::vec2& o : offsets) {

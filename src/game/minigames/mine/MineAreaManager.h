@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/event/ListenerList.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/minigames/mine/MineTypes.h"
 
@@ -85,17 +86,29 @@ class MineAreaManager : public SerializedManager<MineAreaManager> {
   MineBaseCell* CellAt(int row, int column) const;
 
   template <class T>
-  bool RegisterOnAreaMoveComplete(T* o, void (T::*m)()) { return onAreaMoveComplete.Add(o, m); }
+  bool RegisterOnAreaMoveComplete(T* o, void (T::*m)()) {
+    return onAreaMoveComplete.Add(o, m);
+  }
   template <class T>
-  bool DeregisterOnAreaMoveComplete(T* o, void (T::*m)()) { return onAreaMoveComplete.Remove(o, m); }
+  bool DeregisterOnAreaMoveComplete(T* o, void (T::*m)()) {
+    return onAreaMoveComplete.Remove(o, m);
+  }
   template <class T>
-  bool RegisterOnCellUnlock(T* o, void (T::*m)(MineBaseCell*)) { return onCellUnlock.Add(o, m); }
+  bool RegisterOnCellUnlock(T* o, void (T::*m)(MineBaseCell*)) {
+    return onCellUnlock.Add(o, m);
+  }
   template <class T>
-  bool DeRegisterOnCellUnlock(T* o, void (T::*m)(MineBaseCell*)) { return onCellUnlock.Remove(o, m); }
+  bool DeRegisterOnCellUnlock(T* o, void (T::*m)(MineBaseCell*)) {
+    return onCellUnlock.Remove(o, m);
+  }
   template <class T>
-  bool RegisterOnMineToolDrag(T* o, void (T::*m)(MineToolType, MineBaseCell*)) { return onMineToolDrag.Add(o, m); }
+  bool RegisterOnMineToolDrag(T* o, void (T::*m)(MineToolType, MineBaseCell*)) {
+    return onMineToolDrag.Add(o, m);
+  }
   template <class T>
-  bool DeregisterOnMineToolDrag(T* o, void (T::*m)(MineToolType, MineBaseCell*)) { return onMineToolDrag.Remove(o, m); }
+  bool DeregisterOnMineToolDrag(T* o, void (T::*m)(MineToolType, MineBaseCell*)) {
+    return onMineToolDrag.Remove(o, m);
+  }
   void InvokeOnAreaMoveComplete() { onAreaMoveComplete.Invoke(); }
   void InvokeOnCellUnlock(MineBaseCell* cell) { onCellUnlock.Invoke(cell); }
 

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/ObjectPool.h"
@@ -306,7 +307,8 @@ void MineBaseCell::SetCollider() {
 
 void MineBaseCell::OnDestroy() {
   if (registeredMoveComplete_)
-    if (MineAreaManager* m = MineAreaManager::Instance()) m->DeregisterOnAreaMoveComplete(this, &MineBaseCell::SetCollider);
+    if (MineAreaManager* m = MineAreaManager::Instance())
+      m->DeregisterOnAreaMoveComplete(this, &MineBaseCell::SetCollider);
 }
 
 }  // namespace game

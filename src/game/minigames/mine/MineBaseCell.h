@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics3d/BoxCollider.h"
+
 #include "game/minigames/mine/BaseCell.h"
 #include "game/minigames/mine/MineCellBlocker.h"
 #include "game/minigames/mine/MinePlayerData.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"

@@ -8,14 +8,15 @@
 
 #include "engine/assets/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/physics3d/ColliderPointer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/event/ListenerList.h"
+#include "engine/physics3d/ColliderPointer.h"
 #include "engine/time/DateTime.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
+
 #include "game/minigames/mine/MineTypes.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
+
 #include "game/minigames/mine/MineTypes.h"
 
 namespace game {

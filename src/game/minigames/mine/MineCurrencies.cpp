@@ -6,6 +6,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/minigames/mine/MineTypes.h"
 
@@ -55,17 +56,29 @@ class CurrencyTimeBase : public Currency {
   bool IsCounting() const { return routine_.IsRunning(); }
 
   template <class T>
-  bool RegisterTimerTick(T* o, void (T::*m)(engine::TimeSpan)) { return onTimerTick.Add(o, m); }
+  bool RegisterTimerTick(T* o, void (T::*m)(engine::TimeSpan)) {
+    return onTimerTick.Add(o, m);
+  }
   template <class T>
-  bool RemoveTimerTick(T* o, void (T::*m)(engine::TimeSpan)) { return onTimerTick.Remove(o, m); }
+  bool RemoveTimerTick(T* o, void (T::*m)(engine::TimeSpan)) {
+    return onTimerTick.Remove(o, m);
+  }
   template <class T>
-  bool RegisterTimerStartOrStop(T* o, void (T::*m)(bool, bool)) { return onTimerStartOrStop.Add(o, m); }
+  bool RegisterTimerStartOrStop(T* o, void (T::*m)(bool, bool)) {
+    return onTimerStartOrStop.Add(o, m);
+  }
   template <class T>
-  bool RemoveTimerStartOrStop(T* o, void (T::*m)(bool, bool)) { return onTimerStartOrStop.Remove(o, m); }
+  bool RemoveTimerStartOrStop(T* o, void (T::*m)(bool, bool)) {
+    return onTimerStartOrStop.Remove(o, m);
+  }
   template <class T>
-  bool RegisterOnCurrencyUpdateByTimer(T* o, void (T::*m)(int)) { return onCurrencyUpdateByTimer.Add(o, m); }
+  bool RegisterOnCurrencyUpdateByTimer(T* o, void (T::*m)(int)) {
+    return onCurrencyUpdateByTimer.Add(o, m);
+  }
   template <class T>
-  bool RemoveOnCurrencyUpdateByTimer(T* o, void (T::*m)(int)) { return onCurrencyUpdateByTimer.Remove(o, m); }
+  bool RemoveOnCurrencyUpdateByTimer(T* o, void (T::*m)(int)) {
+    return onCurrencyUpdateByTimer.Remove(o, m);
+  }
 
   /// Seconds per refilled unit (authored).
   int unitTimeUpdate = 600;

@@ -2,6 +2,7 @@
 #include "game/minigames/mine/MineDataManager.h"
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 #include "game/foundation/time/TimeManager.h"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Sprite.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/minigames/mine/MineAreaDefaultDataSO.h"
 #include "game/minigames/mine/MineCurrencies.h"

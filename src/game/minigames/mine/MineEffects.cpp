@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/util/Utility.h"
 #include "game/minigames/mine/MineAreaManager.h"
@@ -68,7 +69,8 @@ engine::Routine MiningAnimatorAnimation::DoShake() {
   const glm::vec3 start = t->localPosition();
   float progress = 0.0f;
   while (progress <= 1.0f) {
-    if (engine::Transform* p = parent.Get()) p->SetLocalPosition(start + glm::vec3(0.065f, 0.065f * _shakeCurve.Evaluate(progress), 0));
+    if (engine::Transform* p = parent.Get())
+      p->SetLocalPosition(start + glm::vec3(0.065f, 0.065f * _shakeCurve.Evaluate(progress), 0));
     progress += engine::Time::deltaTime() * 2.857143f;
     co_await engine::NextFrame{};
   }
@@ -120,10 +122,10 @@ void MiningToolCoroutineAnimation::DoDrillAnimation() {
 }
 
 engine::Routine MiningToolCoroutineAnimation::DoObjectAnimation(int from, int to, bool isFinal) {
-  engine::Handle<MineBaseCell> start = from < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(from)]
-                                                                             : engine::Handle<MineBaseCell>();
-  engine::Handle<MineBaseCell> end = to < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(to)]
-                                                                         : engine::Handle<MineBaseCell>();
+  engine::Handle<MineBaseCell> start =
+      from < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(from)] : engine::Handle<MineBaseCell>();
+  engine::Handle<MineBaseCell> end =
+      to < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(to)] : engine::Handle<MineBaseCell>();
   engine::Transform* tool = _objectToAnimate.Get();
   if (!tool) tool = &transform();
   const glm::vec3 a = start ? start->transform().position() : tool->position();
@@ -174,8 +176,10 @@ void MineToolSmokeAnimation::PlaySmokeAnimation(const std::vector<MineBaseCell*>
 engine::Routine MineToolSmokeAnimation::Walk() {
   for (;;) {
     const bool last = index >= count - 2;
-    engine::Handle<MineBaseCell> from = cells[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(cells.size()) - 1))];
-    engine::Handle<MineBaseCell> to = cells[static_cast<std::size_t>(std::min<int>(index + 1, static_cast<int>(cells.size()) - 1))];
+    engine::Handle<MineBaseCell> from =
+        cells[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(cells.size()) - 1))];
+    engine::Handle<MineBaseCell> to =
+        cells[static_cast<std::size_t>(std::min<int>(index + 1, static_cast<int>(cells.size()) - 1))];
     engine::Transform* smoke = _objectToAnimate.Get() ? _objectToAnimate.Get() : &transform();
     const glm::vec3 a = from ? from->transform().position() : smoke->position();
     const glm::vec3 b = to ? to->transform().position() : a;
@@ -223,7 +227,8 @@ engine::Routine MineInOutAnimation::DoAnimation(bool isIn, MineAction endAnimati
   float progress = 0.0f;
   for (;;) {
     progress += engine::Time::deltaTime() / std::max(_animationTime, 0.0001f);
-    if (engine::Transform* t = _objectToAnimate.Get()) t->SetLocalPosition(from + (to - from) * curve.Evaluate(std::min(progress, 1.0f)));
+    if (engine::Transform* t = _objectToAnimate.Get())
+      t->SetLocalPosition(from + (to - from) * curve.Evaluate(std::min(progress, 1.0f)));
     if (progress >= 1.0f) {
       if (endAnimationAction) endAnimationAction();
       co_return;

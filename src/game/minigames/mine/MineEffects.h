@@ -165,9 +165,9 @@ class PlusNumberEffect : public engine::Component {
   engine::AnimationCurve scaleCurveX = engine::AnimationCurve::Linear(0, 0, 1, 1);
   engine::AnimationCurve scaleCurveY = engine::AnimationCurve::Linear(0, 0, 1, 1);
   engine::AnimationCurve moveCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);  // not read
-  float duration = 1.0f;                                                         // not read
-  float elasticity = 1.0f;                                                       // not read
-  int vibrato = 5;                                                               // not read
+  float duration = 1.0f;                                                          // not read
+  float elasticity = 1.0f;                                                        // not read
+  int vibrato = 5;                                                                // not read
 
   void SetText(int text);
   /// Rise 2 units in 1 s, fade out and grow to 1.5 in 0.85 s.

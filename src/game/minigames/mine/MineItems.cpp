@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -168,7 +169,8 @@ void MineSimpleItem::PayOut(bool withEffects) {
     }
     if (fx && view) {
       InventoryTopbarComponents* counter = view->FindInventoryComponent(MineItemIDConstant::LandDeeds);
-      Fly(fx->LandDeedsAnimation(), at, size, counter ? TargetOfImage(counter->inventoryItemImage.Get()) : nullptr, false);
+      Fly(fx->LandDeedsAnimation(), at, size, counter ? TargetOfImage(counter->inventoryItemImage.Get()) : nullptr,
+          false);
     }
   } else if (Currency* tool = ToolCurrency(itemID)) {
     if (withEffects) Plus(size, at);
@@ -212,7 +214,8 @@ void MineExplosiveItem::InitItem(BaseCell& cell, const nlohmann::ordered_json* d
 }
 
 void MineExplosiveItem::OnDestroy() {
-  if (MineAreaManager* m = MineAreaManager::Instance()) m->DeRegisterOnCellUnlock(this, &MineExplosiveItem::OnCellUnlock);
+  if (MineAreaManager* m = MineAreaManager::Instance())
+    m->DeRegisterOnCellUnlock(this, &MineExplosiveItem::OnCellUnlock);
 }
 
 void MineExplosiveItem::OnCellUnlock(MineBaseCell* cell) {
@@ -343,13 +346,15 @@ void MineChestItem::OfferChest() {
     auto open = [self] {
       if (MineChestItem* chest = self.Get()) chest->OpenChest();
     };
-    popup->Show(open, open, open,
-                [self] {
-                  if (MineChestItem* chest = self.Get()) chest->CancelChest();
-                },
-                item->rewards);
+    popup->Show(
+        open, open, open,
+        [self] {
+          if (MineChestItem* chest = self.Get()) chest->CancelChest();
+        },
+        item->rewards);
     // The guided chest (free open) starts here when it may.
-    if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->ActiveTutorial(TutorialType::Free_Mini_Game_Chest);
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+      tutorials->ActiveTutorial(TutorialType::Free_Mini_Game_Chest);
   };
   MineVFXManager* vfx = MineVFXManager::Instance();
   if (vfx) {

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/minigames/mine/MineTypes.h"
 #include "game/progression/rewards/ProbabilityReward.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"

@@ -7,10 +7,11 @@
 #include "engine/core/Handle.h"
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/Text.h"
+
+#include "game/interface/effects/VFXView.h"
 #include "game/interface/hud/CoinCurrencyTopbarComponent.h"
 #include "game/interface/hud/CurrencyTopbarComponents.h"
 #include "game/interface/hud/InventoryTopbarComponents.h"
-#include "game/interface/effects/VFXView.h"
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/RectTransformFollower.h"
 #include "game/minigames/mine/MineTypes.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {
@@ -27,7 +28,9 @@ bool ParseId(const std::string& text, int& out) {
 constexpr std::string_view kIntCellKeys[] = {"BlockType", "CurrentBlockCount", "Level", "ItemID"};
 constexpr std::string_view kBoolCellKeys[] = {"IsCellBlock", "HasItem", "IsOpen", "isBlasted", "isItemUnlocked"};
 
-bool IsOneOf(std::string_view key, const auto& keys) { return std::find(std::begin(keys), std::end(keys), key) != std::end(keys); }
+bool IsOneOf(std::string_view key, const auto& keys) {
+  return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
 
 /// Checks the values of a cell's `data` map: a count or id must be a whole int, a flag a boolean
 /// (or 0/1, which older saves hold); null counts as missing. The map itself is kept as saved.

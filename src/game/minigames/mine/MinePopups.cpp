@@ -4,6 +4,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -286,7 +287,9 @@ void Read(const nlohmann::json& j, MineToolAdSaveDataConfig& d, engine::ReadCont
   for (const auto& [tool, n] : counts) d.watchAdsCount[static_cast<MineToolType>(tool)] = n;
 }
 
-void from_json(const nlohmann::json& j, MineToolAdSaveDataConfig& d) { ReadRecordOrThrow(j, d, MineToolShopManager::Mine_Tool_Ads_Data); }
+void from_json(const nlohmann::json& j, MineToolAdSaveDataConfig& d) {
+  ReadRecordOrThrow(j, d, MineToolShopManager::Mine_Tool_Ads_Data);
+}
 
 void BaseRewardADConfig::Import(const nlohmann::json& s) {
   // Remote settings: an absent key takes its default; a bad value leaves every limit at its
@@ -312,9 +315,10 @@ void BaseRewardADConfig::Import(const nlohmann::json& s) {
 }
 
 nlohmann::json BaseRewardADConfig::Export() const {
-  return nlohmann::json{{IS_ENABLE, isEnable},   {TOTAL_AD, totalAd},         {RESET_TIME_IN_SECONDS, resetTimeInSeconds},
-                        {MIN_LEVEL, minLevel},   {MAX_LEVEL, maxLevel},       {MIN_DAY_RETAIN, minDayRetain},
-                        {MAX_DAY_RETAIN, maxDayRetain}};
+  return nlohmann::json{
+      {IS_ENABLE, isEnable},         {TOTAL_AD, totalAd},   {RESET_TIME_IN_SECONDS, resetTimeInSeconds},
+      {MIN_LEVEL, minLevel},         {MAX_LEVEL, maxLevel}, {MIN_DAY_RETAIN, minDayRetain},
+      {MAX_DAY_RETAIN, maxDayRetain}};
 }
 
 void MineToolAdConfig::Import(const nlohmann::json& s) {

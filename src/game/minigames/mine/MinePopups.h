@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/RewardImageTextView.h"

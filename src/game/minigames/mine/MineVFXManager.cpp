@@ -2,6 +2,7 @@
 #include "game/minigames/mine/MineVFXManager.h"
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/minigames/mine/MineBaseCell.h"
@@ -132,7 +133,8 @@ void MineVFXManager::PlayDrillAnimation(const std::vector<MineBaseCell*>& cells,
   });
 }
 
-MineCellParticleAnimation* MineVFXManager::GetMinecellParticleAnimation(MineCellBlockType type, engine::Transform& parent) {
+MineCellParticleAnimation* MineVFXManager::GetMinecellParticleAnimation(MineCellBlockType type,
+                                                                        engine::Transform& parent) {
   const TemplateRef* tmpl = nullptr;
   if (type == MineCellBlockType::STONE) tmpl = &_stoneParticel;
   if (type == MineCellBlockType::DIRT) tmpl = &_dirtParticel;

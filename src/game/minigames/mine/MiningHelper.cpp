@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/foundation/managers/MiniGameplaySceneInputManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -85,7 +86,8 @@ void MiningHelper::UseMineTool(MineBaseCell* cell) {
 
 void MiningHelper::SelectPickAxe() {
   MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
-  if (MineMainView* view = ui ? ui->GetView<MineMainView>() : nullptr) view->SetSelectedMineButtonForTutorial(MineToolType::PickAxe);
+  if (MineMainView* view = ui ? ui->GetView<MineMainView>() : nullptr)
+    view->SetSelectedMineButtonForTutorial(MineToolType::PickAxe);
   // Also without the screen (its button does the same when it is there).
   selectedMineToolType = MineToolType::PickAxe;
 }
@@ -217,7 +219,7 @@ void MiningTool::SyncPositionWithMouse() {
   if (!rect) return;
   glm::vec2 local{0, 0};
   if (!engine::ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, engine::Input::mousePosition(),
-                                                                           canvas->worldCamera(), local))
+                                                                            canvas->worldCamera(), local))
     return;
   transform().SetPosition(canvas->transform().TransformPoint(glm::vec3(local, 0)));
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/event/ListenerList.h"
 #include "engine/physics3d/RaycastHit.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/minigames/mine/MineTypes.h"
 
@@ -45,9 +46,13 @@ class MiningHelper : public SerializedManager<MiningHelper> {
   void OnMineToolPutInWorld();
   void OnMineToolUse(MineBaseCell* cell, MineToolType type) { onMineToolUse.Invoke(cell, type); }
   template <class T>
-  bool RegisterOnMineToolUse(T* o, void (T::*m)(MineBaseCell*, MineToolType)) { return onMineToolUse.Add(o, m); }
+  bool RegisterOnMineToolUse(T* o, void (T::*m)(MineBaseCell*, MineToolType)) {
+    return onMineToolUse.Add(o, m);
+  }
   template <class T>
-  bool DeregisterOnMineToolUse(T* o, void (T::*m)(MineBaseCell*, MineToolType)) { return onMineToolUse.Remove(o, m); }
+  bool DeregisterOnMineToolUse(T* o, void (T::*m)(MineBaseCell*, MineToolType)) {
+    return onMineToolUse.Remove(o, m);
+  }
   void SetEnableMining(bool enable) { IsMiningEnable = enable; }
   void Init() {
     IsMiningEnable = false;

@@ -2,6 +2,7 @@
 #include "game/minigames/mine/MiningMiniGameManager.h"
 
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/util/EventSystemHelper.h"

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/minigames/mine/MineTypes.h"
 

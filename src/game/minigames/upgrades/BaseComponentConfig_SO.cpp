@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+
 #include "game/minigames/upgrades/ComponentConfigs.h"
 #include "game/minigames/upgrades/ComponentUpgradeRewards.h"
 
@@ -36,7 +37,9 @@ void RegisterUpgradeTypes() {
   Rewards::Register<RopeUpgradeReward>("RopeUpgradeReward");
 }
 
-std::string BaseComponentConfig_SO::GetComponentName() const { return componentEnum ? componentEnum->name : std::string(); }
+std::string BaseComponentConfig_SO::GetComponentName() const {
+  return componentEnum ? componentEnum->name : std::string();
+}
 
 int BaseComponentConfig_SO::GetMaxLevel() const { return upgradeData ? upgradeData->GetTotalUpgradeCount() : 0; }
 

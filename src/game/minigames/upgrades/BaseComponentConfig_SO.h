@@ -10,6 +10,7 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/event/Event.h"
+
 #include "game/minigames/upgrades/ComponentEnum_SO.h"
 #include "game/minigames/upgrades/UpgradeData_SO.h"
 

@@ -49,7 +49,8 @@ bool ComponentConfigContainer_SO::Add(std::shared_ptr<BaseComponentConfig_SO> co
   }
   for (const auto& existing : componentConfigs)
     if (existing.first == config->componentEnum) {
-      engine::Log::Error("ComponentConfigContainer_SO: '" + config->GetComponentName() + "' is already in the container");
+      engine::Log::Error("ComponentConfigContainer_SO: '" + config->GetComponentName() +
+                         "' is already in the container");
       return false;
     }
   componentConfigs.emplace_back(config->componentEnum, std::move(config));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 
 namespace game {
@@ -28,7 +29,8 @@ class ComponentConfigContainer_SO {
   /// A new list of the components, in order.
   std::vector<std::shared_ptr<BaseComponentConfig_SO>> GetComponentConfigs() const;
   /// The component keyed by `componentEnum`, or empty.
-  std::shared_ptr<BaseComponentConfig_SO> GetComponentConfig(const std::shared_ptr<ComponentEnum_SO>& componentEnum) const;
+  std::shared_ptr<BaseComponentConfig_SO> GetComponentConfig(
+      const std::shared_ptr<ComponentEnum_SO>& componentEnum) const;
 
   /// The shared container at `path`; empty after a logged error.
   static std::shared_ptr<ComponentConfigContainer_SO> Load(std::string_view path);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 
 namespace game::upgrade_detail {
@@ -25,8 +26,8 @@ template <class Entry>
 bool RepairEntry(Entry& entry, BaseComponentConfig_SO& config, const char* key) {
   const int top = config.GetMaxLevel();
   if (entry.level < 1 || entry.displayLevel < 1) {
-    engine::Log::Error(std::string(key) + ": saved level " + std::to_string(entry.level) + " of '" + entry.componentName +
-                       "' is below 1; the component starts from its defaults");
+    engine::Log::Error(std::string(key) + ": saved level " + std::to_string(entry.level) + " of '" +
+                       entry.componentName + "' is below 1; the component starts from its defaults");
     config.SetDefault();
     entry.level = 1;
     entry.displayLevel = 1;
@@ -34,8 +35,9 @@ bool RepairEntry(Entry& entry, BaseComponentConfig_SO& config, const char* key) 
     return true;
   }
   if (config.isInfinite && top >= 1 && entry.level > top) {
-    engine::Log::Error(std::string(key) + ": saved level " + std::to_string(entry.level) + " of '" + entry.componentName +
-                       "' is above its table's " + std::to_string(top) + "; held at " + std::to_string(top));
+    engine::Log::Error(std::string(key) + ": saved level " + std::to_string(entry.level) + " of '" +
+                       entry.componentName + "' is above its table's " + std::to_string(top) + "; held at " +
+                       std::to_string(top));
     entry.level = top;
     return true;
   }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/interface/views/ToastMessageView.h"

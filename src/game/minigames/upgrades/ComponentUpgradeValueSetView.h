@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 
 namespace game {

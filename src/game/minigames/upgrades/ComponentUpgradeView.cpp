@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/interface/views/ToastMessageView.h"
@@ -24,7 +25,8 @@ Currency* Coins() {
 }
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
@@ -108,8 +110,8 @@ ComponentUpgradeView::UpgradeResult ComponentUpgradeView::OnClickUpgradeButton(b
   }
   auto reward = _componentConfig->GetUpgradeReward();
   if (!reward || !reward->Component()) {
-    engine::Log::Error("ComponentUpgradeView '" + _componentConfig->GetComponentName() +
-                       "': level " + std::to_string(_componentConfig->GetLevel()) + " has no usable reward; nothing bought");
+    engine::Log::Error("ComponentUpgradeView '" + _componentConfig->GetComponentName() + "': level " +
+                       std::to_string(_componentConfig->GetLevel()) + " has no usable reward; nothing bought");
     return UpgradeResult::NoComponent;
   }
   const int cost = _componentConfig->GetUpgradeCost();

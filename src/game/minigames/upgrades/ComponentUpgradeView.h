@@ -12,6 +12,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 

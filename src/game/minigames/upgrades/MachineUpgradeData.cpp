@@ -10,6 +10,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {
@@ -58,14 +59,22 @@ void ReadComponents(const nlohmann::json& j, Record& data, engine::ReadContext& 
 }  // namespace
 
 void to_json(Json& j, const DrillComponentUpgradeData& data) { WriteEntry(j, data); }
-void Read(const nlohmann::json& j, DrillComponentUpgradeData& data, engine::ReadContext& ctx) { ReadEntry(j, data, ctx); }
-void from_json(const Json& j, DrillComponentUpgradeData& data) { ReadRecordOrThrow(j, data, "DrillComponentUpgradeData"); }
+void Read(const nlohmann::json& j, DrillComponentUpgradeData& data, engine::ReadContext& ctx) {
+  ReadEntry(j, data, ctx);
+}
+void from_json(const Json& j, DrillComponentUpgradeData& data) {
+  ReadRecordOrThrow(j, data, "DrillComponentUpgradeData");
+}
 void to_json(Json& j, const MachineUpgradeData& data) { WriteRecord(j, data); }
 void Read(const nlohmann::json& j, MachineUpgradeData& data, engine::ReadContext& ctx) { ReadComponents(j, data, ctx); }
 void from_json(const Json& j, MachineUpgradeData& data) { ReadRecordOrThrow(j, data, "MachineUpgradeData"); }
 void to_json(Json& j, const PipeComponentUpgradeData& data) { WriteEntry(j, data); }
-void Read(const nlohmann::json& j, PipeComponentUpgradeData& data, engine::ReadContext& ctx) { ReadEntry(j, data, ctx); }
-void from_json(const Json& j, PipeComponentUpgradeData& data) { ReadRecordOrThrow(j, data, "PipeComponentUpgradeData"); }
+void Read(const nlohmann::json& j, PipeComponentUpgradeData& data, engine::ReadContext& ctx) {
+  ReadEntry(j, data, ctx);
+}
+void from_json(const Json& j, PipeComponentUpgradeData& data) {
+  ReadRecordOrThrow(j, data, "PipeComponentUpgradeData");
+}
 void to_json(Json& j, const PipeUpgradeData& data) { WriteRecord(j, data); }
 void Read(const nlohmann::json& j, PipeUpgradeData& data, engine::ReadContext& ctx) { ReadComponents(j, data, ctx); }
 void from_json(const Json& j, PipeUpgradeData& data) { ReadRecordOrThrow(j, data, "PipeUpgradeData"); }

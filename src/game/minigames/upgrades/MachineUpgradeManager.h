@@ -18,7 +18,9 @@ class MachineUpgradeManager : public SerializedManager<MachineUpgradeManager> {
   /// The drill game's components (set in the content).
   std::shared_ptr<ComponentConfigContainer_SO> componentConfigContainer;
 
-  const std::shared_ptr<ComponentConfigContainer_SO>& ComponentConfigContainer() const { return componentConfigContainer; }
+  const std::shared_ptr<ComponentConfigContainer_SO>& ComponentConfigContainer() const {
+    return componentConfigContainer;
+  }
   /// Fills the record from the save and copies every component's entry into it (defaults and a
   /// new entry for a component the save does not know).
   void LoadData();

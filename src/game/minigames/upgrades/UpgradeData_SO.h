@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/minigames/upgrades/UpgradeReward.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
+
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 #include "game/minigames/upgrades/ComponentConfigs.h"
 #include "game/minigames/upgrades/ComponentUpgradeRewards.h"

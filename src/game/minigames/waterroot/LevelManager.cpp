@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/util/Random.h"
 #include "game/minigames/waterroot/Water.h"
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
@@ -166,7 +167,8 @@ glm::vec3 RootMiniGameManager::GetCameraBottomMostPosition() const {
 
 engine::Routine RootMiniGameManager::WorldSetter() {
   for (;;) {
-    const float h = std::max(minimumBGSpriteHeight, std::abs(GetCameraBottomMostPosition().y) + minimumOffsetFromCamLimit);
+    const float h =
+        std::max(minimumBGSpriteHeight, std::abs(GetCameraBottomMostPosition().y) + minimumOffsetFromCamLimit);
     if (auto* ground = bgGroundSpriteRenderer.Get()) ground->SetSize({ground->size().x, h});
     for (const auto& handle : gameplayLimitColliders) {
       engine::BoxCollider2D* limit = handle.Get();

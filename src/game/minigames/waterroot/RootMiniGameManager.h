@@ -11,6 +11,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/minigames/common/CameraFollower.h"
 #include "game/minigames/waterroot/RootMiniGamePlayState.h"

@@ -3,6 +3,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/minigames/waterroot/LevelManager.h"
 
 namespace game {

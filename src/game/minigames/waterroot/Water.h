@@ -6,6 +6,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenHandle.h"
+
 #include "game/minigames/waterroot/WaterLayer.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/util/Utility.h"
@@ -87,12 +88,11 @@ float WaterHoseObject::CurrentRotation() const {
 
 void WaterHoseObject::Start() {
   if (auto* ui = canvas.Get())
-    if (MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance()) ui->SetWorldCamera(scene->SceneCamera());
+    if (MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance())
+      ui->SetWorldCamera(scene->SceneCamera());
 }
 
-void WaterHoseObject::OnDestroy() {
-  offsetTween_.Kill();
-}
+void WaterHoseObject::OnDestroy() { offsetTween_.Kill(); }
 
 void WaterHoseObject::SetPositionAndOrientation(glm::vec3 position, glm::vec3 faceDirection) {
   SetTrails(false);
@@ -100,8 +100,8 @@ void WaterHoseObject::SetPositionAndOrientation(glm::vec3 position, glm::vec3 fa
   if (SpeedConfig_SO) SpeedSetting = SpeedConfig_SO->Settings;
   calculatedTargetRotation = Get360AngleFrom(faceDirection);
   // The Transform carries the pose; the body, when it is in the world, is teleported with it.
-  transform().SetPositionAndRotation(position, glm::angleAxis(calculatedTargetRotation * engine::math::kDeg2Rad,
-                                                              glm::vec3(0.0f, 0.0f, 1.0f)));
+  transform().SetPositionAndRotation(
+      position, glm::angleAxis(calculatedTargetRotation * engine::math::kDeg2Rad, glm::vec3(0.0f, 0.0f, 1.0f)));
   if (engine::Rigidbody2D* body = waterHoseRigidBody.Get(); body && body->IsInWorld()) {
     body->SetPosition({position.x, position.y});
     body->SetRotation(calculatedTargetRotation);
@@ -217,7 +217,8 @@ void WaterHoseObject::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (Water* water = other.GetComponent<Water>())
       if (!CollectDrop(*water, collision)) return;
     if (!dead)
-      if (FinalWaterResource* reservoir = other.GetComponent<FinalWaterResource>()) ReachReservoir(*reservoir, collision);
+      if (FinalWaterResource* reservoir = other.GetComponent<FinalWaterResource>())
+        ReachReservoir(*reservoir, collision);
   }
   WallSlide(collision);
 }
@@ -256,12 +257,9 @@ bool WaterHoseObject::CollectDrop(Water& water, const engine::Collision2D& colli
   // The hose's refill depends on the drop's band, not on its count; the bands are tested top first.
   float gain = static_cast<float>(count);
   if (LevelManager* level = LevelManager::Instance()) {
-    if (count == level->topLandPieces.waterDropCount)
-      gain = kTopDropGain;
-    else if (count == level->middleLandPieces.waterDropCount)
-      gain = kMiddleDropGain;
-    else if (count == level->bottomLandPieces.waterDropCount)
-      gain = kBottomDropGain;
+    if (count == level->topLandPieces.waterDropCount) gain = kTopDropGain;
+    else if (count == level->middleLandPieces.waterDropCount) gain = kMiddleDropGain;
+    else if (count == level->bottomLandPieces.waterDropCount) gain = kBottomDropGain;
   }
 
   if (waterHoseMaterial) {
@@ -357,7 +355,8 @@ void WaterHoseObject::UpdateWaterInPipe() {
   engine::TrailRenderer* water = waterTrailRenderer.Get();
   if (!water || water->positionCount() == 0) return;
   const float share = std::max(TotalHealth > 0.0f ? currenthealth / TotalHealth : 0.0f, 0.001f);
-  water->SetColorGradient(engine::Gradient(waterGradient.ColorKeys(), {{1.0f, 0.0f}, {1.0f, share}, {0.0f, share + 0.05f}, {0.0f, 1.0f}}));
+  water->SetColorGradient(
+      engine::Gradient(waterGradient.ColorKeys(), {{1.0f, 0.0f}, {1.0f, share}, {0.0f, share + 0.05f}, {0.0f, 1.0f}}));
 }
 
 float WaterHoseObject::WaterFill() {

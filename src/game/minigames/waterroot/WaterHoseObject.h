@@ -19,6 +19,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Canvas.h"
+
 #include "game/minigames/upgrades/ComponentConfigs.h"
 
 namespace game {

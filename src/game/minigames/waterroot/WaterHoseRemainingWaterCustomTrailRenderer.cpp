@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+
 #include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/minigames/waterroot/TrailPathMaker.h"
 
@@ -11,12 +12,14 @@ namespace game {
 
 void WaterHoseRemainingWaterCustomTrailRenderer::OnEnable() {
   TrailPathMaker::onTrailPointAdded.Add(this, &WaterHoseRemainingWaterCustomTrailRenderer::OnTrailPointAdded);
-  RootMiniGameManager::onWaterHoseHealthChanged.Add(this, &WaterHoseRemainingWaterCustomTrailRenderer::OnWaterHoseHealthChanged);
+  RootMiniGameManager::onWaterHoseHealthChanged.Add(
+      this, &WaterHoseRemainingWaterCustomTrailRenderer::OnWaterHoseHealthChanged);
 }
 
 void WaterHoseRemainingWaterCustomTrailRenderer::OnDisable() {
   TrailPathMaker::onTrailPointAdded.Remove(this, &WaterHoseRemainingWaterCustomTrailRenderer::OnTrailPointAdded);
-  RootMiniGameManager::onWaterHoseHealthChanged.Remove(this, &WaterHoseRemainingWaterCustomTrailRenderer::OnWaterHoseHealthChanged);
+  RootMiniGameManager::onWaterHoseHealthChanged.Remove(
+      this, &WaterHoseRemainingWaterCustomTrailRenderer::OnWaterHoseHealthChanged);
 }
 
 engine::LineRenderer* WaterHoseRemainingWaterCustomTrailRenderer::Line() {
@@ -30,7 +33,7 @@ void WaterHoseRemainingWaterCustomTrailRenderer::ResetTrail() {
 }
 
 std::vector<glm::vec3> WaterHoseRemainingWaterCustomTrailRenderer::NewestStretch(const std::vector<glm::vec3>& points,
-                                                                                  float length) {
+                                                                                 float length) {
   std::vector<glm::vec3> out;
   if (points.empty()) return out;
   out.push_back(points.back());

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/minigames/waterroot/Water.h"
 
 namespace game {

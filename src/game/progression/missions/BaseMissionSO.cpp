@@ -5,6 +5,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/TypeRegistry.h"
+
 #include "game/progression/missions/AddComponentMissionSO.h"
 #include "game/progression/missions/BuildBuildingMissionSO.h"
 #include "game/progression/missions/CollectCurrencyMissionSO.h"
@@ -44,7 +45,9 @@ float BaseMissionSO::Fraction(int current, int target) {
   return v < 0.0f ? 0.0f : std::min(v, 1.0f);
 }
 
-std::string BaseMissionSO::Text(int current, int target) { return std::to_string(current) + "/" + std::to_string(target); }
+std::string BaseMissionSO::Text(int current, int target) {
+  return std::to_string(current) + "/" + std::to_string(target);
+}
 
 void RegisterMissionTypes() {
   RegisterRewardTypes();

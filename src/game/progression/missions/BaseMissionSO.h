@@ -8,6 +8,7 @@
 
 #include "engine/assets/ReadContext.h"
 #include "engine/event/ListenerList.h"
+
 #include "game/progression/missions/MissionType.h"
 #include "game/progression/rewards/CurrencyReward.h"
 
@@ -64,8 +65,8 @@ class BaseMissionSO {
   std::string missionIcon;
   /// What claiming pays.
   CurrencyReward reward;
-  bool isCompleted = false;  // not saved: run-time
-  bool isClaimed = false;    // not saved: run-time
+  bool isCompleted = false;             // not saved: run-time
+  bool isClaimed = false;               // not saved: run-time
   ProgressListeners OnProgressUpdated;  // not saved: run-time
 
  protected:

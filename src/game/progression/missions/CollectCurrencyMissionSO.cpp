@@ -24,8 +24,8 @@ void CollectCurrencyMissionSO::Initialize() {
 void CollectCurrencyMissionSO::AddCollectedAmount(int amount) {
   // Big coin gains arrive held to the int range; summing two of them must not overflow.
   const std::int64_t sum = static_cast<std::int64_t>(_collectedAmount) + amount;
-  _collectedAmount = static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(sum, std::numeric_limits<int>::min()),
-                                                             std::numeric_limits<int>::max()));
+  _collectedAmount = static_cast<int>(std::min<std::int64_t>(
+      std::max<std::int64_t>(sum, std::numeric_limits<int>::min()), std::numeric_limits<int>::max()));
   UpdateProgress();
   Check();
 }

@@ -72,7 +72,8 @@ void MissionBar::OnGoButtonClicked() {
     upgrade->Hide();
     return;
   }
-  if (!mission->IsCompleted() && mission->GetMissionType() == MissionType::BuildBuilding && upgradeOpen) upgrade->Hide();
+  if (!mission->IsCompleted() && mission->GetMissionType() == MissionType::BuildBuilding && upgradeOpen)
+    upgrade->Hide();
   if (MissionManager* still = MissionManager::Instance()) still->RedirectToView(mission.get());
 }
 

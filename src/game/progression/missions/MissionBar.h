@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/progression/missions/BaseMissionSO.h"
 
 namespace game {

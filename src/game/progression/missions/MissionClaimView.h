@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/event/ListenerList.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/progression/missions/BaseMissionSO.h"
 #include "game/progression/missions/MissionUIItem.h"

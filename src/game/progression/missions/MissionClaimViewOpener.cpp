@@ -2,6 +2,7 @@
 #include "game/progression/missions/MissionClaimViewOpener.h"
 
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/progression/missions/MissionClaimView.h"
 

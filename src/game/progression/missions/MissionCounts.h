@@ -44,8 +44,8 @@ class MissionCounts {
  private:
   /// Saved levels of the building's tracks whose componentId is `componentId`, in track order;
   /// tracks without a saved entry are left out.
-  static std::vector<int> MatchingLevels(const TovrenBuildingSlotPlayerData& record, const BaseCityBuildingDataSO& building,
-                                         int componentId);
+  static std::vector<int> MatchingLevels(const TovrenBuildingSlotPlayerData& record,
+                                         const BaseCityBuildingDataSO& building, int componentId);
   static bool PassesFilter(const std::vector<int>& buildingIds, int buildingId);
 
   const Tovren* tovren_ = nullptr;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/progression/missions/BaseMissionSO.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/CurrencyEvents.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/save/PlayerPersistantData.h"
@@ -31,11 +32,14 @@ std::map<std::string, std::shared_ptr<MissionDataSO>>& HeldMissionData() {
   return held;
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 template <class T>
 bool HasKind(const MissionManager::MissionList& list) {
-  return std::any_of(list.begin(), list.end(), [](const auto& m) { return dynamic_cast<const T*>(m.get()) != nullptr; });
+  return std::any_of(list.begin(), list.end(),
+                     [](const auto& m) { return dynamic_cast<const T*>(m.get()) != nullptr; });
 }
 
 bool PassesFilter(const std::vector<int>& buildingIds, int buildingId) {
@@ -91,7 +95,9 @@ void MissionManager::OnCurrencyCollected(int currencyId, int amount) { CollectCu
 // ---------------------------------------------------------------------------------------------
 // Lookups
 
-int MissionManager::IndexOf(const BaseMissionSO* mission) const { return missionData ? missionData->IndexOf(mission) : -1; }
+int MissionManager::IndexOf(const BaseMissionSO* mission) const {
+  return missionData ? missionData->IndexOf(mission) : -1;
+}
 
 MissionManager::MissionPtr MissionManager::MissionAt(int index) const {
   if (!missionData || index < 0 || index >= static_cast<int>(missionData->availableMissions.size())) return nullptr;
@@ -176,7 +182,9 @@ void MissionManager::RestoreProgress(BaseMissionSO& mission, int index, const Mi
   if (!std::isfinite(fraction)) fraction = 0.0f;
   fraction = std::clamp(fraction, 0.0f, 1.0f);
   // Single precision, halves to the even neighbour (2.5 → 2, 3.5 → 4) under the default rounding mode.
-  auto restored = [fraction](int required) { return static_cast<int>(std::nearbyint(fraction * static_cast<float>(required))); };
+  auto restored = [fraction](int required) {
+    return static_cast<int>(std::nearbyint(fraction * static_cast<float>(required)));
+  };
 
   if (auto* resource = dynamic_cast<CollectResourceMissionSO*>(&mission)) {
     resource->_collectedAmount = restored(resource->requiredAmount);
@@ -292,7 +300,8 @@ void MissionManager::CheckMissionCompletion(const MissionPtr& mission) {
   if (!mission || !mission->IsCompleted() || mission->IsClaimed()) return;
   // A mission already retired (a late scan of it) is not announced twice.
   if (const int index = IndexOf(mission.get()); index >= 0 && IsRetired(index)) return;
-  if (std::find(_completedMissionsQueue.begin(), _completedMissionsQueue.end(), mission) != _completedMissionsQueue.end())
+  if (std::find(_completedMissionsQueue.begin(), _completedMissionsQueue.end(), mission) !=
+      _completedMissionsQueue.end())
     return;
   _completedMissionsQueue.push_back(mission);
   if (!_isProcessingMissions) ProcessCompletedMissions();
@@ -332,7 +341,8 @@ void MissionManager::SaveMissionPlayerData() {
   _missionPlayerData->unclaimedMissionIndices.clear();
   for (int index : _completedMissionIndices) {
     const MissionPtr mission = MissionAt(index);
-    if (mission && mission->IsCompleted() && !mission->IsClaimed()) _missionPlayerData->unclaimedMissionIndices.push_back(index);
+    if (mission && mission->IsCompleted() && !mission->IsClaimed())
+      _missionPlayerData->unclaimedMissionIndices.push_back(index);
   }
   PlayerPersistantData::SetMissionPlayerData(_missionPlayerData);
 }
@@ -344,7 +354,8 @@ void MissionManager::BuildingScan() {
   const MissionCounts counts = MissionCounts::FromLoadedTown();
   std::vector<int> ids;
   counts.ForEachKnownRecord([&](const TovrenBuildingSlotPlayerData& record, const BaseCityBuildingDataSO& building) {
-    if (dynamic_cast<const HouseBuildingDataSO*>(&building) && counts.IsSlotInstalled(record)) ids.push_back(building.buildingId);
+    if (dynamic_cast<const HouseBuildingDataSO*>(&building) && counts.IsSlotInstalled(record))
+      ids.push_back(building.buildingId);
   });
   for (int id : ids) BuildBuilding(id);
 }
@@ -361,7 +372,8 @@ void MissionManager::UpgradeScan() {
         const auto& tracks = building.buildingUpgradesDataSO->buildingUpgrades;
         for (const auto& [position, level] : record.buildingFacilityUpgradesData) {
           if (level <= 0 || position < 0 || position >= static_cast<int>(tracks.size())) continue;
-          if (const auto& track = tracks[static_cast<std::size_t>(position)]) calls.push_back({track->componentId, building.buildingId});
+          if (const auto& track = tracks[static_cast<std::size_t>(position)])
+            calls.push_back({track->componentId, building.buildingId});
         }
       });
   for (const Call& c : calls) UpgradeComponent(c.componentId, 0, c.buildingId);
@@ -409,7 +421,8 @@ engine::Routine MissionManager::NewMissionsScanRoutine(MissionList newcomers) {
   if (HasKind<BuildBuildingMissionSO>(newcomers)) BuildingScan();
   if (HasKind<UpgradeComponentMissionSO>(newcomers)) UpgradeScan();
   if (HasKind<AddComponentMissionSO>(newcomers)) AddedComponentScan();
-  if (HasKind<CollectResourceMissionSO>(newcomers) && InventoryManager::Instance()) co_await ResourceCollectionRoutine();
+  if (HasKind<CollectResourceMissionSO>(newcomers) && InventoryManager::Instance())
+    co_await ResourceCollectionRoutine();
 }
 
 engine::Routine MissionManager::SingleMissionScanRoutine(MissionPtr mission) {

@@ -9,6 +9,7 @@
 
 #include "engine/event/ListenerList.h"
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/save/PlayerRecords.h"
 #include "game/progression/missions/BaseMissionSO.h"
@@ -129,10 +130,12 @@ class MissionManager : public SerializedManager<MissionManager> {
 
   // Navigation
   void OpenBuildingMenu(int buildingId);
-  void OpenComponentUpgradeMenu(int componentId, const std::vector<int>& buildingIds, bool isTargetLevel, int targetLevel);
+  void OpenComponentUpgradeMenu(int componentId, const std::vector<int>& buildingIds, bool isTargetLevel,
+                                int targetLevel);
   void OpenComponentAddMenu(int componentId, const std::vector<int>& buildingIds);
   void OpenResourceCollectionMenu(int resourceId);
-  BuildingSlot* FindSlotForComponent(int componentId, const std::vector<int>& buildingIds, bool existingBuildings) const;
+  BuildingSlot* FindSlotForComponent(int componentId, const std::vector<int>& buildingIds,
+                                     bool existingBuildings) const;
   void ShowAddView(BuildingSlot& slot, int componentId);
   void ShowUpgradeView(BuildingSlot& slot, std::shared_ptr<const BaseBuildingUpgradeDataSO> track);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/progression/missions/AddComponentMissionSO.h"
@@ -32,7 +33,9 @@ Tovren* LoadedTown() {
   return loader ? loader->GetTovren() : nullptr;
 }
 
-bool InFilter(const std::vector<int>& ids, int id) { return ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool InFilter(const std::vector<int>& ids, int id) {
+  return ids.empty() || std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 /// The definition's tracks of component `componentId`, in track order.
 std::vector<Track> ComponentTracks(const BaseCityBuildingDataSO& building, int componentId) {
@@ -44,10 +47,12 @@ std::vector<Track> ComponentTracks(const BaseCityBuildingDataSO& building, int c
 }
 
 /// The slot's saved level of `track` (0 without a record or entry).
-int SavedLevel(const BuildingSlot& slot, const BaseCityBuildingDataSO& building, const BaseBuildingUpgradeDataSO& track) {
+int SavedLevel(const BuildingSlot& slot, const BaseCityBuildingDataSO& building,
+               const BaseBuildingUpgradeDataSO& track) {
   const auto record = slot.GetTovrenBuildingSlotPlayerData();
   if (!record || !building.buildingUpgradesDataSO) return 0;
-  return record->GetBuildingUpgradeLevelOfFacilityIndex(building.buildingUpgradesDataSO->GetIndexOfUpgradeDataSO(&track));
+  return record->GetBuildingUpgradeLevelOfFacilityIndex(
+      building.buildingUpgradesDataSO->GetIndexOfUpgradeDataSO(&track));
 }
 
 std::shared_ptr<const BaseCityBuildingDataSO> DefinitionOf(int buildingId) {
@@ -124,7 +129,8 @@ void MissionManager::OpenComponentUpgradeMenu(int componentId, const std::vector
     }
   }
   // The most advanced building that can still rise; equal ones keep slot order.
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.highest > b.highest; });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.highest > b.highest; });
   for (Entry& entry : entries) {
     if (BuildingSlot* slot = entry.slot.Get()) {
       ShowUpgradeView(*slot, entry.track);
@@ -243,8 +249,7 @@ void MissionManager::OpenResourceCollectionMenu(int resourceId) {
         }
       }
       return;
-    default:
-      engine::Log::Warning("Unknown resource ID: " + std::to_string(resourceId));
+    default: engine::Log::Warning("Unknown resource ID: " + std::to_string(resourceId));
   }
 }
 

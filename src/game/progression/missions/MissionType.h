@@ -4,6 +4,12 @@
 namespace game {
 
 /// Numbers are fixed: append, never renumber.
-enum class MissionType { AddComponent = 0, UpgradeComponent = 1, CollectResource = 2, CollectCurrency = 3, BuildBuilding = 4 };
+enum class MissionType {
+  AddComponent = 0,
+  UpgradeComponent = 1,
+  CollectResource = 2,
+  CollectCurrency = 3,
+  BuildBuilding = 4
+};
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/SpriteGenerator.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionView.h"

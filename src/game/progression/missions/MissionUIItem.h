@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/UIImageTextView.h"
 #include "game/progression/missions/BaseMissionSO.h"

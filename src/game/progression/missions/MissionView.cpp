@@ -5,7 +5,8 @@ namespace game {
 
 void MissionView::OnEnable() {
   UpdateMissionUI({});
-  if (auto* manager = MissionManager::Instance()) manager->RegisterOnMissionsUpdated(this, &MissionView::UpdateMissionUI);
+  if (auto* manager = MissionManager::Instance())
+    manager->RegisterOnMissionsUpdated(this, &MissionView::UpdateMissionUI);
 }
 
 void MissionView::OnDisable() {

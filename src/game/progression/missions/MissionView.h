@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionUIItem.h"

@@ -7,6 +7,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/util/Utility.h"
 #include "game/progression/rewards/CurrencyReward.h"

@@ -2,6 +2,7 @@
 #include "game/progression/rewards/CurrencyReward.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/progression/rewards/RewardCurrencies.h"
 

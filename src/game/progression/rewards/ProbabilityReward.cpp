@@ -3,6 +3,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/util/Random.h"
 
 namespace game {

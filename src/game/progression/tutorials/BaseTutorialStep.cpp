@@ -1,6 +1,7 @@
 #include "game/progression/tutorials/BaseTutorialStep.h"
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/progression/missions/MissionClaimView.h"
 #include "game/progression/tutorials/BaseTutorialCondition.h"
@@ -8,7 +9,9 @@
 
 namespace game {
 
-TutorialElementHandler* BaseTutorialStep::GetTutorialElementHandler() const { return TutorialElementHandler::Instance(); }
+TutorialElementHandler* BaseTutorialStep::GetTutorialElementHandler() const {
+  return TutorialElementHandler::Instance();
+}
 
 void BaseTutorialStep::StartStep(Action responseToCompleteStep) {
   _responseToCompleteStep = std::move(responseToCompleteStep);

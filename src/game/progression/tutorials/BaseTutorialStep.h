@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/progression/tutorials/TutorialEvent.h"
 
 namespace game {

@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/interface/views/BaseView.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/interface/views/BaseView.h"
 #include "game/progression/tutorials/BaseTutorialCondition.h"
 #include "game/progression/tutorials/NonIntrusiveTutorialTriggers.h"
 #include "game/progression/tutorials/TutorialElementHandler.h"
@@ -29,7 +30,8 @@ void NonIntrusiveTutorial::OnDisable() {
 
 bool NonIntrusiveTutorial::CanStartTutorial() {
   for (const auto& handle : _extraTutorialConditions)
-    if (BaseTutorialCondition* condition = handle.Get(); condition && !condition->IsTutorialConditionPassed()) return false;
+    if (BaseTutorialCondition* condition = handle.Get(); condition && !condition->IsTutorialConditionPassed())
+      return false;
   BaseNonIntrusiveTutorialTrigger* trigger = _nonIntrusiveTutorialTrigger.Get();
   return trigger && trigger->CanTriggerTutorial();
 }
@@ -95,7 +97,9 @@ void NonIntrusiveTutorial::ForceStopTutorial() {
 
 // ---------------------------------------------------------------- steps
 
-TutorialElementHandler* NonIntrusiveTutorialStep::GetTutorialElementHandler() const { return TutorialElementHandler::Instance(); }
+TutorialElementHandler* NonIntrusiveTutorialStep::GetTutorialElementHandler() const {
+  return TutorialElementHandler::Instance();
+}
 
 void NonIntrusiveTutorialStep::StartStep(Action onComplete, Action onAbort) {
   _responseToCompleteStep = std::move(onComplete);
@@ -142,7 +146,8 @@ void NonIntrusiveTutorialStep::AbortTutorial() {
 }
 
 void NonIntrusiveTutorialStep::SetBackground(bool on, float alpha) {
-  if (TutorialElementHandler* overlay = GetTutorialElementHandler()) overlay->SetActivateBackGround(true, on ? alpha : 0);
+  if (TutorialElementHandler* overlay = GetTutorialElementHandler())
+    overlay->SetActivateBackGround(true, on ? alpha : 0);
 }
 
 void NonIntrusiveTutorialStep::BlockUI(bool state) {
@@ -160,13 +165,15 @@ bool PrimaryPointerWent(engine::TouchPhase phase, bool mouseDown) {
 
 engine::Routine NonIntrusiveTutorialStep::WaitForTapDownAndCall(Action action) {
   co_await engine::NextFrame{};
-  while (!PrimaryPointerWent(engine::TouchPhase::Began, engine::Input::GetMouseButtonDown(0))) co_await engine::NextFrame{};
+  while (!PrimaryPointerWent(engine::TouchPhase::Began, engine::Input::GetMouseButtonDown(0)))
+    co_await engine::NextFrame{};
   if (action) action();
 }
 
 engine::Routine NonIntrusiveTutorialStep::WaitForTapUpAndCall(Action action) {
   co_await engine::NextFrame{};
-  while (!PrimaryPointerWent(engine::TouchPhase::Ended, engine::Input::GetMouseButtonUp(0))) co_await engine::NextFrame{};
+  while (!PrimaryPointerWent(engine::TouchPhase::Ended, engine::Input::GetMouseButtonUp(0)))
+    co_await engine::NextFrame{};
   if (action) action();
 }
 

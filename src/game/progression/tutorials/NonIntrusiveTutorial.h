@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/progression/tutorials/TutorialEvent.h"
 #include "game/progression/tutorials/TutorialTypes.h"
 

@@ -1,6 +1,7 @@
 #include "game/progression/tutorials/NonIntrusiveTutorialTriggers.h"
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
@@ -27,7 +28,9 @@ void BaseNonIntrusiveTutorialTrigger::OnStartNonIntrusiveTutorialTriggerCheck(No
   _nonIntrusiveTutorial = &tutorial;
 }
 
-bool BaseNonIntrusiveTutorialTrigger::CanTriggerTutorial() { return !NonIntrusiveTutorial::IsRunning && !Tutorial::IsRunning; }
+bool BaseNonIntrusiveTutorialTrigger::CanTriggerTutorial() {
+  return !NonIntrusiveTutorial::IsRunning && !Tutorial::IsRunning;
+}
 
 bool OutOfResourceUpgradeViewNITrigger::CanTriggerTutorial() {
   auto* view = TownView<BuildingsUpgradeView>();
@@ -60,7 +63,8 @@ bool OutOfCoalResourceCollectNITrigger::CanTriggerTutorial() {
   }
   if (!pending) return false;
   for (const auto& handle : view->GeneratedBuildingUpgradeViews())
-    if (SingleUpgradeUIView* tile = handle.Get(); tile && tile->gameObject().activeInHierarchy() && tile->CanUpgrade()) return false;
+    if (SingleUpgradeUIView* tile = handle.Get(); tile && tile->gameObject().activeInHierarchy() && tile->CanUpgrade())
+      return false;
   return BaseNonIntrusiveTutorialTrigger::CanTriggerTutorial();
 }
 

@@ -33,16 +33,15 @@ void Tutorial::LoadData() {
   if (!manager) return;
   _tutorialPlayerData = manager->GetTutorialPlayerData(_tutorialType);
   if (_tutorialPlayerData) return;
-  _tutorialPlayerData = std::make_shared<TutorialPlayerData>(TutorialPlayerData{_tutorialType, TutorialState::NotComplete});
+  _tutorialPlayerData =
+      std::make_shared<TutorialPlayerData>(TutorialPlayerData{_tutorialType, TutorialState::NotComplete});
   manager->SetTutorialPlayerData(_tutorialPlayerData);
 }
 
 bool Tutorial::CheckForTutorialRepeatCondition() const {
   switch (_tutorialPlayRepeatConditionType) {
-    case TutorialPlayRepeatConditionType::MULTIPLE_TIME:
-      return true;
-    case TutorialPlayRepeatConditionType::SINGLE_TIME:
-      return State() != TutorialState::Completed;
+    case TutorialPlayRepeatConditionType::MULTIPLE_TIME: return true;
+    case TutorialPlayRepeatConditionType::SINGLE_TIME: return State() != TutorialState::Completed;
   }
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "game/progression/tutorials/TutorialTypes.h"
 #include "game/progression/tutorials/TutorialsPlayerData.h"
 

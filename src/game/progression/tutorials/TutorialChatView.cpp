@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/LayoutRebuilder.h"
+
 #include "game/interface/views/UIUtilityEvents.h"
 #include "game/progression/tutorials/TutorialElementHandler.h"
 
@@ -108,7 +109,8 @@ void TutorialChatView::PlaceClearOfPointedAreas() {
   };
   auto hidden = [&](int index) {
     const engine::ui::Rect r = PanelRectAt(index);
-    return static_cast<int>(std::count_if(pressable.begin(), pressable.end(), [&](const engine::ui::Rect& a) { return overlaps(a, r); }));
+    return static_cast<int>(
+        std::count_if(pressable.begin(), pressable.end(), [&](const engine::ui::Rect& a) { return overlaps(a, r); }));
   };
   // Never over what the hint points at; among the rest the place hiding the fewest buttons, the
   // preferred one on a tie.
@@ -180,7 +182,8 @@ engine::Routine TutorialChatView::HideEffect(std::function<void()> action) {
 
 void ChatDescriptionController::ActivateChatView() {
   TutorialElementHandler* overlay = TutorialElementHandler::Instance();
-  if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr) chat->ShowView(description, placement);
+  if (TutorialChatView* chat = overlay ? overlay->tutorialChatView.Get() : nullptr)
+    chat->ShowView(description, placement);
 }
 
 void ChatDescriptionController::DeactivateChatView() {

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/BaseView.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/progression/tutorials/TutorialChatView.h"
 #include "game/progression/tutorials/TutorialHandAnimation.h"
@@ -102,7 +103,8 @@ TutorialHighlighterData* TutorialElementHandler::GetHighlighterTransformByType(T
 }
 
 void TutorialElementHandler::SetTapHighlighter_ByWorldPosition(glm::vec3 worldPosition, TutorialHighliterType type,
-                                                               bool isShowHighlighterImage, bool isEnableHighlighterTapButton) {
+                                                               bool isShowHighlighterImage,
+                                                               bool isEnableHighlighterTapButton) {
   TutorialHighlighterData* data = GetHighlighterTransformByType(type);
   engine::ui::RectTransform* main = data ? data->mainRectTransform.Get() : nullptr;
   if (!main) return;
@@ -113,7 +115,8 @@ void TutorialElementHandler::SetTapHighlighter_ByWorldPosition(glm::vec3 worldPo
 }
 
 void TutorialElementHandler::SetTapHighlighter_ByScreenPosition(glm::vec3 anchoredPosition, TutorialHighliterType type,
-                                                                bool isShowHighlighterImage, bool isEnableHighlighterTapButton) {
+                                                                bool isShowHighlighterImage,
+                                                                bool isEnableHighlighterTapButton) {
   TutorialHighlighterData* data = GetHighlighterTransformByType(type);
   engine::ui::RectTransform* main = data ? data->mainRectTransform.Get() : nullptr;
   if (!main) return;
@@ -166,8 +169,8 @@ void TutorialElementHandler::SetActiveTapHand(bool state, engine::Transform* tar
   hand->OnTapAnimation(playTranslateAnimation);
 }
 
-void TutorialElementHandler::SetActiveTapHand(bool state, glm::vec3 targetPos, glm::vec3 rotation, bool playTranslateAnimation,
-                                              bool resetLocalZ) {
+void TutorialElementHandler::SetActiveTapHand(bool state, glm::vec3 targetPos, glm::vec3 rotation,
+                                              bool playTranslateAnimation, bool resetLocalZ) {
   if (!SetHandObject(state)) return;
   TutorialHandAnimation* hand = tutorialHandAnimation.Get();
   auto flatten = [resetLocalZ](engine::Transform& t) {
@@ -200,7 +203,8 @@ void TutorialElementHandler::SetActiveTapHand_ByAnchoredPosition(bool state, glm
   hand->OnTapAnimation(playTranslateAnimation);
 }
 
-void TutorialElementHandler::SetActiveDragHand(bool state, glm::vec3 startPosition, glm::vec3 endPosition, bool isLoop) {
+void TutorialElementHandler::SetActiveDragHand(bool state, glm::vec3 startPosition, glm::vec3 endPosition,
+                                               bool isLoop) {
   if (!SetHandObject(state)) return;
   TutorialHandAnimation* hand = tutorialHandAnimation.Get();
   if (engine::Transform* start = hand->startPosition.Get()) start->SetPosition(startPosition);
@@ -233,7 +237,8 @@ void AddActiveRects(const engine::Transform& node, const engine::ui::Rect& scree
   if (!node.gameObject().activeInHierarchy()) return;
   if (auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&node)) {
     const auto c = rect->GetWorldCorners();
-    const engine::ui::Rect r = engine::ui::Rect::MinMax(glm::min(glm::vec2(c[0]), glm::vec2(c[2])), glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
+    const engine::ui::Rect r = engine::ui::Rect::MinMax(glm::min(glm::vec2(c[0]), glm::vec2(c[2])),
+                                                        glm::max(glm::vec2(c[0]), glm::vec2(c[2])));
     const bool spansScreen = screen.width > 0 && r.width * r.height > 0.5f * screen.width * screen.height;
     if (!spansScreen && r.width > 0 && r.height > 0) out.push_back(r);
   }

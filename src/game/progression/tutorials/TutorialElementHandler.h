@@ -1,8 +1,6 @@
 // The tutorial overlay: faded background, input blocker, highlighters, hand and chat.
 #pragma once
 
-#include "engine/ui/Rect.h"
-
 #include <functional>
 #include <vector>
 
@@ -13,7 +11,9 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/managers/CameraCacheType.h"
 #include "game/foundation/managers/Manager.h"
 #include "game/progression/tutorials/TutorialTypes.h"
@@ -81,8 +81,8 @@ class TutorialElementHandler : public SerializedManager<TutorialElementHandler> 
   /// First highlighter of that type, or null.
   TutorialHighlighterData* GetHighlighterTransformByType(TutorialHighliterType type);
   /// Shows the highlighter at a world position (overlay canvases place by screen pixels).
-  void SetTapHighlighter_ByWorldPosition(glm::vec3 worldPosition, TutorialHighliterType type, bool isShowHighlighterImage,
-                                         bool isEnableHighlighterTapButton);
+  void SetTapHighlighter_ByWorldPosition(glm::vec3 worldPosition, TutorialHighliterType type,
+                                         bool isShowHighlighterImage, bool isEnableHighlighterTapButton);
   /// Shows the highlighter at an anchored position.
   void SetTapHighlighter_ByScreenPosition(glm::vec3 anchoredPosition, TutorialHighliterType type,
                                           bool isShowHighlighterImage, bool isEnableHighlighterTapButton);
@@ -105,7 +105,8 @@ class TutorialElementHandler : public SerializedManager<TutorialElementHandler> 
   /// Hand end marker on `target`, start marker at the world origin, then the tap motion.
   void SetActiveTapHand(bool state, engine::Transform* target, bool playTranslateAnimation);
   /// Hand end marker at `targetPos` turned by `rotation` (local Euler); `resetLocalZ` flattens both markers.
-  void SetActiveTapHand(bool state, glm::vec3 targetPos, glm::vec3 rotation, bool playTranslateAnimation, bool resetLocalZ);
+  void SetActiveTapHand(bool state, glm::vec3 targetPos, glm::vec3 rotation, bool playTranslateAnimation,
+                        bool resetLocalZ);
   /// The hand's rectangle takes the anchored position; the end marker follows it.
   void SetActiveTapHand_ByAnchoredPosition(bool state, glm::vec3 anchoredPosition, bool playTranslateAnimation);
   /// Drag from `startPosition` to `endPosition` (world).
@@ -129,7 +130,8 @@ class TutorialElementHandler : public SerializedManager<TutorialElementHandler> 
 
   /// Where `target` appears on the overlay for camera `cameraType`, as an anchored position from
   /// the overlay's lower-left corner plus `offset`; the viewport point is clamped to [0, 1].
-  glm::vec2 ViewportAnchoredPosition(const engine::Transform& target, CameraCacheType cameraType, glm::vec3 offset) const;
+  glm::vec2 ViewportAnchoredPosition(const engine::Transform& target, CameraCacheType cameraType,
+                                     glm::vec3 offset) const;
 
  protected:
   void OnManagerAwake() override;

@@ -1,8 +1,9 @@
 #include "game/progression/tutorials/TutorialEvents.h"
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/managers/MiniGameplaySceneManager.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/MiniGameMainPlayView.h"
 #include "game/progression/missions/MissionBar.h"
@@ -42,7 +43,8 @@ void TutorialEvents::TapOnCollectButtonOfUpgradeView() {
 void TutorialEvents::TapOnUpgradeViewGoMission() {
   auto* view = TownView<BuildingsUpgradeView>();
   engine::Transform* parent = view ? view->MissionBarParent() : nullptr;
-  if (MissionBar* bar = parent ? parent->gameObject().GetComponentInChildren<MissionBar>() : nullptr) bar->OnGoButtonClicked();
+  if (MissionBar* bar = parent ? parent->gameObject().GetComponentInChildren<MissionBar>() : nullptr)
+    bar->OnGoButtonClicked();
 }
 
 void TutorialEvents::OpenMissionsView() {
@@ -73,7 +75,8 @@ void TutorialEvents::EnableBackButtonInMiniGameMainPlayView() {
 
 void TutorialEvents::DisableUpgradeViewInMiniGameMainPlayView() {
   auto* view = MiniGameView<MiniGameMainPlayView>();
-  if (engine::ui::RectTransform* panel = view ? view->UpgradeViewRectTransform() : nullptr) panel->gameObject().SetActive(false);
+  if (engine::ui::RectTransform* panel = view ? view->UpgradeViewRectTransform() : nullptr)
+    panel->gameObject().SetActive(false);
 }
 
 void TutorialEvents::DisablePauseButtonInMiniGameMainPlayView() {

@@ -148,8 +148,7 @@ void TutorialHandAnimation::PlayHandMove(bool isLoop) {
     currentAnimation = [self] {
       if (auto* hand = self.Get()) hand->PlayHandMove(true);
     };
-  else
-    currentAnimation = nullptr;
+  else currentAnimation = nullptr;
 }
 
 void TutorialHandAnimation::PlayHandMoveWithCurve(bool isLoop) {
@@ -157,14 +156,14 @@ void TutorialHandAnimation::PlayHandMoveWithCurve(bool isLoop) {
   HandIn();
   engine::Handle<TutorialHandAnimation> self(this);
   nextAnimation = [self] {
-    if (auto* hand = self.Get(); hand && hand->gameObject().activeInHierarchy()) hand->StartRoutine(hand->CurvedMoveRoutine());
+    if (auto* hand = self.Get(); hand && hand->gameObject().activeInHierarchy())
+      hand->StartRoutine(hand->CurvedMoveRoutine());
   };
   if (isLoop)
     currentAnimation = [self] {
       if (auto* hand = self.Get()) hand->PlayHandMoveWithCurve(true);
     };
-  else
-    currentAnimation = nullptr;
+  else currentAnimation = nullptr;
 }
 
 engine::Routine TutorialHandAnimation::StraightMoveRoutine() {

@@ -18,7 +18,8 @@ void TutorialManager::OnManagerAwake() {
   NonIntrusiveTutorial::IsRunning = false;
   if (DevProfileHandler* profiles = DevProfileHandler::Instance())
     canPlayTutorial = profiles->CurrentDevelopmentProfile().canShowTutorials;
-  _tutorialsPlayerData = PlayerPersistantData::GetTutorialsPlayerPersistantData<TutorialsPlayerData>().value_or(TutorialsPlayerData{});
+  _tutorialsPlayerData =
+      PlayerPersistantData::GetTutorialsPlayerPersistantData<TutorialsPlayerData>().value_or(TutorialsPlayerData{});
   // Entries read back are shared objects; a record written by hand may hold holes.
   std::erase_if(_tutorialsPlayerData.tutorialPlayerDatas, [](const auto& entry) { return !entry; });
   OnLoadingDone();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/progression/tutorials/TutorialTypes.h"
 #include "game/progression/tutorials/TutorialsPlayerData.h"

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/progression/tutorials/TutorialElementHandler.h"
 
 namespace game {
@@ -19,7 +20,8 @@ void HighlighterSizeController::ActiveHighlighter() {
   if (!main) return;
   // Flat interface: the depth scale stays 1, as a zero would make the button's rectangle
   // impossible to hit-test (its world matrix could not be inverted).
-  if (engine::ui::Button* button = data->highLighterButton.Get()) button->transform().SetLocalScale({_scale.x, _scale.y, 1});
+  if (engine::ui::Button* button = data->highLighterButton.Get())
+    button->transform().SetLocalScale({_scale.x, _scale.y, 1});
   engine::Transform* target = _highlighterTargetTransform.Get();
   if (!target) {
     main->SetAnchoredPosition({_offset.x, _offset.y});

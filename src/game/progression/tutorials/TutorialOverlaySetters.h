@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/managers/CameraCacheType.h"
 #include "game/progression/tutorials/TutorialTypes.h"
 

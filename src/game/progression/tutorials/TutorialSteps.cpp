@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
+
 #include "game/foundation/managers/GameplayManager.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
@@ -86,7 +87,8 @@ void ShowBuildingSlotTutorialStep::OnStartStep1() {
 
 void TapAnywhereTutotialStep::ShowFullScreenHighlighter() {
   TutorialElementHandler* overlay = GetTutorialElementHandler();
-  TutorialHighlighterData* data = overlay ? overlay->GetHighlighterTransformByType(TutorialHighliterType::FullScreenHighlighter) : nullptr;
+  TutorialHighlighterData* data =
+      overlay ? overlay->GetHighlighterTransformByType(TutorialHighliterType::FullScreenHighlighter) : nullptr;
   if (!data) return;
   if (engine::ui::RectTransform* main = data->mainRectTransform.Get()) main->gameObject().SetActive(true);
   if (engine::ui::Button* button = data->highLighterButton.Get()) {
@@ -97,8 +99,10 @@ void TapAnywhereTutotialStep::ShowFullScreenHighlighter() {
 
 void TapAnywhereTutotialStep::HideFullScreenHighlighter() {
   TutorialElementHandler* overlay = GetTutorialElementHandler();
-  TutorialHighlighterData* data = overlay ? overlay->GetHighlighterTransformByType(TutorialHighliterType::FullScreenHighlighter) : nullptr;
-  if (engine::ui::RectTransform* main = data ? data->mainRectTransform.Get() : nullptr) main->gameObject().SetActive(false);
+  TutorialHighlighterData* data =
+      overlay ? overlay->GetHighlighterTransformByType(TutorialHighliterType::FullScreenHighlighter) : nullptr;
+  if (engine::ui::RectTransform* main = data ? data->mainRectTransform.Get() : nullptr)
+    main->gameObject().SetActive(false);
 }
 
 void TapAnywhereTutotialStep::OnStartStep1() {
@@ -475,9 +479,7 @@ void WaterCollectAfterMissionsTutorialStep::OnStartStep1() {
 
 // ---------------------------------------------------------------- watchdog
 
-void ForceEndTutorialStep::SetObject(engine::Transform* target) {
-  _button = target ? &target->gameObject() : nullptr;
-}
+void ForceEndTutorialStep::SetObject(engine::Transform* target) { _button = target ? &target->gameObject() : nullptr; }
 
 void ForceEndTutorialStep::StartIntervalCo() {
   StopIntervalCo();

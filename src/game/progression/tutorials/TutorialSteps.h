@@ -15,6 +15,7 @@
 #include "engine/core/Handle.h"
 #include "engine/event/Event.h"
 #include "engine/ui/Canvas.h"
+
 #include "game/progression/tutorials/BaseTutorialStep.h"
 
 namespace engine {

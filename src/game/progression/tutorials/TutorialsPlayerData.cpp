@@ -2,6 +2,7 @@
 #include "game/progression/tutorials/TutorialsPlayerData.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {
@@ -17,7 +18,9 @@ void Read(const nlohmann::json& j, TutorialPlayerData& d, engine::ReadContext& c
   engine::ReadTolerated(j, "tutorialState", d.tutorialState, ctx, "; it reads as not complete");
 }
 
-void from_json(const nlohmann::ordered_json& j, TutorialPlayerData& d) { ReadRecordOrThrow(j, d, "TutorialPlayerData"); }
+void from_json(const nlohmann::ordered_json& j, TutorialPlayerData& d) {
+  ReadRecordOrThrow(j, d, "TutorialPlayerData");
+}
 
 void to_json(nlohmann::ordered_json& j, const TutorialsPlayerData& d) {
   j = nlohmann::ordered_json::object();
@@ -52,6 +55,8 @@ void Read(const nlohmann::json& j, TutorialsPlayerData& d, engine::ReadContext& 
   }
 }
 
-void from_json(const nlohmann::ordered_json& j, TutorialsPlayerData& d) { ReadRecordOrThrow(j, d, "TutorialPlayerData"); }
+void from_json(const nlohmann::ordered_json& j, TutorialsPlayerData& d) {
+  ReadRecordOrThrow(j, d, "TutorialPlayerData");
+}
 
 }  // namespace game

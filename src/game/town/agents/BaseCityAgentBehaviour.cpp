@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/model/TovrenManager.h"

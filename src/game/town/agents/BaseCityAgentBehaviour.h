@@ -1,9 +1,8 @@
 // A kind of visit a townsperson can make, defined once as a data asset and shared by every townsperson.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
 #include "engine/routine/Routine.h"

@@ -3,6 +3,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/JsonTypes.h"
+
 #include "game/foundation/util/Random.h"
 
 namespace game {

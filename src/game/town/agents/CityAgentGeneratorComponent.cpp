@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/util/Random.h"
 #include "game/foundation/util/Utility.h"

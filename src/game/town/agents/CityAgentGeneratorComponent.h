@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/town/agents/BaseCityAgentBehaviour.h"
 #include "game/town/agents/CityAgentGenerationData.h"
 #include "game/town/buildings/BaseCityBuildingComponent.h"

@@ -2,6 +2,7 @@
 #include "game/town/agents/CityAgentPoolInfo.h"
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/util/Utility.h"
 
 namespace game {

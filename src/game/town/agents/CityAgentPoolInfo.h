@@ -2,12 +2,13 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/Handle.h"
+
 #include "game/town/agents/BaseAIAgent.h"
 
 namespace game {
@@ -31,7 +32,9 @@ struct CityAgentTemplate {
     return t;
   }
   /// The exact class of the agent it makes; BaseAIAgent when the chain is empty.
-  std::type_index AgentClass() const { return classChain.empty() ? std::type_index(typeid(BaseAIAgent)) : classChain[0]; }
+  std::type_index AgentClass() const {
+    return classChain.empty() ? std::type_index(typeid(BaseAIAgent)) : classChain[0];
+  }
   /// Whether it makes a `type` (the class itself or derived from it).
   bool IsA(std::type_index type) const {
     for (const std::type_index& c : classChain)

@@ -14,6 +14,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/util/Random.h"
 #include "game/foundation/util/Utility.h"
 #include "game/town/agents/CityAgentRestaurantSnapToBehaviourType.h"
@@ -86,12 +87,11 @@ Routine CityAgentRestaurantBehaviour::CityAgentBehaviour(HumanAIAgent& agent) {
   RestaurantServingTable* table = restaurant->GetRestaurantServingTable();
   if (restaurant->IsAnyRestaurantWaitingSpaceOccupied() || !table)
     co_await WaitForServingSpotBehvaiour(agent, *restaurant);
-  else
-    co_await ServingSpotFoundBehvaiour(agent, *restaurant, *table);
+  else co_await ServingSpotFoundBehvaiour(agent, *restaurant, *table);
 }
 
 Routine CityAgentRestaurantBehaviour::WaitForServingSpotBehvaiour(HumanAIAgent& agent,
-                                                                 RestaurantCommercialBuilding& targetRestaurant) {
+                                                                  RestaurantCommercialBuilding& targetRestaurant) {
   // Spots and tables are children of the restaurant: while its handle resolves, they exist.
   Handle<RestaurantCommercialBuilding> restaurant(&targetRestaurant);
   CommonWaitingSpace* spot = targetRestaurant.GetEmptyRestaurantWaitingSpace();
@@ -184,8 +184,8 @@ Routine CityAgentRestaurantBehaviour::WaitForServingSpotBehvaiour(HumanAIAgent& 
 }
 
 Routine CityAgentRestaurantBehaviour::ServingSpotFoundBehvaiour(HumanAIAgent& agent,
-                                                               RestaurantCommercialBuilding& targetRestaurant,
-                                                               RestaurantServingTable& restaurantServingTable) {
+                                                                RestaurantCommercialBuilding& targetRestaurant,
+                                                                RestaurantServingTable& restaurantServingTable) {
   Handle<RestaurantCommercialBuilding> restaurant(&targetRestaurant);
   Handle<RestaurantTableServingSpace> seat(restaurantServingTable.GetEmptyServableSpace());
   if (!seat) co_return;
@@ -229,7 +229,8 @@ Routine CityAgentRestaurantBehaviour::ServingSpotFoundBehvaiour(HumanAIAgent& ag
   co_await ExitRestaurant(agent, *restaurant);
 }
 
-Routine CityAgentRestaurantBehaviour::ExitRestaurant(HumanAIAgent& agent, RestaurantCommercialBuilding& targetRestaurant) {
+Routine CityAgentRestaurantBehaviour::ExitRestaurant(HumanAIAgent& agent,
+                                                     RestaurantCommercialBuilding& targetRestaurant) {
   Handle<RestaurantCommercialBuilding> restaurant(&targetRestaurant);
   for (std::size_t i = 0; restaurant && i < restaurant->RestaurantExitPoints().size(); ++i) {
     const engine::Transform* exit = restaurant->RestaurantExitPoints()[i].Get();
@@ -274,7 +275,7 @@ Routine CityAgentRestaurantBehaviour::Snap_CityAgentBehaviour(HumanAIAgent& agen
 }
 
 std::pair<glm::vec3, glm::vec3> CityAgentRestaurantBehaviour::GetRandomPositionOnPath(HumanAIAgent& agent,
-                                                                                    const engine::Transform& target) {
+                                                                                      const engine::Transform& target) {
   engine::NavMeshPath path;
   const bool found = engine::NavMesh::CalculatePath(agent.transform().position(), target.position(), path);
   if (found && path.corners.size() >= 2) {

@@ -41,7 +41,8 @@ class CityAgentRestaurantBehaviour : public BaseCityAgentBehaviour {
   /// The installed restaurants of the loaded town in slot order, each once (servers and seats not asked).
   std::vector<RestaurantCommercialBuilding*> GetCurrentActiveRestaurantBuildings() const;
   /// The queue; ends without the exit walk when no spot can be had.
-  engine::Routine WaitForServingSpotBehvaiour(HumanAIAgent& humanAIAgent, RestaurantCommercialBuilding& targetRestaurant);
+  engine::Routine WaitForServingSpotBehvaiour(HumanAIAgent& humanAIAgent,
+                                              RestaurantCommercialBuilding& targetRestaurant);
   /// Seat, service and leaving, at a table that has a free seat.
   engine::Routine ServingSpotFoundBehvaiour(HumanAIAgent& humanAIAgent, RestaurantCommercialBuilding& targetRestaurant,
                                             RestaurantServingTable& restaurantServingTable);

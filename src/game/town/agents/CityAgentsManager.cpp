@@ -4,6 +4,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/util/Utility.h"
 
 namespace game {

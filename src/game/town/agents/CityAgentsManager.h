@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/town/agents/BaseCityAgentBehaviour.h"
 #include "game/town/agents/CityAgentPoolInfo.h"

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/Animator.h"
+
 #include "game/town/agents/BaseAIAgent.h"
 #include "game/town/agents/BaseCityAgentBehaviour.h"
 

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/util/Random.h"
 #include "game/foundation/util/Utility.h"
 #include "game/town/agents/HumanAIAgent.h"
@@ -86,14 +87,16 @@ class TrollyClaim {
 class WaiterClaim {
  public:
   WaiterClaim(Market market, engine::Handle<SuperMarketTrolly> trolly) : market_(market), trolly_(trolly) {
-    if (SuperMarketCommercialBuidling* m = market_.Get(); m && trolly_.Get()) m->AddSupermarketMachineWaiter(*trolly_.Get());
+    if (SuperMarketCommercialBuidling* m = market_.Get(); m && trolly_.Get())
+      m->AddSupermarketMachineWaiter(*trolly_.Get());
   }
   WaiterClaim(const WaiterClaim&) = delete;
   WaiterClaim& operator=(const WaiterClaim&) = delete;
   ~WaiterClaim() { Leave(); }
 
   void Leave() {
-    if (SuperMarketCommercialBuidling* m = market_.Get(); m && trolly_.Get()) m->RemoveSupermarketMachineWaiter(*trolly_.Get());
+    if (SuperMarketCommercialBuidling* m = market_.Get(); m && trolly_.Get())
+      m->RemoveSupermarketMachineWaiter(*trolly_.Get());
     market_.Reset();
   }
 
@@ -129,7 +132,8 @@ void WalkToward(HumanAIAgent& agent, const engine::Transform& target, const std:
 // ---- the asset
 
 void CityAgentSuperMarketBehaviour::RegisterType() {
-  engine::TypeRegistry<BaseCityAgentBehaviour>::Register<CityAgentSuperMarketBehaviour>("CityAgentSuperMarketBehaviour");
+  engine::TypeRegistry<BaseCityAgentBehaviour>::Register<CityAgentSuperMarketBehaviour>(
+      "CityAgentSuperMarketBehaviour");
 }
 
 void CityAgentSuperMarketBehaviour::Read(const nlohmann::json& j, engine::ReadContext& ctx) {
@@ -177,7 +181,7 @@ engine::Routine CityAgentSuperMarketBehaviour::CityAgentBehaviour(HumanAIAgent& 
 }
 
 engine::Routine CityAgentSuperMarketBehaviour::WaitForEmptySupermarketBucketBehvaiour(HumanAIAgent& humanAIAgent,
-                                                                                     Market targetSuperMarket) {
+                                                                                      Market targetSuperMarket) {
   Patience patience{agentPatienceTimeInWaitingQueue};
   SpotClaim spot(humanAIAgent);
   if (SuperMarketCommercialBuidling* m = targetSuperMarket.Get())
@@ -245,8 +249,8 @@ engine::Routine CityAgentSuperMarketBehaviour::WaitForEmptySupermarketBucketBehv
 
 // ---- shopping
 
-engine::Routine CityAgentSuperMarketBehaviour::SuperMarketShoppingBehaviour(HumanAIAgent& humanAIAgent, Market targetSupermarket,
-                                                                           engine::Handle<SuperMarketTrolly> superMarketTrolly) {
+engine::Routine CityAgentSuperMarketBehaviour::SuperMarketShoppingBehaviour(
+    HumanAIAgent& humanAIAgent, Market targetSupermarket, engine::Handle<SuperMarketTrolly> superMarketTrolly) {
   SuperMarketTrolly* trolly = superMarketTrolly.Get();
   if (!trolly || !targetSupermarket.Get()) co_return;
   trolly->StartOccupation(humanAIAgent);
@@ -280,9 +284,9 @@ void CityAgentSuperMarketBehaviour::GiveBackTrolly(SuperMarketCommercialBuidling
   if (superMarketTrolly) superMarketTrolly->StopOccupation();
 }
 
-engine::Routine CityAgentSuperMarketBehaviour::EmptyBucketActionBehaviour(HumanAIAgent& humanAIAgent, Market targetSupermarket,
-                                                                         engine::Handle<SuperMarketTrolly> superMarketTrolly,
-                                                                         BucketAction bucketToCall) {
+engine::Routine CityAgentSuperMarketBehaviour::EmptyBucketActionBehaviour(
+    HumanAIAgent& humanAIAgent, Market targetSupermarket, engine::Handle<SuperMarketTrolly> superMarketTrolly,
+    BucketAction bucketToCall) {
   SuperMarketCommercialBuidling* m = targetSupermarket.Get();
   if (!m) co_return;
   const std::vector<engine::Handle<engine::Transform>> points = m->BucketPickUpPoints();
@@ -305,15 +309,18 @@ engine::Routine CityAgentSuperMarketBehaviour::LoopShoppingPointsUntilEmptyCashi
   co_await WaitForCashierMachineBehaviour(humanAIAgent, targetSupermarket, superMarketTrolly);
 }
 
-engine::Routine CityAgentSuperMarketBehaviour::WaitForEmptyCashierMachine(HumanAIAgent& humanAIAgent, Market targetSupermarket,
-                                                                         engine::Handle<SuperMarketTrolly> superMarketTrolly) {
+engine::Routine CityAgentSuperMarketBehaviour::WaitForEmptyCashierMachine(
+    HumanAIAgent& humanAIAgent, Market targetSupermarket, engine::Handle<SuperMarketTrolly> superMarketTrolly) {
   SuperMarketCommercialBuidling* m = targetSupermarket.Get();
   SuperMarketTrolly* trolly = superMarketTrolly.Get();
   if (!m || !trolly) co_return;
   WaiterClaim waiting(targetSupermarket, superMarketTrolly);
-  SuperMarketCashierMachine* machine = m->IsTopPrioritySuperMarketMachineWaiter(*trolly) ? m->GetEmptySuperMarketCashierMachineSpace() : nullptr;
+  SuperMarketCashierMachine* machine =
+      m->IsTopPrioritySuperMarketMachineWaiter(*trolly) ? m->GetEmptySuperMarketCashierMachineSpace() : nullptr;
   engine::RoutineHandle stroll;
-  if (!machine) stroll = humanAIAgent.StartRoutine(GoToRandomSupermarketPoint_Loop(humanAIAgent, targetSupermarket, kStrollPauseSeconds));
+  if (!machine)
+    stroll = humanAIAgent.StartRoutine(
+        GoToRandomSupermarketPoint_Loop(humanAIAgent, targetSupermarket, kStrollPauseSeconds));
   while (!machine) {
     co_await engine::Seconds{kCheckSeconds};
     m = targetSupermarket.Get();
@@ -326,8 +333,9 @@ engine::Routine CityAgentSuperMarketBehaviour::WaitForEmptyCashierMachine(HumanA
   if (stroll) humanAIAgent.StopRoutine(stroll);
 }
 
-engine::Routine CityAgentSuperMarketBehaviour::GoToRandomSupermarketPoint_Loop(HumanAIAgent& humanAIAgent, Market targetSupermarket,
-                                                                              float waitBetweenTwoPoints) {
+engine::Routine CityAgentSuperMarketBehaviour::GoToRandomSupermarketPoint_Loop(HumanAIAgent& humanAIAgent,
+                                                                               Market targetSupermarket,
+                                                                               float waitBetweenTwoPoints) {
   for (;;) {
     SuperMarketCommercialBuidling* m = targetSupermarket.Get();
     if (!m) co_return;
@@ -338,12 +346,13 @@ engine::Routine CityAgentSuperMarketBehaviour::GoToRandomSupermarketPoint_Loop(H
 
 // ---- paying and leaving
 
-engine::Routine CityAgentSuperMarketBehaviour::WaitForCashierMachineBehaviour(HumanAIAgent& humanAIAgent, Market targetSupermarket,
-                                                                             engine::Handle<SuperMarketTrolly> superMarketTrolly) {
+engine::Routine CityAgentSuperMarketBehaviour::WaitForCashierMachineBehaviour(
+    HumanAIAgent& humanAIAgent, Market targetSupermarket, engine::Handle<SuperMarketTrolly> superMarketTrolly) {
   SuperMarketCommercialBuidling* m = targetSupermarket.Get();
   if (!m) co_return;
   const engine::Handle<SuperMarketCashierMachine> machine(m->GetEmptySuperMarketCashierMachineSpace());
-  if (machine.Get()) co_await WaitForCashierMachineBehaviour(humanAIAgent, targetSupermarket, superMarketTrolly, machine);
+  if (machine.Get())
+    co_await WaitForCashierMachineBehaviour(humanAIAgent, targetSupermarket, superMarketTrolly, machine);
   co_await EmptyBucketActionBehaviour(humanAIAgent, targetSupermarket, superMarketTrolly, &GiveBackTrolly);
   co_await ExitSuperMarket(humanAIAgent, targetSupermarket);
 }
@@ -422,7 +431,8 @@ engine::Routine CityAgentSuperMarketBehaviour::Snap_CityAgentBehaviour(HumanAIAg
 
   engine::Handle<SuperMarketTrolly> trolly(m->GetUnusedTrolly());
   if (stage == Snap::Snap_To_Service) {
-    const engine::Handle<SuperMarketCashierMachine> machine(trolly.Get() ? m->GetEmptySuperMarketCashierMachineSpace() : nullptr);
+    const engine::Handle<SuperMarketCashierMachine> machine(trolly.Get() ? m->GetEmptySuperMarketCashierMachineSpace()
+                                                                         : nullptr);
     if (!trolly.Get()) {
       stage = Snap::Snap_To_Waiting;
     } else if (!machine.Get()) {
@@ -441,7 +451,8 @@ engine::Routine CityAgentSuperMarketBehaviour::Snap_CityAgentBehaviour(HumanAIAg
     if (!trolly.Get()) {
       stage = Snap::Snap_To_Waiting;
     } else {
-      if (engine::Transform* point = m->GetSupermarketShoppingPoint()) humanAIAgent.Snap(point->position(), point->forward());
+      if (engine::Transform* point = m->GetSupermarketShoppingPoint())
+        humanAIAgent.Snap(point->position(), point->forward());
       trolly.Get()->StartOccupation(humanAIAgent);
       TrollyClaim held(humanAIAgent, market, trolly);
       m->PickUpTrollyObject();
@@ -466,10 +477,11 @@ engine::Routine CityAgentSuperMarketBehaviour::Snap_CityAgentBehaviour(HumanAIAg
   if (stage == Snap::Snap_To_Entrance) co_await CityAgentBehaviour(humanAIAgent);
 }
 
-std::pair<glm::vec3, glm::vec3> CityAgentSuperMarketBehaviour::GetRandomPositionOnPath(const HumanAIAgent& agent,
-                                                                                      const engine::Transform& target) {
+std::pair<glm::vec3, glm::vec3> CityAgentSuperMarketBehaviour::GetRandomPositionOnPath(
+    const HumanAIAgent& agent, const engine::Transform& target) {
   engine::NavMeshPath path;
-  if (engine::NavMesh::CalculatePath(agent.transform().position(), target.position(), path) && path.corners.size() >= 2) {
+  if (engine::NavMesh::CalculatePath(agent.transform().position(), target.position(), path) &&
+      path.corners.size() >= 2) {
     const int i = Random::Range(1, static_cast<int>(path.corners.size()));
     const glm::vec3 step = path.corners[static_cast<std::size_t>(i)] - path.corners[static_cast<std::size_t>(i - 1)];
     const float length = glm::length(step);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/town/agents/BaseCityAgentBehaviour.h"
 
 namespace engine {
@@ -61,8 +62,8 @@ class CityAgentSuperMarketBehaviour : public BaseCityAgentBehaviour {
   static std::vector<SuperMarketCommercialBuidling*> GetCurrentActiveSuperMarketBuildings();
 
   /// The entrance queue with patience; a full queue ends the visit at the door.
-  engine::Routine WaitForEmptySupermarketBucketBehvaiour(HumanAIAgent& humanAIAgent,
-                                                         engine::Handle<SuperMarketCommercialBuidling> targetSuperMarket);
+  engine::Routine WaitForEmptySupermarketBucketBehvaiour(
+      HumanAIAgent& humanAIAgent, engine::Handle<SuperMarketCommercialBuidling> targetSuperMarket);
   /// From taking the trolley to the end of the visit.
   static engine::Routine SuperMarketShoppingBehaviour(HumanAIAgent& humanAIAgent,
                                                       engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
@@ -94,22 +95,23 @@ class CityAgentSuperMarketBehaviour : public BaseCityAgentBehaviour {
                                                     engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
                                                     engine::Handle<SuperMarketTrolly> superMarketTrolly);
   /// Walks to random shopping points, pausing `waitBetweenTwoPoints` seconds at each, until stopped.
-  static engine::Routine GoToRandomSupermarketPoint_Loop(HumanAIAgent& humanAIAgent,
-                                                         engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
-                                                         float waitBetweenTwoPoints);
+  static engine::Routine GoToRandomSupermarketPoint_Loop(
+      HumanAIAgent& humanAIAgent, engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
+      float waitBetweenTwoPoints);
   /// Asks for a machine again, is served there when it can be, gives the trolley back, walks out.
   static engine::Routine WaitForCashierMachineBehaviour(HumanAIAgent& humanAIAgent,
                                                         engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
                                                         engine::Handle<SuperMarketTrolly> superMarketTrolly);
   /// The part at one machine: its line or a free cashier spot (never passing the line), the
   /// serving, then the machine's exit walk. Ends unserved when the machine offers no place.
-  static engine::Routine WaitForCashierMachineBehaviour(HumanAIAgent& humanAIAgent,
-                                                        engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
-                                                        engine::Handle<SuperMarketTrolly> superMarketTrolly,
-                                                        engine::Handle<SuperMarketCashierMachine> superMarketCashierMachine);
+  static engine::Routine WaitForCashierMachineBehaviour(
+      HumanAIAgent& humanAIAgent, engine::Handle<SuperMarketCommercialBuidling> targetSupermarket,
+      engine::Handle<SuperMarketTrolly> superMarketTrolly,
+      engine::Handle<SuperMarketCashierMachine> superMarketCashierMachine);
   /// A random point on the townsperson's way to `target` and the way's direction there; the
   /// target's own position and forward when there is no path of two corners or more.
-  static std::pair<glm::vec3, glm::vec3> GetRandomPositionOnPath(const HumanAIAgent& agent, const engine::Transform& target);
+  static std::pair<glm::vec3, glm::vec3> GetRandomPositionOnPath(const HumanAIAgent& agent,
+                                                                 const engine::Transform& target);
 
   /// Seconds a townsperson stays in the entrance queue before giving up; the machine lines have no patience.
   float agentPatienceTimeInWaitingQueue = 5.0f;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+
 #include "game/town/buildings/views/BaseWorldView.h"
 #include "game/town/buildings/views/BuildingViewKind.h"
 #include "game/town/buildings/views/TovrenUIManager.h"

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshObstacle.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/town/agents/TownNavigation.h"
@@ -25,14 +26,16 @@ void BaseCityBuilding::OnEnable() {
   TovrenManager::onBuildingUpgraded.Add(this, &BaseCityBuilding::OnBuildingUpgraded);
   if (DataManager* data = DataManager::Instance())
     for (int id : kArrowCurrencies)
-      if (Currency* currency = data->GetCurrency(id)) currency->RegisterOnCurrencyChangeEvent(this, &BaseCityBuilding::OnCurrencyChanged);
+      if (Currency* currency = data->GetCurrency(id))
+        currency->RegisterOnCurrencyChangeEvent(this, &BaseCityBuilding::OnCurrencyChanged);
 }
 
 void BaseCityBuilding::OnDisable() {
   TovrenManager::onBuildingUpgraded.Remove(this, &BaseCityBuilding::OnBuildingUpgraded);
   if (DataManager* data = DataManager::Instance())
     for (int id : kArrowCurrencies)
-      if (Currency* currency = data->GetCurrency(id)) currency->RemoveOnCurrencyChangeEvent(this, &BaseCityBuilding::OnCurrencyChanged);
+      if (Currency* currency = data->GetCurrency(id))
+        currency->RemoveOnCurrencyChangeEvent(this, &BaseCityBuilding::OnCurrencyChanged);
 }
 
 void BaseCityBuilding::OnBuildingUpgraded(BuildingSlot*) { CheckAndUpdateUpgradeArrow(); }
@@ -54,7 +57,8 @@ void BaseCityBuilding::InitializeCityMapBuilding(BuildingSlot& buildingSlot,
   for (std::size_t i = 0; i < _baseCityMapBuildingComponents.size(); ++i)
     if (BaseCityBuildingComponent* component = _baseCityMapBuildingComponents[i].Get()) component->InitComponent(*this);
   for (std::size_t i = 0; i < _baseCityMapBuildingUpgradeMeshComponents.size(); ++i)
-    if (BuildingUpgradeMeshHandler* mesh = _baseCityMapBuildingUpgradeMeshComponents[i].Get()) mesh->InitBuildingUpgradeMeshHandler(*this);
+    if (BuildingUpgradeMeshHandler* mesh = _baseCityMapBuildingUpgradeMeshComponents[i].Get())
+      mesh->InitBuildingUpgradeMeshHandler(*this);
   const bool installed = buildingSlot.IsInstalled();
   if (engine::GameObject* main = MainBuilding.Get()) main->SetActive(installed);
   if (engine::GameObject* construction = ConstructionBuilding.Get()) construction->SetActive(!installed);
@@ -111,7 +115,8 @@ void BaseCityBuilding::RefreshBuilding() {
   for (std::size_t i = 0; i < _baseCityMapBuildingComponents.size(); ++i)
     if (BaseCityBuildingComponent* component = _baseCityMapBuildingComponents[i].Get()) component->RefreshComponent();
   for (std::size_t i = 0; i < _baseCityMapBuildingUpgradeMeshComponents.size(); ++i)
-    if (BuildingUpgradeMeshHandler* mesh = _baseCityMapBuildingUpgradeMeshComponents[i].Get()) mesh->RefreshUpgradeMesh();
+    if (BuildingUpgradeMeshHandler* mesh = _baseCityMapBuildingUpgradeMeshComponents[i].Get())
+      mesh->RefreshUpgradeMesh();
 }
 
 void BaseCityBuilding::FocusOnSlot() const {
@@ -120,7 +125,8 @@ void BaseCityBuilding::FocusOnSlot() const {
 
 void BaseCityBuilding::OnTap_InteractWithBuilding() {
   BuildingSlot* slot = _buildingSlot.Get();
-  if (!slot || !_baseCityBuildingDataSO || !_baseCityBuildingDataSO->buildingUpgradesDataSO || !slot->IsInstalled()) return;
+  if (!slot || !_baseCityBuildingDataSO || !_baseCityBuildingDataSO->buildingUpgradesDataSO || !slot->IsInstalled())
+    return;
   FocusOnSlot();
   TownScreenServices::Get()->ShowBuildingsUpgradeView(*slot);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "game/town/buildings/BaseBuildingUI.h"
 #include "game/town/buildings/BaseCityBuildingComponent.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"

@@ -1,6 +1,7 @@
 #include "game/town/buildings/BuildingCurrencyProductionComponent.h"
 
 #include "engine/time/Time.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/town/buildings/BaseCityBuilding.h"
@@ -10,11 +11,13 @@
 namespace game {
 
 void BuildingCurrencyProductionComponent::OnEnable() {
-  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Add(this, &BuildingCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
+  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Add(
+      this, &BuildingCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
 }
 
 void BuildingCurrencyProductionComponent::OnDisable() {
-  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Remove(this, &BuildingCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
+  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Remove(
+      this, &BuildingCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
 }
 
 void BuildingCurrencyProductionComponent::InitComponent(BaseCityBuilding& baseCityMapBuilding) {

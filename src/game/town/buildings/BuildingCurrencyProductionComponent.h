@@ -5,6 +5,7 @@
 
 #include "engine/event/ListenerList.h"
 #include "engine/routine/Routine.h"
+
 #include "game/town/buildings/BaseCityBuildingComponent.h"
 
 namespace game {
@@ -27,17 +28,29 @@ class BuildingCurrencyProductionComponent : public BaseCityBuildingComponent {
   bool IsProducing() const { return static_cast<bool>(productionRoutine_); }
 
   template <class T>
-  void RegisterProgressAction(T* o, void (T::*m)(float)) { actionToCallOnProgress_.Add(o, m); }
+  void RegisterProgressAction(T* o, void (T::*m)(float)) {
+    actionToCallOnProgress_.Add(o, m);
+  }
   template <class T>
-  void UnRegisterProgressAction(T* o, void (T::*m)(float)) { actionToCallOnProgress_.Remove(o, m); }
+  void UnRegisterProgressAction(T* o, void (T::*m)(float)) {
+    actionToCallOnProgress_.Remove(o, m);
+  }
   template <class T>
-  void RegisterRefreshAction(T* o, void (T::*m)()) { actionToCallOnRefresh_.Add(o, m); }
+  void RegisterRefreshAction(T* o, void (T::*m)()) {
+    actionToCallOnRefresh_.Add(o, m);
+  }
   template <class T>
-  void UnRegisterRefreshAction(T* o, void (T::*m)()) { actionToCallOnRefresh_.Remove(o, m); }
+  void UnRegisterRefreshAction(T* o, void (T::*m)()) {
+    actionToCallOnRefresh_.Remove(o, m);
+  }
   template <class T>
-  void RegisterCurrencyGenerationCompleteAction(T* o, void (T::*m)()) { actionToCallOnCurrencyGenerationComplete_.Add(o, m); }
+  void RegisterCurrencyGenerationCompleteAction(T* o, void (T::*m)()) {
+    actionToCallOnCurrencyGenerationComplete_.Add(o, m);
+  }
   template <class T>
-  void UnRegisterCurrencyGenerationCompleteAction(T* o, void (T::*m)()) { actionToCallOnCurrencyGenerationComplete_.Remove(o, m); }
+  void UnRegisterCurrencyGenerationCompleteAction(T* o, void (T::*m)()) {
+    actionToCallOnCurrencyGenerationComplete_.Remove(o, m);
+  }
   /// Callback forms keyed by (owner, key), for listeners that are not member functions.
   template <class Owner>
   void RegisterProgressAction(const Owner* owner, std::uintptr_t key, std::function<void(float)> cb) {

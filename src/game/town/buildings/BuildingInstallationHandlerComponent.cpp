@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/foundation/time/CustomTime.h"
 #include "game/town/buildings/BaseCityBuilding.h"
@@ -28,7 +29,8 @@ void BuildingInstallationHandlerComponent::OnDestroy() {
   if (_installTimer) _installTimer->StopSystemTimer();
 }
 
-void BuildingInstallationHandlerComponent::OnInstallBuildingInSlot(const BaseCityBuildingDataSO&, BuildingSlot& targetSlot) {
+void BuildingInstallationHandlerComponent::OnInstallBuildingInSlot(const BaseCityBuildingDataSO&,
+                                                                   BuildingSlot& targetSlot) {
   targetSlot.SetIsInstalled(false);
   StartInstallation();
 }
@@ -39,10 +41,8 @@ void BuildingInstallationHandlerComponent::StartTimer(engine::DateTime end, bool
   auto onOver = [self] {
     if (auto* handler = self.Get()) handler->OnInstallationCompleted();
   };
-  if (withStart)
-    _installTimer->StartSystemTimer(end, _installStartTime, onOver);
-  else
-    _installTimer->StartSystemTimer(end, onOver);
+  if (withStart) _installTimer->StartSystemTimer(end, _installStartTime, onOver);
+  else _installTimer->StartSystemTimer(end, onOver);
 }
 
 void BuildingInstallationHandlerComponent::StartInstallation() {
@@ -108,8 +108,8 @@ void BuildingInstallationHandlerComponent::ReduceInstallationTime(float seconds)
   }
   SaveInstallationEndTime(newEnd);
   StartTimer(newEnd, _installStartTime != engine::DateTime::MinValue());
-  engine::Log::Info(engine::Format("Reduced installation time by {0} seconds. New completion time: {1}", seconds,
-                                   newEnd.ToString()));
+  engine::Log::Info(
+      engine::Format("Reduced installation time by {0} seconds. New completion time: {1}", seconds, newEnd.ToString()));
 }
 
 void BuildingInstallationHandlerComponent::CancelInstallation() {
@@ -124,10 +124,8 @@ void BuildingInstallationHandlerComponent::PauseInstallation() {
 void BuildingInstallationHandlerComponent::ResumeInstallation() {
   if (!_installTimer || _installTimer->IsRunning()) return;
   const engine::DateTime end = GetInstallationEndTime();
-  if (end == engine::DateTime::MinValue())
-    StartInstallation();
-  else
-    StartTimer(end, false);
+  if (end == engine::DateTime::MinValue()) StartInstallation();
+  else StartTimer(end, false);
 }
 
 engine::TimeSpan BuildingInstallationHandlerComponent::GetRemainingTime() const {
@@ -181,8 +179,7 @@ engine::DateTime BuildingInstallationHandlerComponent::GetInstallationEndTime() 
   if (!access.slot) return engine::DateTime::MinValue();
   const std::string text = access.slot->GetBuildingPersistantDataOfKey(INSTALLATION_END_TIME_KEY);
   engine::DateTime parsed;
-  if (text.empty() || !engine::DateTime::TryParse(text, parsed))
-    return engine::DateTime::MinValue();
+  if (text.empty() || !engine::DateTime::TryParse(text, parsed)) return engine::DateTime::MinValue();
   return parsed;
 }
 

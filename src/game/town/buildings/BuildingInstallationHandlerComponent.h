@@ -9,6 +9,7 @@
 #include "engine/event/ListenerList.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
+
 #include "game/foundation/time/SystemTimer.h"
 #include "game/town/buildings/BaseCityBuildingComponent.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
@@ -59,22 +60,38 @@ class BuildingInstallationHandlerComponent : public BaseCityBuildingComponent {
   engine::DateTime GetInstallationEndTime() const;
 
   template <class T>
-  void RegisterTimerTickEvent(T* o, void (T::*m)(const std::string&)) { if (_installTimer) _installTimer->RegisterTimerTickEvent(o, m); }
+  void RegisterTimerTickEvent(T* o, void (T::*m)(const std::string&)) {
+    if (_installTimer) _installTimer->RegisterTimerTickEvent(o, m);
+  }
   template <class T>
-  void UnregisterTimerTickEvent(T* o, void (T::*m)(const std::string&)) { if (_installTimer) _installTimer->UnregisterTimerTickEvent(o, m); }
+  void UnregisterTimerTickEvent(T* o, void (T::*m)(const std::string&)) {
+    if (_installTimer) _installTimer->UnregisterTimerTickEvent(o, m);
+  }
   template <class T>
-  void RegisterTimerTickEvent(T* o, void (T::*m)(double)) { if (_installTimer) _installTimer->RegisterTimerTickEvent(o, m); }
+  void RegisterTimerTickEvent(T* o, void (T::*m)(double)) {
+    if (_installTimer) _installTimer->RegisterTimerTickEvent(o, m);
+  }
   template <class T>
-  void UnregisterTimerTickEvent(T* o, void (T::*m)(double)) { if (_installTimer) _installTimer->UnregisterTimerTickEvent(o, m); }
+  void UnregisterTimerTickEvent(T* o, void (T::*m)(double)) {
+    if (_installTimer) _installTimer->UnregisterTimerTickEvent(o, m);
+  }
   template <class T>
-  void RegisterTimerTickEvent(T* o, void (T::*m)()) { if (_installTimer) _installTimer->RegisterTimerTickEvent(o, m); }
+  void RegisterTimerTickEvent(T* o, void (T::*m)()) {
+    if (_installTimer) _installTimer->RegisterTimerTickEvent(o, m);
+  }
   template <class T>
-  void UnregisterTimerTickEvent(T* o, void (T::*m)()) { if (_installTimer) _installTimer->UnregisterTimerTickEvent(o, m); }
+  void UnregisterTimerTickEvent(T* o, void (T::*m)()) {
+    if (_installTimer) _installTimer->UnregisterTimerTickEvent(o, m);
+  }
 
   template <class T>
-  void AddOnInstallationComplete(T* o, void (T::*m)()) { OnInstallationComplete_.Add(o, m); }
+  void AddOnInstallationComplete(T* o, void (T::*m)()) {
+    OnInstallationComplete_.Add(o, m);
+  }
   template <class T>
-  void RemoveOnInstallationComplete(T* o, void (T::*m)()) { OnInstallationComplete_.Remove(o, m); }
+  void RemoveOnInstallationComplete(T* o, void (T::*m)()) {
+    OnInstallationComplete_.Remove(o, m);
+  }
   template <class Owner>
   void AddOnInstallationComplete(const Owner* owner, std::uintptr_t key, std::function<void()> cb) {
     OnInstallationComplete_.Add(owner, key, std::move(cb));

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
@@ -135,7 +136,8 @@ void BuildingSlot::SetBuildingInSlot() {
     return;
   }
   cityBuilding = engine::Handle<BaseCityBuilding>(building);
-  building->InitializeCityMapBuilding(*this, manager->GetBaseCityBuildingDataSOOfBuildingId(record->tovrenSlotBuildingId));
+  building->InitializeCityMapBuilding(*this,
+                                      manager->GetBaseCityBuildingDataSOOfBuildingId(record->tovrenSlotBuildingId));
   ApplyReservoirCapacity();
   if (dynamic_cast<ResourceCommunityBuilding*>(building)) {
     // Resource buildings count as installed as soon as they stand, unless a construction of theirs
@@ -151,8 +153,8 @@ void BuildingSlot::ApplyReservoirCapacity() {
   BaseCityBuilding* building = cityBuilding.Get();
   if (!dynamic_cast<WaterReservoirCommunityBuilding*>(building) || !building->GetBaseCityBuildingDataSO()) return;
   if (InventoryManager* inventory = InventoryManager::Instance())
-    inventory->SetWaterCapacity(
-        building->GetBaseCityBuildingDataSO()->GetInventoryCapacityIncreaseCount(kWaterItemId, building->SavedLevels()));
+    inventory->SetWaterCapacity(building->GetBaseCityBuildingDataSO()->GetInventoryCapacityIncreaseCount(
+        kWaterItemId, building->SavedLevels()));
 }
 
 void BuildingSlot::OnBuildingUpgraded(BuildingSlot* slot) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "game/foundation/util/WorldInputButton.h"
 #include "game/town/model/TovrenPlayerData.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/Tovren.h"

@@ -13,7 +13,9 @@ namespace game {
 class CommonWaitingSpace : public engine::Component {
  public:
   /// Records `servingObject` as the one standing here.
-  void StartWaiting(engine::GameObject* servingObject) { waitingObject = engine::Handle<engine::GameObject>(servingObject); }
+  void StartWaiting(engine::GameObject* servingObject) {
+    waitingObject = engine::Handle<engine::GameObject>(servingObject);
+  }
   /// Frees the spot.
   void StopWaiting() { waitingObject.Reset(); }
   /// Sets the spot's number in its line (0 = front); the stand point stays where it is.

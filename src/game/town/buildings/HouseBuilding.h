@@ -8,7 +8,9 @@ namespace game {
 
 class HouseBuilding : public BaseCityBuilding {
  public:
-  const HouseBuildingDataSO* GetHouseBuildingDataSO() const { return ConvertBaseCityBuildingDataSO<HouseBuildingDataSO>(); }
+  const HouseBuildingDataSO* GetHouseBuildingDataSO() const {
+    return ConvertBaseCityBuildingDataSO<HouseBuildingDataSO>();
+  }
 
  protected:
   void InitializeBuildingUI() override { InitializeInstallDependentUI(BuildingViewKind::House); }

@@ -7,6 +7,7 @@
 
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
+
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/RestaurantCommercialBuildingUI.h"
@@ -111,8 +112,8 @@ void RestaurantCommercialBuilding::InitializeBuildingUI() {
   BuildingSlot* slot = GetBuildingSlot();
   const bool installed = slot && slot->IsInstalled();
   BaseBuildingUI* held = _baseBuildingUI.Get();
-  const bool heldFits =
-      held && (installed ? dynamic_cast<RestaurantCommercialBuildingUI*>(held) != nullptr : held->IsInstallProgressView());
+  const bool heldFits = held && (installed ? dynamic_cast<RestaurantCommercialBuildingUI*>(held) != nullptr
+                                           : held->IsInstallProgressView());
   if (held && !heldFits) _baseBuildingUI = {};  // the construction pop-up hides itself when the construction ends
   if (_baseBuildingUI.Get()) return;
   if (!installed) {
@@ -122,7 +123,8 @@ void RestaurantCommercialBuilding::InitializeBuildingUI() {
   TovrenUIManager* manager = TovrenUIManager::Instance();
   if (!manager) return;  // a town without a view pool: the restaurant stands without a view
   RestaurantCommercialBuildingUI::EnsureTemplate(*manager);
-  RestaurantCommercialBuildingUI* view = manager->GetWorldView<RestaurantCommercialBuildingUI>(transform().position(), true);
+  RestaurantCommercialBuildingUI* view =
+      manager->GetWorldView<RestaurantCommercialBuildingUI>(transform().position(), true);
   _baseBuildingUI = engine::Handle<BaseBuildingUI>(view);
   if (!view) return;
   view->InitializeBuildingUI(*this);
@@ -189,14 +191,11 @@ void RestaurantCommercialBuilding::AddToUpgradePerkType(const BaseBuildingUpgrad
           restaurantSeatsTableIndexes.end())
         restaurantSeatsTableIndexes.push_back(upgradeIndex);
       break;
-    case BuildingUpgradePerkType::Service_Speed_Increase:
-      restaurantTableServeTime += amount;
-      break;
+    case BuildingUpgradePerkType::Service_Speed_Increase: restaurantTableServeTime += amount; break;
     case BuildingUpgradePerkType::Server_Count_Increase:
       restaurantServerCount = SaturatingAdd(restaurantServerCount, WholeAmount(amount));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -306,7 +305,8 @@ engine::Routine RestaurantCommercialBuilding::CustomerServingCoroutine(Restauran
     if (!building) co_return;
     // A serve time of 0 fills the bar in the first frame (even a frame of zero length).
     const float serveTime = building->restaurantTableServeTime;
-    progress = serveTime == 0 ? std::numeric_limits<float>::infinity() : progress + engine::Time::deltaTime() / serveTime;
+    progress =
+        serveTime == 0 ? std::numeric_limits<float>::infinity() : progress + engine::Time::deltaTime() / serveTime;
     if (RestaurantServingProgressUIView* view = popUp.Get()) view->SetProgressView(progress);
     co_await engine::NextFrame{};
   }

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
 #include "game/town/buildings/RestaurantServingProgressUIView.h"

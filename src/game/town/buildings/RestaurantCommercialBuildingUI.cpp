@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/town/buildings/RestaurantCommercialBuilding.h"
 #include "game/town/buildings/views/TovrenUIManager.h"
 

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
@@ -63,7 +64,8 @@ RestaurantServingProgressUIView& RestaurantServingProgressUIView::Create(engine:
   Rect(root).SetSizeDelta({kBarSize.x + 2 * kBarBorder, kBarSize.y + 2 * kBarBorder});
   auto& view = root.AddComponent<RestaurantServingProgressUIView>();
 
-  GameObject& progress = UiNode("Progress", root.transform(), {kBarSize.x + 2 * kBarBorder, kBarSize.y + 2 * kBarBorder});
+  GameObject& progress =
+      UiNode("Progress", root.transform(), {kBarSize.x + 2 * kBarBorder, kBarSize.y + 2 * kBarBorder});
   auto& backing = progress.AddComponent<engine::ui::Image>();
   backing.SetColor(engine::Color(0.16f, 0.17f, 0.20f, 0.9f));
   GameObject& bar = UiNode("Bar", progress.transform(), kBarSize);

@@ -12,6 +12,7 @@
 #include "engine/tween/SequenceHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/interface/views/UIImageTextView.h"
 
 namespace engine {

@@ -6,11 +6,13 @@
 namespace game {
 
 void ServicesCurrencyProductionComponent::OnEnable() {
-  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Add(this, &ServicesCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
+  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Add(
+      this, &ServicesCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
 }
 
 void ServicesCurrencyProductionComponent::OnDisable() {
-  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Remove(this, &ServicesCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
+  TovrenCurrencyCalculator::onCurrencyMultiplierUpdated.Remove(
+      this, &ServicesCurrencyProductionComponent::OnCurrencyMultiplierUpdated);
 }
 
 void ServicesCurrencyProductionComponent::InitComponent(BaseCityBuilding& baseCityMapBuilding) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/TovrenManager.h"
@@ -17,7 +18,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-GameObject& Panel(engine::Transform& parent, std::string name, glm::vec2 position, glm::vec2 size, engine::Color color) {
+GameObject& Panel(engine::Transform& parent, std::string name, glm::vec2 position, glm::vec2 size,
+                  engine::Color color) {
   GameObject& go = GameObject::Create<RectTransform>(std::move(name), &parent);
   auto* rect = static_cast<RectTransform*>(&go.transform());
   rect->SetAnchoredPosition(position);
@@ -41,17 +43,21 @@ engine::ui::Text& Label(engine::Transform& parent, std::string name, std::string
 
 void ServingBuildingUI::BuildParts(GameObject& root, ServingBuildingUI& view, std::string addServerText) {
   static_cast<RectTransform*>(&root.transform())->SetSizeDelta({240.0f, 120.0f});
-  GameObject& multiplier = Panel(root.transform(), "MultiplierTextObject", {0, 0}, {220, 48}, engine::Color(0.12f, 0.12f, 0.16f, 0.8f));
+  GameObject& multiplier =
+      Panel(root.transform(), "MultiplierTextObject", {0, 0}, {220, 48}, engine::Color(0.12f, 0.12f, 0.16f, 0.8f));
   view._multiplierTextObject = engine::Handle<GameObject>(&multiplier);
-  view._multiplierText = engine::Handle<engine::ui::Text>(&Label(multiplier.transform(), "MultiplierText", "1.0X Income", {220, 48}, 26));
+  view._multiplierText =
+      engine::Handle<engine::ui::Text>(&Label(multiplier.transform(), "MultiplierText", "1.0X Income", {220, 48}, 26));
 
-  GameObject& upgradable = Panel(root.transform(), "UpgradableSign", {0, 64}, {44, 44}, engine::Color(0.30f, 0.80f, 0.35f));
+  GameObject& upgradable =
+      Panel(root.transform(), "UpgradableSign", {0, 64}, {44, 44}, engine::Color(0.30f, 0.80f, 0.35f));
   Label(upgradable.transform(), "Arrow", "^", {44, 44}, 32);
   upgradable.SetActive(false);
   view._upgradableSign = engine::Handle<GameObject>(&upgradable);
 
   // Asks for more staff or places: shown while the building cannot serve anyone.
-  GameObject& addServer = Panel(root.transform(), "AddServerSign", {0, -56}, {200, 44}, engine::Color(0.90f, 0.35f, 0.25f));
+  GameObject& addServer =
+      Panel(root.transform(), "AddServerSign", {0, -56}, {200, 44}, engine::Color(0.90f, 0.35f, 0.25f));
   Label(addServer.transform(), "AddServerText", std::move(addServerText), {200, 44}, 24);
   addServer.SetActive(false);
   view._addServerSign = engine::Handle<GameObject>(&addServer);

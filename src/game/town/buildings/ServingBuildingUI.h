@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+
 #include "game/town/buildings/BaseBuildingUI.h"
 #include "game/town/buildings/RestaurantServingProgressUIView.h"
 
@@ -49,7 +50,8 @@ class ServingBuildingUI : public BaseBuildingUI {
   /// A new inactive pop-up appended to the pool.
   RestaurantServingProgressUIView& GetNewRestaurantServingProgressView();
   /// Every pop-up made so far, in making order.
-  const std::vector<engine::Handle<RestaurantServingProgressUIView>>& GeneratedRestaurantServingProgressUIViews() const {
+  const std::vector<engine::Handle<RestaurantServingProgressUIView>>& GeneratedRestaurantServingProgressUIViews()
+      const {
     return progressViews_.generatedRestaurantServingProgressUIViews;
   }
 

@@ -5,13 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/town/buildings/SuperMarketCommercialBuidling.h"
 #include "game/town/buildings/views/TovrenUIManager.h"
 
 namespace game {
 
 SuperMarketBuildingUI& SuperMarketBuildingUI::Create(engine::Transform* parent) {
-  engine::GameObject& root = engine::GameObject::CreateInactive<engine::ui::RectTransform>("SuperMarketBuildingUI", parent);
+  engine::GameObject& root =
+      engine::GameObject::CreateInactive<engine::ui::RectTransform>("SuperMarketBuildingUI", parent);
   auto& view = root.AddComponent<SuperMarketBuildingUI>();
   BuildParts(root, view, "+ Cashier");
   return view;

@@ -22,7 +22,8 @@ bool SuperMarketCashierMachine::AreAllWaitingSpacesEmpty() const {
   return true;
 }
 
-CommonWaitingSpace* SuperMarketCashierMachine::GetJoiningSpace(const std::vector<engine::Handle<CommonWaitingSpace>>& line) {
+CommonWaitingSpace* SuperMarketCashierMachine::GetJoiningSpace(
+    const std::vector<engine::Handle<CommonWaitingSpace>>& line) {
   CommonWaitingSpace* result = nullptr;
   for (std::size_t i = line.size(); i-- > 0;) {
     CommonWaitingSpace* spot = line[i].Get();
@@ -33,8 +34,8 @@ CommonWaitingSpace* SuperMarketCashierMachine::GetJoiningSpace(const std::vector
   return result;
 }
 
-CommonWaitingSpace* SuperMarketCashierMachine::GetSpaceAhead(const std::vector<engine::Handle<CommonWaitingSpace>>& line,
-                                                            const CommonWaitingSpace& spot) {
+CommonWaitingSpace* SuperMarketCashierMachine::GetSpaceAhead(
+    const std::vector<engine::Handle<CommonWaitingSpace>>& line, const CommonWaitingSpace& spot) {
   const int ahead = spot.WaitingSpaceNumber() - 1;
   if (ahead < 0 || ahead >= static_cast<int>(line.size())) return nullptr;
   return line[static_cast<std::size_t>(ahead)].Get();

@@ -10,6 +10,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/util/Utility.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
@@ -68,7 +69,8 @@ void SuperMarketCommercialBuidling::InitializeBuildingUI() {
   BuildingSlot* slot = GetBuildingSlot();
   const bool installed = slot && slot->IsInstalled();
   BaseBuildingUI* held = _baseBuildingUI.Get();
-  const bool heldFits = held && (installed ? dynamic_cast<SuperMarketBuildingUI*>(held) != nullptr : held->IsInstallProgressView());
+  const bool heldFits =
+      held && (installed ? dynamic_cast<SuperMarketBuildingUI*>(held) != nullptr : held->IsInstallProgressView());
   if (held && !heldFits) _baseBuildingUI = {};  // the construction pop-up hides itself when the construction ends
   if (_baseBuildingUI.Get()) return;
   if (!installed) {
@@ -139,7 +141,8 @@ void SuperMarketCommercialBuidling::UpdateTrollyCountText() {
 
 SuperMarketTrolly* SuperMarketCommercialBuidling::GetUnusedTrolly() const {
   for (const auto& handle : superMarketTrollies)
-    if (SuperMarketTrolly* trolly = handle.Get(); trolly && !trolly->IsOccupied() && trolly->gameObject().activeInHierarchy())
+    if (SuperMarketTrolly* trolly = handle.Get();
+        trolly && !trolly->IsOccupied() && trolly->gameObject().activeInHierarchy())
       return trolly;
   return nullptr;
 }
@@ -147,7 +150,8 @@ SuperMarketTrolly* SuperMarketCommercialBuidling::GetUnusedTrolly() const {
 int SuperMarketCommercialBuidling::GetUnusedTrollyCount() const {
   int count = 0;
   for (const auto& handle : superMarketTrollies)
-    if (SuperMarketTrolly* trolly = handle.Get(); trolly && !trolly->IsOccupied() && trolly->gameObject().activeInHierarchy())
+    if (SuperMarketTrolly* trolly = handle.Get();
+        trolly && !trolly->IsOccupied() && trolly->gameObject().activeInHierarchy())
       ++count;
   return count;
 }
@@ -178,8 +182,9 @@ void SuperMarketCommercialBuidling::ReleaseUsedTrolly(SuperMarketTrolly& superMa
 }
 
 int SuperMarketCommercialBuidling::GetActiveBucketObjectsCount() const {
-  return static_cast<int>(std::count_if(trollyObjects.begin(), trollyObjects.end(),
-                                        [](const engine::Handle<engine::Transform>& h) { return ShownInScene(h.Get()); }));
+  return static_cast<int>(
+      std::count_if(trollyObjects.begin(), trollyObjects.end(),
+                    [](const engine::Handle<engine::Transform>& h) { return ShownInScene(h.Get()); }));
 }
 
 // ---- entrance queue
@@ -193,7 +198,8 @@ CommonWaitingSpace* SuperMarketCommercialBuidling::GetEmptySuperMarketWaitingSpa
   return SuperMarketCashierMachine::GetJoiningSpace(superMarketWaitingQueues);
 }
 
-CommonWaitingSpace* SuperMarketCommercialBuidling::GetNextWaitingQueueSpace(const CommonWaitingSpace& superMarketWaitingSpace) const {
+CommonWaitingSpace* SuperMarketCommercialBuidling::GetNextWaitingQueueSpace(
+    const CommonWaitingSpace& superMarketWaitingSpace) const {
   return SuperMarketCashierMachine::GetSpaceAhead(superMarketWaitingQueues, superMarketWaitingSpace);
 }
 
@@ -215,7 +221,8 @@ void SuperMarketCommercialBuidling::RemoveSupermarketMachineWaiter(SuperMarketTr
                                cashierMachineWaiters_.end());
 }
 
-bool SuperMarketCommercialBuidling::IsTopPrioritySuperMarketMachineWaiter(const SuperMarketTrolly& superMarketTrolly) const {
+bool SuperMarketCommercialBuidling::IsTopPrioritySuperMarketMachineWaiter(
+    const SuperMarketTrolly& superMarketTrolly) const {
   return !cashierMachineWaiters_.empty() && cashierMachineWaiters_.front().id() == superMarketTrolly.id();
 }
 
@@ -242,7 +249,8 @@ SuperMarketCashierMachine* SuperMarketCommercialBuidling::GetEmptySuperMarketCas
   return nullptr;
 }
 
-engine::Routine SuperMarketCommercialBuidling::CustomerServingCoroutine(engine::Handle<CommonWaitingSpace> waitingSpace) {
+engine::Routine SuperMarketCommercialBuidling::CustomerServingCoroutine(
+    engine::Handle<CommonWaitingSpace> waitingSpace) {
   // The building or the spot may go while the serving waits across frames: hold them by handle.
   const engine::Handle<SuperMarketCommercialBuidling> self(this);
   engine::Handle<RestaurantServingProgressUIView> popup;
@@ -257,7 +265,8 @@ engine::Routine SuperMarketCommercialBuidling::CustomerServingCoroutine(engine::
     if (!building) co_return;
     const float serveTime = building->CashierMachineServeTime();
     // A serve time of 0 fills the bar at once; the reward still waits its extra frame.
-    progress = serveTime > 0.0f ? progress + engine::Time::deltaTime() / serveTime : std::numeric_limits<float>::infinity();
+    progress =
+        serveTime > 0.0f ? progress + engine::Time::deltaTime() / serveTime : std::numeric_limits<float>::infinity();
     if (RestaurantServingProgressUIView* view = popup.Get()) view->SetProgressView(progress);
     co_await engine::NextFrame{};
   }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/RestaurantServingProgressUIView.h"
 
@@ -94,7 +95,9 @@ class SuperMarketCommercialBuidling : public BaseCityBuilding {
   ServingCurrencyReward GetRestaurantServeReward() const;
 
   // ---- reads
-  const std::vector<engine::Handle<engine::Transform>>& SuperMarketEntryPoints() const { return superMarketEntryPoints; }
+  const std::vector<engine::Handle<engine::Transform>>& SuperMarketEntryPoints() const {
+    return superMarketEntryPoints;
+  }
   const std::vector<engine::Handle<engine::Transform>>& SuperMarketExitPoints() const { return superMarketExitPoints; }
   const std::vector<engine::Handle<engine::Transform>>& BucketPickUpPoints() const { return bucketPickUpPoints; }
   /// The world view when it is the supermarket's, else nullptr.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+
 #include "game/town/agents/HumanAIAgent.h"
 
 namespace game {

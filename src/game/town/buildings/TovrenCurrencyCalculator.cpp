@@ -15,7 +15,8 @@ std::pair<int, float> TovrenCurrencyCalculator::GetCurrencyGenerationData(const 
   const auto* production = data ? data->As<ICurrencyProductionData>() : nullptr;
   if (!production) return {-1, 0.0f};
   const int currency = production->GetProductionCurrencyId();
-  const float amount = production->GetBaseProductionCurrencyAmountPerHour() + GetIncomeIncreaseOfBuildingUpgrades(building, currency);
+  const float amount =
+      production->GetBaseProductionCurrencyAmountPerHour() + GetIncomeIncreaseOfBuildingUpgrades(building, currency);
   return {currency, amount * currencyIncomeGlobalMultiplier};
 }
 
@@ -26,7 +27,9 @@ float TovrenCurrencyCalculator::GetIncomeIncreaseOfBuildingUpgrades(const BaseCi
   const auto& tracks = building.GetBaseCityBuildingDataSO()->GetUpgradeTracks();
   float total = 0;
   for (std::size_t i = 0; i < tracks.size(); ++i)
-    if (tracks[i]) total += tracks[i]->GetIncomeIncreaseOfLevels(currencyId, BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i)));
+    if (tracks[i])
+      total += tracks[i]->GetIncomeIncreaseOfLevels(currencyId,
+                                                    BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i)));
   return total;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace game {

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
@@ -68,15 +69,16 @@ void Encapsulate(engine::Bounds& total, const engine::Bounds& other) {
 
 }  // namespace
 
-bool TovrenMaterialHighLightChangerData::DoesHaveMeshRendererMaterialDataOfMesh(const engine::Renderer* renderer) const {
+bool TovrenMaterialHighLightChangerData::DoesHaveMeshRendererMaterialDataOfMesh(
+    const engine::Renderer* renderer) const {
   return std::any_of(objectMeshesData.begin(), objectMeshesData.end(),
                      [renderer](const MeshRendererMaterialData& m) { return m.targetMeshRenderer.Get() == renderer; });
 }
 
 BuildingSlot* TovrenMaterialHighlightHandler::CurrentBuildingSlot() const { return currentBuildingSlot.Get(); }
 
-void TovrenMaterialHighlightHandler::ShowBuidlingInstallHighlight(BuildingSlot& buildingSlot,
-                                                                  std::shared_ptr<const BaseCityBuildingDataSO> building) {
+void TovrenMaterialHighlightHandler::ShowBuidlingInstallHighlight(
+    BuildingSlot& buildingSlot, std::shared_ptr<const BaseCityBuildingDataSO> building) {
   if (currentBuildingSlot.Get() == &buildingSlot) return;
   ResetCurrentHightLightSetUp();
   currentBuildingSlot = &buildingSlot;
@@ -88,7 +90,8 @@ void TovrenMaterialHighlightHandler::ShowBuidlingInstallHighlight(BuildingSlot& 
     engine::Log::Warning("TovrenMaterialHighlightHandler: no town manager to name the building's template");
     return;
   }
-  const std::string path = manager->GetCityBuildingPathResourceString(currentBaseCityBuildingData->buildingStructureType);
+  const std::string path =
+      manager->GetCityBuildingPathResourceString(currentBaseCityBuildingData->buildingStructureType);
   engine::GameObject* preview = engine::Instantiate(path, buildingSlot.BuildingParent());
   if (!preview) return;  // the template lookup logged the path
 
@@ -125,12 +128,13 @@ void TovrenMaterialHighlightHandler::ShowUpgradeHighlight(BuildingSlot& building
     if (index >= 0) currentLevel = record->GetBuildingUpgradeLevelOfFacilityIndex(index);
   }
   const auto& levels = currentBuildingSlotUpgradeData->baseBuildingUpgradeLevelInfos;
-  const bool owned = std::any_of(levels.begin(), levels.end(),
-                                 [currentLevel](const BaseBuildingUpgradeLevelInfo& info) { return info.level == currentLevel; });
-  if (owned)
-    SetCurrentUpgradeHighLightMaterial(currentLevel);
+  const bool owned =
+      std::any_of(levels.begin(), levels.end(),
+                  [currentLevel](const BaseBuildingUpgradeLevelInfo& info) { return info.level == currentLevel; });
+  if (owned) SetCurrentUpgradeHighLightMaterial(currentLevel);
   else
-    SetNewUpgradeHightLightMaterial(currentLevel < INT_MAX ? currentLevel + 1 : currentLevel);  // corrupt save at the limit
+    SetNewUpgradeHightLightMaterial(currentLevel < INT_MAX ? currentLevel + 1
+                                                           : currentLevel);  // corrupt save at the limit
   FocusCameraOnObject();
 }
 
@@ -192,10 +196,8 @@ engine::Bounds TovrenMaterialHighlightHandler::RecordedBounds() const {
       const engine::Renderer* renderer = mesh.targetMeshRenderer.Get();
       if (!renderer) continue;
       const engine::Bounds bounds = WorldBoundsOf(*renderer);
-      if (IsZeroBox(total))
-        total = bounds;
-      else
-        Encapsulate(total, bounds);
+      if (IsZeroBox(total)) total = bounds;
+      else Encapsulate(total, bounds);
     }
   }
   return total;
@@ -218,8 +220,8 @@ void TovrenMaterialHighlightHandler::FocusCameraOnObject() {
 void TovrenMaterialHighlightHandler::DrawBounds(const engine::Bounds& bounds) const {
   // The engine has no debug line drawing; the framed box goes to the debug log instead.
   const glm::vec3 lo = bounds.min(), hi = bounds.max();
-  engine::Log::Debug(engine::Format("Highlight framing box ({0}, {1}, {2}) .. ({3}, {4}, {5})", lo.x, lo.y, lo.z, hi.x,
-                                    hi.y, hi.z));
+  engine::Log::Debug(
+      engine::Format("Highlight framing box ({0}, {1}, {2}) .. ({3}, {4}, {5})", lo.x, lo.y, lo.z, hi.x, hi.y, hi.z));
 }
 
 void TovrenMaterialHighlightHandler::ResetCurrentHightLightSetUp() {
@@ -246,7 +248,8 @@ void TovrenMaterialHighlightHandler::ResetCurrentHightLightSetUp() {
   currentBaseCityBuildingData.reset();
 }
 
-void TovrenMaterialHighlightHandler::RecordRenderers(engine::GameObject& root, TovrenMaterialHighLightChangerData& record) {
+void TovrenMaterialHighlightHandler::RecordRenderers(engine::GameObject& root,
+                                                     TovrenMaterialHighLightChangerData& record) {
   for (engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>(false)) {
     if (!renderer->isActiveAndEnabled() || AnyRecordHolds(renderer, record)) continue;
     record.objectMeshesData.push_back({renderer, renderer->sharedMaterials()});
@@ -262,7 +265,8 @@ const MaterialChangerMappingsData* TovrenMaterialHighlightHandler::MappingOf(
   auto tinted = [&](engine::Color tint, const char* suffix) {
     auto copy = std::make_shared<engine::Material>(*material);
     copy->SetName(material->name() + suffix);
-    copy->SetColor(engine::Color::LerpUnclamped(material->color(), tint, autoTintStrength).WithAlpha(material->color().a));
+    copy->SetColor(
+        engine::Color::LerpUnclamped(material->color(), tint, autoTintStrength).WithAlpha(material->color().a));
     return copy;
   };
   materialChangerMappingsDatas.push_back(

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/physics3d/Bounds.h"
+
 #include "game/foundation/managers/Manager.h"
 
 namespace engine {

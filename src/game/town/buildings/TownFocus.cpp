@@ -1,6 +1,7 @@
 #include "game/town/buildings/TownFocus.h"
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/MainSceneManager.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/town/camera/SmoothCameraMovementInPlane.h"
 

@@ -7,6 +7,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/util/WorldInputButton.h"
 #include "game/town/buildings/BuildingSlot.h"

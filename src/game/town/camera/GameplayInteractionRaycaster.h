@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics3d/LayerMask.h"
 #include "engine/ui/EventHandlers.h"
+
 #include "game/foundation/managers/CameraCacheType.h"
 
 namespace game {

@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/managers/CoroutineRunner.h"
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/town/camera/CameraMovementConfig.h"
@@ -301,8 +302,8 @@ void SmoothCameraMovementInPlane::HandleZoom() {
     targetZoom_ = SafeClamp(targetZoom_, c.minZoom, c.maxZoom);  // an over-zoom springs back
   }
 
-  currentZoom_ = engine::math::SmoothDamp(currentZoom_, targetZoom_, zoomVelocity_, c.zoomSmoothTime,
-                                          engine::Time::deltaTime());
+  currentZoom_ =
+      engine::math::SmoothDamp(currentZoom_, targetZoom_, zoomVelocity_, c.zoomSmoothTime, engine::Time::deltaTime());
   if (engine::Camera* camera = mainCamera_.Get()) camera->SetOrthographicSize(currentZoom_);
   if (currentZoom_ != targetZoom_) MainSceneManager::RaiseMainSceneCameraZoomLevelChanged(ZoomLevelOf(targetZoom_));
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/physics3d/LayerMask.h"
+
 #include "game/town/camera/PlanePolygon.h"
 
 namespace engine {

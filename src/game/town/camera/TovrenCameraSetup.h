@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+
 #include "game/town/camera/CameraMovementConfig.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/town/model/BuildingUpgradeIncomeIncreasePerk.h"
 
 namespace game {
@@ -48,8 +49,8 @@ void BaseBuildingUpgradeDataSO::Read(const nlohmann::json& j, engine::ReadContex
       info.level = expected;
     } else if (info.level != expected) {
       auto scope = ctx.Index(i);
-      ctx.FieldError("level " + std::to_string(info.level) + " is at position " + std::to_string(i) +
-                     "; it must be " + std::to_string(expected));
+      ctx.FieldError("level " + std::to_string(info.level) + " is at position " + std::to_string(i) + "; it must be " +
+                     std::to_string(expected));
     }
   }
 }
@@ -70,7 +71,8 @@ int BaseBuildingUpgradeDataSO::GetInitialLevel() const {
   return first.HasCostOrRequirement() ? 0 : first.level;
 }
 
-const BaseBuildingUpgradeLevelInfo* BaseBuildingUpgradeDataSO::GetUpgradeDataOfLevel(int level, bool capLevelData) const {
+const BaseBuildingUpgradeLevelInfo* BaseBuildingUpgradeDataSO::GetUpgradeDataOfLevel(int level,
+                                                                                     bool capLevelData) const {
   const auto count = static_cast<std::int64_t>(baseBuildingUpgradeLevelInfos.size());
   // 64-bit index: level − 1 of INT_MIN would overflow an int.
   const std::int64_t index = static_cast<std::int64_t>(level) - 1;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/town/model/BaseBuildingUpgradeLevelInfo.h"
 #include "game/town/model/BaseBuildingUpgradePerk.h"
 #include "game/town/model/BuildingPurchaseResult.h"

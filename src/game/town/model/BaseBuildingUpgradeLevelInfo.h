@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/town/model/BaseBuildingUpgradeCost.h"
 #include "game/town/model/BaseBuildingUpgradePerk.h"
 #include "game/town/model/BaseBuildingUpgradeRequirement.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/town/model/BuildingUpgradeRequirementType.h"
 

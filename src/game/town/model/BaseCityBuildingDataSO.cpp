@@ -2,6 +2,7 @@
 #include "game/town/model/BaseCityBuildingDataSO.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/town/model/BuildingDataReadHelpers.h"
 #include "game/town/model/BuildingInventoryItemCost.h"
 

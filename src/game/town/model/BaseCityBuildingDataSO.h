@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/foundation/time/TimeDuration.h"
 #include "game/town/model/BaseBuildingCost.h"
 #include "game/town/model/BaseBuildingRequirement.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/BigNumber.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/Currency.h"

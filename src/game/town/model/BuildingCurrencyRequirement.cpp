@@ -2,6 +2,7 @@
 #include "game/town/model/BuildingCurrencyRequirement.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/town/model/BuildingCostLedger.h"
 #include "game/town/model/BuildingDataReadHelpers.h"
 
@@ -9,8 +10,7 @@ namespace game {
 
 void BuildingCurrencyRequirement::Read(const nlohmann::json& j, engine::ReadContext& ctx) {
   engine::ReadRequired(j, "requiredCurrencyId", requiredCurrencyId, ctx);
-  building_data::ReadNonNegative(j, "requiredCurrencyAmount", requiredCurrencyAmount, ctx,
-                                 engine::FieldMode::Required);
+  building_data::ReadNonNegative(j, "requiredCurrencyAmount", requiredCurrencyAmount, ctx, engine::FieldMode::Required);
 }
 
 bool BuildingCurrencyRequirement::IsBuildingRequirementMet() const {

@@ -3,6 +3,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/TypeRegistry.h"
+
 #include "game/town/model/BankCommunityBuildingDataSO.h"
 #include "game/town/model/BaseBuildingUpgradeRequirement.h"
 #include "game/town/model/BuildingCurrencyCost.h"

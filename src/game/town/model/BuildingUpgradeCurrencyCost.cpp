@@ -2,6 +2,7 @@
 #include "game/town/model/BuildingUpgradeCurrencyCost.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/town/model/BuildingCostLedger.h"
 #include "game/town/model/BuildingDataReadHelpers.h"
 
@@ -16,13 +17,17 @@ bool BuildingUpgradeCurrencyCost::CanSpendBuildingUpgradeCost() const {
   return BuildingCostLedger::HasCurrency(currencyId, currencyAmount);
 }
 
-void BuildingUpgradeCurrencyCost::DeductUpgradeBuildingCost() const { BuildingCostLedger::SpendCurrency(currencyId, currencyAmount); }
+void BuildingUpgradeCurrencyCost::DeductUpgradeBuildingCost() const {
+  BuildingCostLedger::SpendCurrency(currencyId, currencyAmount);
+}
 
 CommonSpriteHandler::SpritePtr BuildingUpgradeCurrencyCost::GetUpgradeCostSprite() const {
   const CommonSpriteHandler* sprites = CommonSpriteHandler::Instance();
   return sprites ? sprites->GetCurrencySprite(currencyId) : nullptr;
 }
 
-void BuildingUpgradeCurrencyCost::AddTo(BuildingCostLedger& ledger) const { ledger.AddCurrency(currencyId, currencyAmount); }
+void BuildingUpgradeCurrencyCost::AddTo(BuildingCostLedger& ledger) const {
+  ledger.AddCurrency(currencyId, currencyAmount);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "game/town/model/BuildingUpgradeInventoryItemCost.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/town/model/BuildingCostLedger.h"
 #include "game/town/model/BuildingDataReadHelpers.h"
 

@@ -45,8 +45,7 @@ void BuildingUpgradePerkTotals::Add(const BaseBuildingUpgradePerk* perk) {
     case BuildingUpgradePerkType::Server_Count_Increase:
       serverCount = AddClamped(serverCount, WholeAmount(amount));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

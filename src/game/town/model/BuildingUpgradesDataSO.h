@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/town/model/BaseBuildingUpgradeDataSO.h"
 
 namespace game {

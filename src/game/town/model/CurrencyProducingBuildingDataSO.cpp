@@ -2,6 +2,7 @@
 #include "game/town/model/CurrencyProducingBuildingDataSO.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/town/model/BuildingDataReadHelpers.h"
 
 namespace game {

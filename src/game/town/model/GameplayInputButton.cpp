@@ -2,6 +2,7 @@
 #include "game/town/model/GameplayInputButton.h"
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/GameplayManager.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #include "game/town/model/GridCellId.h"
 
 #include "engine/assets/JsonRead.h"
+
 #include "game/foundation/save/RecordReader.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/RecordReader.h"
 #include "game/foundation/time/CustomTime.h"
@@ -94,8 +95,10 @@ float IdleEarningsManager::CalculateRestaurantIncome(float seconds) const {
         tracks[i]->ForEachPerkUpTo(BaseCityBuildingDataSO::GetSavedLevel(levels, static_cast<int>(i)),
                                    [&](const BaseBuildingUpgradePerk& perk) {
                                      const auto type = perk.GetUpgradePerkType();
-                                     if (type == BuildingUpgradePerkType::Service_Speed_Increase) serveTime += perk.GetUpgradePerkAmount();
-                                     if (type == BuildingUpgradePerkType::Server_Count_Increase) servers += perk.GetUpgradePerkAmount();
+                                     if (type == BuildingUpgradePerkType::Service_Speed_Increase)
+                                       serveTime += perk.GetUpgradePerkAmount();
+                                     if (type == BuildingUpgradePerkType::Server_Count_Increase)
+                                       servers += perk.GetUpgradePerkAmount();
                                    });
       }
     }

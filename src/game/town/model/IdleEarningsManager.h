@@ -1,12 +1,13 @@
 // Coins the town earned while the game was closed, and the saved moment of the player's last visit.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/ReadContext.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/DateTime.h"
-#include "game/foundation/managers/Manager.h"
 
-#include <nlohmann/json.hpp>
+#include "game/foundation/managers/Manager.h"
 
 namespace game {
 

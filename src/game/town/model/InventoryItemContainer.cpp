@@ -34,9 +34,9 @@ void Read(const nlohmann::json& j, InventoryItemContainer& item, engine::ReadCon
   }
   if (category) {
     auto scope = ctx.Field("catgoryType");
-    engine::ReadEnumByName(*category, item.catgoryType, ctx,
-                           {{"NONE", InventoryItemCatgoryType::NONE},
-                            {"COLLECTEABLE", InventoryItemCatgoryType::COLLECTEABLE}});
+    engine::ReadEnumByName(
+        *category, item.catgoryType, ctx,
+        {{"NONE", InventoryItemCatgoryType::NONE}, {"COLLECTEABLE", InventoryItemCatgoryType::COLLECTEABLE}});
   }
   engine::ReadOptional(j, "inventoryName", item.inventoryName, ctx);
   engine::ReadOptional(j, "defaultValue", item.defaultValue, ctx);

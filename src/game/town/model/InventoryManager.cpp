@@ -1,8 +1,6 @@
 // Inventory amounts: clamped changes written whole to the save before listeners hear of them.
 #include "game/town/model/InventoryManager.h"
 
-#include "game/foundation/economy/CommonSpriteHandler.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -11,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/NumberFormat.h"
+
+#include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/town/model/InventoryItemType.h"
 #include "game/town/model/InventoryRecord.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/Event.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/town/model/InventoryItemContainer.h"
 #include "game/town/model/InventoryPlayerData.h"

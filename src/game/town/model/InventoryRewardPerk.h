@@ -16,7 +16,9 @@ class InventoryRewardPerk : public BaseBuildingUpgradePerk {
   CommonSpriteHandler::SpritePtr GetUpgradePerkSprite() const override;
   std::string GetUpgradePerkUIStringFormat() const override { return "{0}"; }
   float GetUpgradePerkAmount() const override { return static_cast<float>(inventoryReward); }
-  BuildingUpgradePerkType GetUpgradePerkType() const override { return BuildingUpgradePerkType::Inventory_Reward_Increase; }
+  BuildingUpgradePerkType GetUpgradePerkType() const override {
+    return BuildingUpgradePerkType::Inventory_Reward_Increase;
+  }
   int GetSubjectId() const override { return inventoryItemId; }
 
   std::int32_t inventoryItemId = 0;

@@ -16,7 +16,9 @@ class SeatsCapacityIncreaseUpgradePerk : public BaseBuildingUpgradePerk {
   CommonSpriteHandler::SpritePtr GetUpgradePerkSprite() const override;
   std::string GetUpgradePerkUIStringFormat() const override { return "{0}"; }
   float GetUpgradePerkAmount() const override { return static_cast<float>(seatsCapacityIncrease); }
-  BuildingUpgradePerkType GetUpgradePerkType() const override { return BuildingUpgradePerkType::Seats_Capacity_Increase; }
+  BuildingUpgradePerkType GetUpgradePerkType() const override {
+    return BuildingUpgradePerkType::Seats_Capacity_Increase;
+  }
 
   std::int32_t seatsCapacityIncrease = 0;
 };

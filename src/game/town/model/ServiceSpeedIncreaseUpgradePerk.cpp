@@ -8,7 +8,8 @@
 namespace game {
 
 void ServiceSpeedIncreaseUpgradePerk::Read(const nlohmann::json& j, engine::ReadContext& ctx) {
-  if (engine::ReadRequired(j, "serviceSpeedIncrease", serviceSpeedIncrease, ctx) && !std::isfinite(serviceSpeedIncrease)) {
+  if (engine::ReadRequired(j, "serviceSpeedIncrease", serviceSpeedIncrease, ctx) &&
+      !std::isfinite(serviceSpeedIncrease)) {
     auto scope = ctx.Field("serviceSpeedIncrease");
     ctx.FieldError("must be a finite number");
     serviceSpeedIncrease = 0.0f;

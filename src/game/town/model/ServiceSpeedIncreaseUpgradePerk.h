@@ -16,7 +16,9 @@ class ServiceSpeedIncreaseUpgradePerk : public BaseBuildingUpgradePerk {
   CommonSpriteHandler::SpritePtr GetUpgradePerkSprite() const override;
   std::string GetUpgradePerkUIStringFormat() const override { return "{0} s"; }
   float GetUpgradePerkAmount() const override { return static_cast<float>(serviceSpeedIncrease); }
-  BuildingUpgradePerkType GetUpgradePerkType() const override { return BuildingUpgradePerkType::Service_Speed_Increase; }
+  BuildingUpgradePerkType GetUpgradePerkType() const override {
+    return BuildingUpgradePerkType::Service_Speed_Increase;
+  }
 
   float serviceSpeedIncrease = 0.0f;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/TovrenDataSO.h"
 

@@ -5,6 +5,7 @@
 #include "engine/assets/JsonRead.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
+
 #include "game/town/model/BuildingTypes.h"
 
 namespace game {

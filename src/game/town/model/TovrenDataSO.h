@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ReadContext.h"
+
 #include "game/town/model/BaseCityBuildingDataSO.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/town/buildings/BuildingSlot.h"

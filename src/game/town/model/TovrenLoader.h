@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenDataSO.h"

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/PersistantVariable.h"
@@ -18,8 +19,8 @@
 #include "game/town/model/InventoryCapacityIncreasePerk.h"
 #include "game/town/model/InventoryManager.h"
 #include "game/town/model/InventoryRewardPerk.h"
-#include "game/town/model/TownCameraStart.h"
 #include "game/town/model/TovrenLoader.h"
+#include "game/town/model/TownCameraStart.h"
 
 namespace game {
 namespace {
@@ -103,14 +104,13 @@ engine::Routine TovrenManager::LoadTovren() {
   // Every building's hourly amount, and so the earnings while away, depend on the banks standing in
   // the town; work the multiplier out first so a cold start pays as a return from a mini-game does.
   TovrenCurrencyCalculator::CalculateAndSetCurrentCurrencyIncomeGlobalMultiplier();
-  if (IdleEarningsManager* idle = IdleEarningsManager::Instance())
-    idle->CalculateIdleEarnings();
-  else
-    engine::Log::Warning("TovrenManager: no IdleEarningsManager; earnings while away are not worked out");
+  if (IdleEarningsManager* idle = IdleEarningsManager::Instance()) idle->CalculateIdleEarnings();
+  else engine::Log::Warning("TovrenManager: no IdleEarningsManager; earnings while away are not worked out");
   OnLoadingDone();
 }
 
-std::shared_ptr<const BaseCityBuildingDataSO> TovrenManager::GetBaseCityBuildingDataSOOfBuildingId(int buildingId) const {
+std::shared_ptr<const BaseCityBuildingDataSO> TovrenManager::GetBaseCityBuildingDataSOOfBuildingId(
+    int buildingId) const {
   TovrenLoader* loader = TovrenLoader::Instance();
   Tovren* tovren = loader ? loader->GetTovren() : nullptr;
   if (!tovren || !tovren->GetTovrenDataSO()) return nullptr;
@@ -134,8 +134,8 @@ bool TovrenManager::IsBuildingStructureInstalled(int structureId) const {
 }
 
 TovrenBuildingSlotPlayerData& TovrenManager::FindOrAddSlotRecord(TovrenPlayerData& record, int slotId,
-                                                                const BaseCityBuildingDataSO& building,
-                                                                bool grantInitialRewards) {
+                                                                 const BaseCityBuildingDataSO& building,
+                                                                 bool grantInitialRewards) {
   if (TovrenBuildingSlotPlayerData* existing = record.GetSlotDataOf(slotId)) return *existing;
   TovrenBuildingSlotPlayerData& slotRecord = record.tovrenBuildingSlotPlayerDatas.emplace_back(slotId);
   const auto& tracks = building.GetUpgradeTracks();
@@ -168,7 +168,8 @@ void TovrenManager::AddPopulationOf(const BaseCityBuildingDataSO& building) {
   if (currency) currency->Add(static_cast<float>(population->GetPopulationIncreaseAmount()));
 }
 
-void TovrenManager::InstallBuildingInTheSlot(const BaseCityBuildingDataSO& buildingDataSO, BuildingSlot& targetBuildingSlot) {
+void TovrenManager::InstallBuildingInTheSlot(const BaseCityBuildingDataSO& buildingDataSO,
+                                             BuildingSlot& targetBuildingSlot) {
   for (const auto& cost : buildingDataSO.buildingInstallCosts)
     if (cost) cost->DeductBuildingCost();
   const int tovrenId = LoadedTovrenId();
@@ -177,7 +178,8 @@ void TovrenManager::InstallBuildingInTheSlot(const BaseCityBuildingDataSO& build
   WriteBuildingIds(slotRecord, buildingDataSO);
   // A building without a construction timer is finished the moment it stands: nothing else would
   // ever mark it installed, and it would neither produce nor lose its construction look.
-  if (!buildingDataSO.HasInstallTimer()) slotRecord.AddToBuildingPersistantDataKey(BuildingSlot::IS_INSTALLED_KEY, "True");
+  if (!buildingDataSO.HasInstallTimer())
+    slotRecord.AddToBuildingPersistantDataKey(BuildingSlot::IS_INSTALLED_KEY, "True");
   SetTovrenPlayerData(record);
   AddPopulationOf(buildingDataSO);
   targetBuildingSlot.RefreshBuildingSlot();
@@ -193,10 +195,12 @@ const BaseBuildingUpgradeLevelInfo* TovrenManager::GetNextBuildingUpgradeLevelIn
   return buildingUpgrade.GetUpgradeDataOfLevel(level + 1, true);
 }
 
-void TovrenManager::UpgradeBuildingFacility(BuildingSlot& targetBuildingSlot, const BaseBuildingUpgradeDataSO& buildingUpgrade) {
+void TovrenManager::UpgradeBuildingFacility(BuildingSlot& targetBuildingSlot,
+                                            const BaseBuildingUpgradeDataSO& buildingUpgrade) {
   const int tovrenId = LoadedTovrenId();
   auto record = GetTovrenPlayerData(tovrenId);
-  TovrenBuildingSlotPlayerData* slotRecord = record ? record->GetSlotDataOf(targetBuildingSlot.buildingSlotID) : nullptr;
+  TovrenBuildingSlotPlayerData* slotRecord =
+      record ? record->GetSlotDataOf(targetBuildingSlot.buildingSlotID) : nullptr;
   if (!slotRecord) {
     engine::Log::Warning("UpgradeBuildingFacility: slot " + std::to_string(targetBuildingSlot.buildingSlotID) +
                          " has no record; nothing bought");
@@ -224,7 +228,8 @@ void TovrenManager::UpgradeBuildingFacility(BuildingSlot& targetBuildingSlot, co
     } else if (auto* capacity = dynamic_cast<const InventoryCapacityIncreasePerk*>(perk.get())) {
       RaiseOnWaterCapacityIncrease(capacity->inventoryItemId, capacity->GetUpgradePerkAmount());
       if (inventory)
-        inventory->SetLastCapacityIncraseAmount(capacity->inventoryItemId == kWaterItemId ? capacity->GetUpgradePerkAmount() : 0.0f);
+        inventory->SetLastCapacityIncraseAmount(
+            capacity->inventoryItemId == kWaterItemId ? capacity->GetUpgradePerkAmount() : 0.0f);
     }
   }
   slotRecord->AddOrSetBuildingUpgradeFacilityLevel(index, oldLevel + 1);

@@ -7,6 +7,7 @@
 
 #include "engine/event/Event.h"
 #include "engine/routine/Routine.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/foundation/util/BaseIDMappingConfig.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
@@ -39,8 +40,8 @@ class TovrenManager : public SerializedManager<TovrenManager> {
   /// The slot record of `slotId`; when there is none, a new one appended with every track at its
   /// initial level (and, with `grantInitialRewards`, that level's inventory rewards paid).
   static TovrenBuildingSlotPlayerData& FindOrAddSlotRecord(TovrenPlayerData& record, int slotId,
-                                                          const BaseCityBuildingDataSO& building,
-                                                          bool grantInitialRewards);
+                                                           const BaseCityBuildingDataSO& building,
+                                                           bool grantInitialRewards);
   /// Writes the building's type, structure and id into the slot record.
   static void WriteBuildingIds(TovrenBuildingSlotPlayerData& slotRecord, const BaseCityBuildingDataSO& building);
   /// Adds the building's population (currency 3) when it is a population source.
@@ -55,8 +56,8 @@ class TovrenManager : public SerializedManager<TovrenManager> {
   void InstallBuildingInTheSlot(const BaseCityBuildingDataSO& buildingDataSO, BuildingSlot& targetBuildingSlot);
   /// The level after the saved one, capped (the last level again on a full track); nullptr for a
   /// track without levels or not on the slot's building.
-  const BaseBuildingUpgradeLevelInfo* GetNextBuildingUpgradeLevelInfo(const BuildingSlot& targetBuildingSlot,
-                                                                      const BaseBuildingUpgradeDataSO& buildingUpgrade) const;
+  const BaseBuildingUpgradeLevelInfo* GetNextBuildingUpgradeLevelInfo(
+      const BuildingSlot& targetBuildingSlot, const BaseBuildingUpgradeDataSO& buildingUpgrade) const;
   /// Buys the next level of a track (does not test CanUpgrade). Nothing on a full track.
   void UpgradeBuildingFacility(BuildingSlot& targetBuildingSlot, const BaseBuildingUpgradeDataSO& buildingUpgrade);
   /// "Buildings/{name}" for the structure type; "" when the id is unmapped.
@@ -69,7 +70,9 @@ class TovrenManager : public SerializedManager<TovrenManager> {
 
   static void RaiseOnBuildingInstalled(BuildingSlot& slot) { onBuildingInstalled.Raise(&slot); }
   static void RaiseOnBuildingFacilityUpgraded(BuildingSlot& slot) { onBuildingUpgraded.Raise(&slot); }
-  static void RaiseOnWaterCapacityIncrease(int inventoryId, float value) { onWaterCapacityIncrease.Raise(inventoryId, value); }
+  static void RaiseOnWaterCapacityIncrease(int inventoryId, float value) {
+    onWaterCapacityIncrease.Raise(inventoryId, value);
+  }
 
   /// Structure type id → template name.
   BaseIDMappingConfig cityBuildingTypeIds;

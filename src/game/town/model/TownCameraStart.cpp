@@ -1,6 +1,7 @@
 #include "game/town/model/TownCameraStart.h"
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/town/camera/SmoothCameraMovementInPlane.h"
 #include "game/town/camera/TovrenCameraSetup.h"
@@ -16,8 +17,9 @@ void StartTownCamera(Tovren& tovren) {
     engine::Log::Warning("The town has no camera set-up or the scene no camera controller; the camera keeps its place");
     return;
   }
-  movement->InitializeCameraMovement(setup->GetCameraMovementConfig(), setup->planeTransforms, setup->maxPlaneTransforms,
-                                     setup->initialCameraPositionTransform, setup->initialZoomLevel);
+  movement->InitializeCameraMovement(setup->GetCameraMovementConfig(), setup->planeTransforms,
+                                     setup->maxPlaneTransforms, setup->initialCameraPositionTransform,
+                                     setup->initialZoomLevel);
 }
 
 }  // namespace game

@@ -16,7 +16,9 @@ class WaitingQueueLengthIncreaseUpgradePerk : public BaseBuildingUpgradePerk {
   CommonSpriteHandler::SpritePtr GetUpgradePerkSprite() const override;
   std::string GetUpgradePerkUIStringFormat() const override { return "{0}"; }
   float GetUpgradePerkAmount() const override { return static_cast<float>(waitingQueueIncrease); }
-  BuildingUpgradePerkType GetUpgradePerkType() const override { return BuildingUpgradePerkType::Waiting_Queue_Length_Increase; }
+  BuildingUpgradePerkType GetUpgradePerkType() const override {
+    return BuildingUpgradePerkType::Waiting_Queue_Length_Increase;
+  }
 
   std::int32_t waitingQueueIncrease = 0;
 };

@@ -1,14 +1,13 @@
 // The build screen.
 #include "game/town/screens/BuildBuildingsView.h"
 
-#include "game/town/buildings/TovrenMaterialHighlightHandler.h"
-
 #include <string>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/GameTypes.h"
 #include "game/foundation/managers/MainSceneManager.h"
@@ -19,6 +18,7 @@
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
+#include "game/town/buildings/TovrenMaterialHighlightHandler.h"
 #include "game/town/buildings/TownFocus.h"
 #include "game/town/model/InventoryItemType.h"
 #include "game/town/model/Tovren.h"
@@ -182,10 +182,8 @@ void BuildBuildingsView::RouteToInventoryItem(int itemId, int amount) {
       if (GameManager* game = GameManager::Instance()) game->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
       return;
     case InventoryItemType::Water:
-    case InventoryItemType::Electricity:
-      break;
-    default:
-      return;
+    case InventoryItemType::Electricity: break;
+    default: return;
   }
   Tovren* town = LoadedTown();
   if (!town) return;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
 #include "game/town/screens/NewBuildingUIView.h"

@@ -2,6 +2,7 @@
 #include "game/town/screens/BuildingInstallView.h"
 
 #include "engine/core/Log.h"
+
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingInstallationHandlerComponent.h"
 

@@ -1,8 +1,5 @@
 #include "game/town/screens/BuildingsUpgradeView.h"
 
-#include "game/foundation/services/UpperLayerServices.h"
-#include "game/town/buildings/TovrenMaterialHighlightHandler.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -14,16 +11,19 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/economy/Currency.h"
+#include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/save/DataManager.h"
-#include "game/foundation/managers/MainSceneUIManager.h"
+#include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/MainView.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/ResourceCommunityBuilding.h"
+#include "game/town/buildings/TovrenMaterialHighlightHandler.h"
 #include "game/town/buildings/TownFocus.h"
 #include "game/town/model/InventoryCapacityIncreasePerk.h"
 #include "game/town/model/ServerCountIncreaseUpgradePerk.h"
@@ -49,9 +49,8 @@ void SetText(const engine::Handle<engine::ui::Text>& text, std::string value) {
 }
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
   return text;
 }
 
@@ -180,7 +179,8 @@ void BuildingsUpgradeView::SetProgress(bool animate) {
   std::int64_t current = 0;
   for (std::size_t i = 0; i < upgrades->buildingUpgrades.size(); ++i) current += SavedLevel(static_cast<int>(i));
   const int total = upgrades->GetTotalUpgradeCounts();
-  SetText(buildingUpgradeProgress, current < total ? std::to_string(current) + "/" + std::to_string(total) : kMaxLevelText);
+  SetText(buildingUpgradeProgress,
+          current < total ? std::to_string(current) + "/" + std::to_string(total) : kMaxLevelText);
   const float fill = total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 1.0f;
   if (RectFillBar* bar = progressFillBar.Get()) {
     if (animate) bar->Fill(fill, fillTime, true);
@@ -233,7 +233,8 @@ void BuildingsUpgradeView::SelectCompoentForMission(const Track& track) {
   if (!track) return;
   SelectTrack(track);
   for (const auto& handle : generatedBuildingUpgradeViews_)
-    if (SingleUpgradeUIView* tile = handle.Get(); tile && tile->gameObject().activeSelf() && tile->UpgradeData() == track) {
+    if (SingleUpgradeUIView* tile = handle.Get();
+        tile && tile->gameObject().activeSelf() && tile->UpgradeData() == track) {
       ScrollTileIntoView(*tile);
       break;
     }
@@ -262,7 +263,8 @@ void BuildingsUpgradeView::ScrollTileIntoView(SingleUpgradeUIView& tile) {
 
 SingleUpgradeUIView* BuildingsUpgradeView::GetSingleUpgradeUIViewOfComponent(int upgradeID) const {
   for (const auto& handle : generatedBuildingUpgradeViews_)
-    if (SingleUpgradeUIView* tile = handle.Get(); tile && tile->UpgradeData() && tile->UpgradeData()->componentId == upgradeID)
+    if (SingleUpgradeUIView* tile = handle.Get();
+        tile && tile->UpgradeData() && tile->UpgradeData()->componentId == upgradeID)
       return tile;
   return nullptr;
 }
@@ -319,7 +321,8 @@ void BuildingsUpgradeView::SetCurrentSelectedUpgradeUI() {
       else if (cost->GetUpgradeCostType() == BuildingUpgradeCostType::Inventory_Item)
         color = itemsPayable ? _enoughCoinTextColor : _noCoinTextColor;
       if (UIImageTextView* row = FreeRow(upgradeCostUITextViews))
-        row->SetView(cost->GetUpgradeCostSprite(), engine::ColorTags::Wrap(std::to_string(cost->GetUpgradeCostAmount()), color));
+        row->SetView(cost->GetUpgradeCostSprite(),
+                     engine::ColorTags::Wrap(std::to_string(cost->GetUpgradeCostAmount()), color));
     }
     for (const auto& requirement : next->buildingUpgradeRequirements) {
       if (!requirement) continue;
@@ -328,7 +331,8 @@ void BuildingsUpgradeView::SetCurrentSelectedUpgradeUI() {
                      engine::ColorTags::Wrap(std::to_string(requirement->GetRequirementAmount()), color));
     }
     SetComponentActive(upgradeButton, true);
-    if (engine::ui::Image* face = _upgradeBtnImg.Get()) face->SetSprite(next->CanUpgrade() ? _greenBtnBase : _greyBtnBase);
+    if (engine::ui::Image* face = _upgradeBtnImg.Get())
+      face->SetSprite(next->CanUpgrade() ? _greenBtnBase : _greyBtnBase);
   }
 
   const bool isReservoir = dynamic_cast<WaterReservoirCommunityBuilding*>(building) != nullptr;
@@ -342,24 +346,26 @@ void BuildingsUpgradeView::SetCurrentSelectedUpgradeUI() {
       const float d = gain ? gain->GetUpgradePerkAmount() : 0.0f;
       if (level < next->level && gain && d != 0.0f && gain->CanShowPerkValueDifference()) {
         const std::string amount = d > 0 ? "+" + engine::ToString(d) : engine::ToString(d);
-        text = (totals[i] > 0 ? engine::ToString(totals[i]) : std::string()) + engine::ColorTags::Wrap(amount, upgradeTextColor);
+        text = (totals[i] > 0 ? engine::ToString(totals[i]) : std::string()) +
+               engine::ColorTags::Wrap(amount, upgradeTextColor);
       }
       if (isReservoir && dynamic_cast<const InventoryCapacityIncreasePerk*>(perk))
         row->SetView(waterCapacitySprite, iconBlueColor, text);
-      else
-        row->SetView(perk->GetUpgradePerkSprite(), text);
+      else row->SetView(perk->GetUpgradePerkSprite(), text);
     }
     // Each server serves two attendees; the row shows the attendees served and the next server's two.
     if (dynamic_cast<const ServerCountIncreaseUpgradePerk*>(perk)) {
       if (UIImageTextView* row = FreeRow(upgradePerksUITextViews)) {
         const std::string served = totals[i] > 0 ? engine::ToString(2 * totals[i]) : std::string();
-        row->SetView(sprites ? sprites->DarkAttendeeSprite() : nullptr, served + engine::ColorTags::Wrap("+2", upgradeTextColor));
+        row->SetView(sprites ? sprites->DarkAttendeeSprite() : nullptr,
+                     served + engine::ColorTags::Wrap("+2", upgradeTextColor));
       }
     }
   }
 
   if (!upgradeButton.Get() || !upgradeButton->gameObject().activeSelf()) SetComponentActive(nextButton, true);
-  if (engine::ui::Image* image = buildingUpgradeImage.Get()) image->SetSprite(BuildingsUpgradeViewSprite(track->upgradeSprite));
+  if (engine::ui::Image* image = buildingUpgradeImage.Get())
+    image->SetSprite(BuildingsUpgradeViewSprite(track->upgradeSprite));
   SetAlertInfo();
 }
 
@@ -473,12 +479,14 @@ MainView* BuildingsUpgradeView::Hud() {
 void BuildingsUpgradeView::OnEnable() {
   BaseView::OnEnable();
   if (DataManager* data = DataManager::Instance())
-    if (Currency* coins = data->GetCurrency(coinCurrencyId)) coins->RegisterOnCurrencyChangeEvent(this, &BuildingsUpgradeView::RefreshView);
+    if (Currency* coins = data->GetCurrency(coinCurrencyId))
+      coins->RegisterOnCurrencyChangeEvent(this, &BuildingsUpgradeView::RefreshView);
 }
 
 void BuildingsUpgradeView::OnDisable() {
   if (DataManager* data = DataManager::Instance())
-    if (Currency* coins = data->GetCurrency(coinCurrencyId)) coins->RemoveOnCurrencyChangeEvent(this, &BuildingsUpgradeView::RefreshView);
+    if (Currency* coins = data->GetCurrency(coinCurrencyId))
+      coins->RemoveOnCurrencyChangeEvent(this, &BuildingsUpgradeView::RefreshView);
   BaseView::OnDisable();
 }
 
@@ -502,7 +510,9 @@ int BuildingsUpgradeView::TrackIndex(const Track& track) const {
 }
 
 int BuildingsUpgradeView::SavedLevel(int trackIndex) const {
-  return targetBuildingSlotPlayerData_ && trackIndex >= 0 ? targetBuildingSlotPlayerData_->GetBuildingUpgradeLevelOfFacilityIndex(trackIndex) : 0;
+  return targetBuildingSlotPlayerData_ && trackIndex >= 0
+             ? targetBuildingSlotPlayerData_->GetBuildingUpgradeLevelOfFacilityIndex(trackIndex)
+             : 0;
 }
 
 }  // namespace game

@@ -16,11 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/util/RectFillBar.h"
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/UIImageTextView.h"
-#include "game/town/model/BaseBuildingUpgradeDataSO.h"
 #include "game/town/buildings/BuildingSlot.h"
+#include "game/town/model/BaseBuildingUpgradeDataSO.h"
 #include "game/town/model/TovrenPlayerData.h"
 #include "game/town/screens/SingleBuildingResourceUsageView.h"
 #include "game/town/screens/SingleUpgradeUIView.h"

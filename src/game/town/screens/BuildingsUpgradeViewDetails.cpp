@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/interface/views/MainView.h"
@@ -51,7 +52,8 @@ bool IsServiceBuilding(const BaseCityBuildingDataSO& data) {
 bool IsListedOnTab(const BaseCityBuildingDataSO& data, int tabIndex) {
   const std::type_info& kind = typeid(data);
   if (tabIndex == 1) return kind == typeid(HouseBuildingDataSO);
-  if (tabIndex == 2) return kind == typeid(RestaurantCommercialBuidlingDataSO) || kind == typeid(SuperMarketCommercialBuidlingDataSO);
+  if (tabIndex == 2)
+    return kind == typeid(RestaurantCommercialBuidlingDataSO) || kind == typeid(SuperMarketCommercialBuidlingDataSO);
   return false;
 }
 
@@ -72,8 +74,9 @@ void BuildingsUpgradeView::SetGenerationInfo() {
   const BaseCityBuildingDataSO& data = *building->GetBaseCityBuildingDataSO();
 
   const bool service = IsServiceBuilding(data);
-  engine::Transform* rowParent = service ? serviceBuildingGenerationViewParent.Get()
-                                         : (commonBuildingGenerationView ? &commonBuildingGenerationView->transform() : nullptr);
+  engine::Transform* rowParent =
+      service ? serviceBuildingGenerationViewParent.Get()
+              : (commonBuildingGenerationView ? &commonBuildingGenerationView->transform() : nullptr);
   for (const auto& handle : generationInfoTextViews)
     if (UIImageTextView* row = handle.Get()) {
       if (rowParent) row->transform().SetParent(rowParent, false);
@@ -89,7 +92,8 @@ void BuildingsUpgradeView::SetGenerationInfo() {
                    engine::ToString(production->CurrencyGenerationPerHour()) + "/h");
 
   const auto record = targetBuildingSlotPlayerData_;
-  const BaseCityBuildingDataSO::SavedLevels levels = record ? record->buildingFacilityUpgradesData : BaseCityBuildingDataSO::SavedLevels{};
+  const BaseCityBuildingDataSO::SavedLevels levels =
+      record ? record->buildingFacilityUpgradesData : BaseCityBuildingDataSO::SavedLevels{};
   float electricity = 0;
   float water = 0;
   if (data.As<IInventoriesUsageData>()) {
@@ -100,11 +104,13 @@ void BuildingsUpgradeView::SetGenerationInfo() {
     water = data.GetInventoryCapacityIncreaseCount(kWater, levels);
   }
   if (electricity > 0)
-    if (UIImageTextView* row = electricityTextView.Get()) row->SetView(InventorySprite(kElectricity), engine::ToString(electricity));
+    if (UIImageTextView* row = electricityTextView.Get())
+      row->SetView(InventorySprite(kElectricity), engine::ToString(electricity));
   if (water > 0)
     if (UIImageTextView* row = waterTextView.Get())
-      row->SetView(dynamic_cast<WaterReservoirCommunityBuilding*>(building) ? waterCapacitySprite : InventorySprite(kWater),
-                   engine::ToString(water));
+      row->SetView(
+          dynamic_cast<WaterReservoirCommunityBuilding*>(building) ? waterCapacitySprite : InventorySprite(kWater),
+          engine::ToString(water));
 
   float servers = 0;
   float speed = 0;
@@ -140,7 +146,9 @@ void BuildingsUpgradeView::OnTabSelected(int index) {
 
 void BuildingsUpgradeView::SetSubView(int index) {
   for (const auto& pane : subViews) SetActive(pane, false);
-  if (!subViews.empty()) SetActive(subViews[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, subViews.size() - 1)], true);
+  if (!subViews.empty())
+    SetActive(subViews[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, subViews.size() - 1)],
+              true);
   ListResourceUsage(index);
 }
 
@@ -203,7 +211,8 @@ void BuildingsUpgradeView::SetAlertInfo() {
 
   if (engine::ui::Image* face = collectBtn.Get()) {
     face->SetSprite(isEnoughCapacity_ ? _greyCollectBtn : _greenCollectBtn);
-    if (auto* button = face->gameObject().GetComponent<engine::ui::Button>()) button->SetInteractable(!isEnoughCapacity_);
+    if (auto* button = face->gameObject().GetComponent<engine::ui::Button>())
+      button->SetInteractable(!isEnoughCapacity_);
   }
 
   const Track& track = selectedBuildingUpgradeDataSO_;
@@ -236,9 +245,11 @@ void BuildingsUpgradeView::RouteToInventoryItem(int inventoryItemId, int amount)
     BaseCityBuilding* building = slot ? slot->CityBuilding() : nullptr;
     if (!building) continue;
     if (inventoryItemId == kWater) {
-      if (auto* reservoir = dynamic_cast<WaterReservoirCommunityBuilding*>(building)) reservoir->ShowViewFromInstallGoButton(amount);
+      if (auto* reservoir = dynamic_cast<WaterReservoirCommunityBuilding*>(building))
+        reservoir->ShowViewFromInstallGoButton(amount);
     } else if (inventoryItemId == kElectricity) {
-      if (auto* generator = dynamic_cast<ElectricityGeneratorCommunityBuilding*>(building)) generator->OnTap_InteractWithBuilding();
+      if (auto* generator = dynamic_cast<ElectricityGeneratorCommunityBuilding*>(building))
+        generator->OnTap_InteractWithBuilding();
     } else if (inventoryItemId == kLandDeeds) {
       if (GameManager* game = GameManager::Instance()) game->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
       return;

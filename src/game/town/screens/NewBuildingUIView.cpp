@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlyphIcons.h"
 #include "engine/render/SpriteGenerator.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
@@ -121,8 +122,9 @@ void NewBuildingUIView::DrawCard() {
       Currency* people = data ? data->GetCurrency(populationId) : nullptr;
       CommonSpriteHandler* sprites = CommonSpriteHandler::Instance();
       const std::string current = people ? people->StringValue() : std::string("0");
-      count->SetView(sprites ? sprites->GetCurrencySprite(populationId) : nullptr,
-                     current + ColouredText("+" + std::to_string(source->GetPopulationIncreaseAmount()), populationColor));
+      count->SetView(
+          sprites ? sprites->GetCurrencySprite(populationId) : nullptr,
+          current + ColouredText("+" + std::to_string(source->GetPopulationIncreaseAmount()), populationColor));
     }
   } else if (population) {
     population->SetActive(false);
@@ -153,7 +155,8 @@ SingleRequirementUIView* NewBuildingUIView::GetNotEnoughResourceRequirementView(
 SingleRequirementUIView* NewBuildingUIView::GetInventoryResourceRequirementView(int itemId) const {
   for (const auto& handle : singleRequirementUIViews) {
     SingleRequirementUIView* row = handle.Get();
-    if (!row || !row->GetBaseBuildingCost() || row->GetBaseBuildingCost()->GetCostType() != BuildingCostType::Inventory_Item)
+    if (!row || !row->GetBaseBuildingCost() ||
+        row->GetBaseBuildingCost()->GetCostType() != BuildingCostType::Inventory_Item)
       continue;
     const auto* itemCost = dynamic_cast<const BuildingInventoryItemCost*>(row->GetBaseBuildingCost().get());
     if (itemCost && itemCost->inventoryItemId == itemId) return row;

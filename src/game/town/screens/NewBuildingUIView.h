@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/UIImageTextView.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
 #include "game/town/screens/SingleRequirementUIView.h"

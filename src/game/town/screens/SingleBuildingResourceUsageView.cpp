@@ -1,6 +1,7 @@
 #include "game/town/screens/SingleBuildingResourceUsageView.h"
 
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/buildings/BuildingSlot.h"
@@ -18,7 +19,8 @@ void SingleBuildingResourceUsageView::SetView(const BuildingSlot& slot, int inve
 
   const char* resourceName = nullptr;
   if (inventoryItemType == static_cast<int>(InventoryItemType::Water)) resourceName = kWaterConsumptionText;
-  else if (inventoryItemType == static_cast<int>(InventoryItemType::Electricity)) resourceName = kElectricityDistributionText;
+  else if (inventoryItemType == static_cast<int>(InventoryItemType::Electricity))
+    resourceName = kElectricityDistributionText;
   if (!resourceName) return;
   if (engine::ui::Text* text = _resourceName.Get()) text->SetText(resourceName);
 

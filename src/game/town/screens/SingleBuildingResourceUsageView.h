@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/interface/views/UIImageTextView.h"
 
 namespace game {

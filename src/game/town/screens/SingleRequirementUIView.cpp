@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/ColorTags.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
@@ -37,7 +38,8 @@ void SingleRequirementUIView::SetView(std::shared_ptr<const BaseBuildingCost> co
     iconColor = _iconBlueColor;
     name = DataManager::GetCurrencyName(currencyCost->currencyId);
     DataManager* data = DataManager::Instance();
-    if (Currency* currency = data ? data->GetCurrency(currencyCost->currencyId) : nullptr) held = currency->StringValue();
+    if (Currency* currency = data ? data->GetCurrency(currencyCost->currencyId) : nullptr)
+      held = currency->StringValue();
   } else if (const auto* itemCost = dynamic_cast<const BuildingInventoryItemCost*>(shown)) {
     if (sprites) icon = sprites->GetInventorySprite(itemCost->inventoryItemId);
     name = InventoryManager::GetInventoryName(itemCost->inventoryItemId);

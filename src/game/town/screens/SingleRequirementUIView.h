@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/town/model/BaseBuildingCost.h"
 
 namespace engine {

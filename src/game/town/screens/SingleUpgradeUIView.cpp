@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+
 #include "game/town/screens/BuildingsUpgradeViewSprites.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/town/model/BaseBuildingUpgradeDataSO.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ class SingleUpgradeUIView : public engine::Component {
   using SelectionAction = std::function<void(const Track&)>;
 
   /// Stores the track, its saved level and the tap action, activates the tile and draws it.
-  void InitializeSingleUpgradeView(Track upgradeData, int currentUpgradeLevel, SelectionAction upgradeDataSelectionAction);
+  void InitializeSingleUpgradeView(Track upgradeData, int currentUpgradeLevel,
+                                   SelectionAction upgradeDataSelectionAction);
   /// Draws the marks for the stored level (ResetView first).
   void SetView();
   /// Same as SetView.

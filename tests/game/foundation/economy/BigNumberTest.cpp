@@ -1,16 +1,17 @@
 // BigNumber: normal form, display, stored text, arithmetic, value comparison, conversions and maths helpers.
 #include "game/foundation/economy/BigNumber.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/economy/BigNumberExtensions.h"
 #include "game/foundation/economy/BigNumberMathF.h"
 
@@ -49,21 +50,12 @@ TEST(BigNumberNormalForm, ConstructorNormalises) {
     std::int32_t expectedExponent;
   };
   const Case cases[] = {
-      {1500, 0, 1.5, 3},
-      {0.002, 0, 2, -3},
-      {0, 7, 0, 0},
-      {-0.0, 7, 0, 0},
-      {-1500, 0, -1500, 0},   // a negative mantissa is kept as it came
-      {-0.002, 5, -0.002, 5},
-      {5, 4, 5, 4},           // the exponent need not be a multiple of three
-      {50, 3, 50, 3},
-      {999.5, 0, 999.5, 0},
-      {1000, 0, 1, 3},
-      {1, -2, 1, -2},
-      {0.999, 0, 999, -3},
-      {123456789, 0, 123.456789, 6},
-      {1e308, 0, 100, 306},
-      {1e-300, 0, 1, -300},
+      {1500, 0, 1.5, 3},      {0.002, 0, 2, -3},    {0, 7, 0, 0},
+      {-0.0, 7, 0, 0},        {-1500, 0, -1500, 0},  // a negative mantissa is kept as it came
+      {-0.002, 5, -0.002, 5}, {5, 4, 5, 4},          // the exponent need not be a multiple of three
+      {50, 3, 50, 3},         {999.5, 0, 999.5, 0}, {1000, 0, 1, 3},
+      {1, -2, 1, -2},         {0.999, 0, 999, -3},  {123456789, 0, 123.456789, 6},
+      {1e308, 0, 100, 306},   {1e-300, 0, 1, -300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.mantissa << ", " << c.exponent << ")");
@@ -123,15 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"OneAndAHalfThousand", BigNumber(1.5, 3), "1.5K"},
         DisplayCase{"FiftyThousandSplitFiveFour", BigNumber(5, 4), "50K"},
         DisplayCase{"FiftyThousandSplitFiftyThree", BigNumber(50, 3), "50K"},
-        DisplayCase{"TwoAndAHalfMillion", BigNumber(2.5, 6), "2.5M"},
-        DisplayCase{"Zero", BigNumber::Zero, "0"},
+        DisplayCase{"TwoAndAHalfMillion", BigNumber(2.5, 6), "2.5M"}, DisplayCase{"Zero", BigNumber::Zero, "0"},
         DisplayCase{"PlainHundreds", BigNumber(999, 0), "999"},
         DisplayCase{"GroupedDigitsInsideOneGroup", BigNumber(999.9893, 2), "99,998.9"},
-        DisplayCase{"OneDecimalRounded", BigNumber(123456, 0), "123.5K"},
-        DisplayCase{"Billion", BigNumber(1, 9), "1B"},
+        DisplayCase{"OneDecimalRounded", BigNumber(123456, 0), "123.5K"}, DisplayCase{"Billion", BigNumber(1, 9), "1B"},
         DisplayCase{"LastSingleLetterT", BigNumber(1, 12), "1T"},
-        DisplayCase{"FirstDoubledAA", BigNumber(1, 15), "1AA"},
-        DisplayCase{"LastDoubledZZ", BigNumber(1, 90), "1ZZ"},
+        DisplayCase{"FirstDoubledAA", BigNumber(1, 15), "1AA"}, DisplayCase{"LastDoubledZZ", BigNumber(1, 90), "1ZZ"},
         DisplayCase{"FirstTripledAAA", BigNumber(1, 93), "1AAA"},
         DisplayCase{"EntryFortyIsJJJ", BigNumber(1, 120), "1JJJ"},
         DisplayCase{"EntryFortyOneIsKFC", BigNumber(1, 123), "1KFC"},
@@ -226,10 +215,14 @@ TEST(BigNumberStoredText, RawValueUsesShortestMantissaAndLowercaseE) {
     const char* text;
   };
   const Case cases[] = {
-      {BigNumber(1.5, 3), "1.5e3"},         {BigNumber(1500, 0), "1.5e3"},
-      {BigNumber::Zero, "0e0"},             {BigNumber(-4, 0), "-4e0"},
-      {BigNumber(0.002, 0), "2e-3"},        {BigNumber(0.1, 0), "100e-3"},
-      {BigNumber(-1.5e20, 0), "-1.5E+20e0"}, {BigNumber(1, 123), "1e123"},
+      {BigNumber(1.5, 3), "1.5e3"},
+      {BigNumber(1500, 0), "1.5e3"},
+      {BigNumber::Zero, "0e0"},
+      {BigNumber(-4, 0), "-4e0"},
+      {BigNumber(0.002, 0), "2e-3"},
+      {BigNumber(0.1, 0), "100e-3"},
+      {BigNumber(-1.5e20, 0), "-1.5E+20e0"},
+      {BigNumber(1, 123), "1e123"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -244,10 +237,18 @@ TEST(BigNumberStoredText, GetNumberReadsRawValues) {
     std::int32_t exponent;
   };
   const Case cases[] = {
-      {"2500e0", 2.5, 3},      {"1.5e3", 1.5, 3},          {"0e0", 0, 0},
-      {"0e12", 0, 0},          {"-4e0", -4, 0},            {"2e-3", 2, -3},
-      {" 7e2 ", 7, 2},         {"+5e+1", 5, 1},            {"-1.5E+20e0", -1.5e20, 0},
-      {"1E-05e0", 10, -6},     {"1e2147483647", 1, kIntMax}, {".5e0", 500, -3},
+      {"2500e0", 2.5, 3},
+      {"1.5e3", 1.5, 3},
+      {"0e0", 0, 0},
+      {"0e12", 0, 0},
+      {"-4e0", -4, 0},
+      {"2e-3", 2, -3},
+      {" 7e2 ", 7, 2},
+      {"+5e+1", 5, 1},
+      {"-1.5E+20e0", -1.5e20, 0},
+      {"1E-05e0", 10, -6},
+      {"1e2147483647", 1, kIntMax},
+      {".5e0", 500, -3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -259,8 +260,11 @@ TEST(BigNumberStoredText, GetNumberReadsRawValues) {
 
 TEST(BigNumberStoredText, RawValueReadsBackToTheSamePair) {
   const BigNumber numbers[] = {
-      BigNumber(1.0 / 3.0, 0), BigNumber(123.456789012345, 57), BigNumber(-987.654321, -12),
-      BigNumber(999.9999999999999, 228), BigNumber(std::numeric_limits<double>::max(), 0),
+      BigNumber(1.0 / 3.0, 0),
+      BigNumber(123.456789012345, 57),
+      BigNumber(-987.654321, -12),
+      BigNumber(999.9999999999999, 228),
+      BigNumber(std::numeric_limits<double>::max(), 0),
       BigNumber(1, kIntMin + 10),
   };
   for (const BigNumber& n : numbers) {
@@ -273,8 +277,8 @@ TEST(BigNumberStoredText, RawValueReadsBackToTheSamePair) {
 
 TEST(BigNumberStoredText, BadTextLogsAndGivesZero) {
   const char* bad[] = {
-      "",        "abc",      "1500",        "1.5E3",   "1.5e",     "e3",       "1,5e3",   "1.5e3.5",
-      "1.5e3e4", "1.5 3e0",  "Infinitye0",  "NaNe0",   "1e99999999999", "--1e0", "+-1e0",  "0x10e0",
+      "",        "abc",     "1500",       "1.5E3", "1.5e",          "e3",    "1,5e3", "1.5e3.5",
+      "1.5e3e4", "1.5 3e0", "Infinitye0", "NaNe0", "1e99999999999", "--1e0", "+-1e0", "0x10e0",
   };
   for (const char* text : bad) {
     SCOPED_TRACE(text);
@@ -302,26 +306,25 @@ TEST_P(BigNumberArithmetic, GivesNormalisedPair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BigNumberArithmetic,
-    testing::Values(
-        ArithmeticCase{"AddCarriesIntoThousands", BigNumber(999.5, 0) + BigNumber(0.5, 0), 1, 3},
-        ArithmeticCase{"AddAcrossExponents", BigNumber(1.5, 3) + BigNumber(500, 0), 2, 3},
-        ArithmeticCase{"AddSmallerExponentFirst", BigNumber(500, 0) + BigNumber(1.5, 3), 2, 3},
-        ArithmeticCase{"AddEqualValuesOfOtherSplits", BigNumber(5, 4) + BigNumber(50, 3), 10, 4},
-        ArithmeticCase{"AddNegligibleOperand", BigNumber::One + BigNumber(1, 40), 1, 40},
-        ArithmeticCase{"AddZeroKeepsTinyValue", BigNumber::Zero + BigNumber(5, -400), 5, -400},
-        ArithmeticCase{"AddToZeroKeepsHugeGap", BigNumber(5, -400) + BigNumber::Zero, 5, -400},
-        ArithmeticCase{"SubtractToZero", BigNumber(1, 3) - BigNumber(1, 3), 0, 0},
-        ArithmeticCase{"SubtractEqualValuesOfOtherSplits", BigNumber(5, 4) - BigNumber(50, 3), 0, 0},
-        ArithmeticCase{"SubtractAcrossExponents", BigNumber(1, 3) - BigNumber(1, 0), 999, 0},
-        ArithmeticCase{"SubtractBelowZeroKeepsMantissa", BigNumber(1, 0) - BigNumber(5, 0), -4, 0},
-        ArithmeticCase{"SubtractLargerAtHigherExponent", BigNumber(1, 0) - BigNumber(1, 3), -0.999, 3},
-        ArithmeticCase{"SubtractFromZero", BigNumber::Zero - BigNumber(5, -1), -5, -1},
-        ArithmeticCase{"MultiplyAddsExponents", BigNumber(2, 3) * BigNumber(5, 3), 10, 6},
-        ArithmeticCase{"MultiplyNegative", BigNumber(-4, 0) * BigNumber(2, 0), -8, 0},
-        ArithmeticCase{"MultiplyByZero", BigNumber(7, 90) * BigNumber::Zero, 0, 0},
-        ArithmeticCase{"DivideToBelowOne", BigNumber(1, 0) / BigNumber(4, 0), 250, -3},
-        ArithmeticCase{"DivideSubtractsExponents", BigNumber(1, 6) / BigNumber(4, 0), 250, 3},
-        ArithmeticCase{"DivideZeroByValue", BigNumber::Zero / BigNumber(3, 0), 0, 0}),
+    testing::Values(ArithmeticCase{"AddCarriesIntoThousands", BigNumber(999.5, 0) + BigNumber(0.5, 0), 1, 3},
+                    ArithmeticCase{"AddAcrossExponents", BigNumber(1.5, 3) + BigNumber(500, 0), 2, 3},
+                    ArithmeticCase{"AddSmallerExponentFirst", BigNumber(500, 0) + BigNumber(1.5, 3), 2, 3},
+                    ArithmeticCase{"AddEqualValuesOfOtherSplits", BigNumber(5, 4) + BigNumber(50, 3), 10, 4},
+                    ArithmeticCase{"AddNegligibleOperand", BigNumber::One + BigNumber(1, 40), 1, 40},
+                    ArithmeticCase{"AddZeroKeepsTinyValue", BigNumber::Zero + BigNumber(5, -400), 5, -400},
+                    ArithmeticCase{"AddToZeroKeepsHugeGap", BigNumber(5, -400) + BigNumber::Zero, 5, -400},
+                    ArithmeticCase{"SubtractToZero", BigNumber(1, 3) - BigNumber(1, 3), 0, 0},
+                    ArithmeticCase{"SubtractEqualValuesOfOtherSplits", BigNumber(5, 4) - BigNumber(50, 3), 0, 0},
+                    ArithmeticCase{"SubtractAcrossExponents", BigNumber(1, 3) - BigNumber(1, 0), 999, 0},
+                    ArithmeticCase{"SubtractBelowZeroKeepsMantissa", BigNumber(1, 0) - BigNumber(5, 0), -4, 0},
+                    ArithmeticCase{"SubtractLargerAtHigherExponent", BigNumber(1, 0) - BigNumber(1, 3), -0.999, 3},
+                    ArithmeticCase{"SubtractFromZero", BigNumber::Zero - BigNumber(5, -1), -5, -1},
+                    ArithmeticCase{"MultiplyAddsExponents", BigNumber(2, 3) * BigNumber(5, 3), 10, 6},
+                    ArithmeticCase{"MultiplyNegative", BigNumber(-4, 0) * BigNumber(2, 0), -8, 0},
+                    ArithmeticCase{"MultiplyByZero", BigNumber(7, 90) * BigNumber::Zero, 0, 0},
+                    ArithmeticCase{"DivideToBelowOne", BigNumber(1, 0) / BigNumber(4, 0), 250, -3},
+                    ArithmeticCase{"DivideSubtractsExponents", BigNumber(1, 6) / BigNumber(4, 0), 250, 3},
+                    ArithmeticCase{"DivideZeroByValue", BigNumber::Zero / BigNumber(3, 0), 0, 0}),
     [](const testing::TestParamInfo<ArithmeticCase>& info) { return std::string(info.param.name); });
 
 TEST(BigNumberArithmetic, DivisionByZeroLogsAndGivesZero) {
@@ -541,10 +544,8 @@ TEST(BigNumberMathF, Interpolation) {
       {"half way", BigNumberMathF::Lerp(from, to, half), BigNumber(500500, 0), "500.5K"},
       {"t above one is clamped", BigNumberMathF::Lerp(from, to, BigNumber(2, 0)), to, "1M"},
       {"t below zero is clamped", BigNumberMathF::Lerp(from, to, BigNumber(-1, 0)), from, "1K"},
-      {"unclamped past the end", BigNumberMathF::LerpUnclamped(from, to, BigNumber(2, 0)), BigNumber(1999, 3),
-       "2.0M"},
-      {"unclamped before the start", BigNumberMathF::LerpUnclamped(from, to, BigNumber(-1, -3)), BigNumber(1, 0),
-       "1"},
+      {"unclamped past the end", BigNumberMathF::LerpUnclamped(from, to, BigNumber(2, 0)), BigNumber(1999, 3), "2.0M"},
+      {"unclamped before the start", BigNumberMathF::LerpUnclamped(from, to, BigNumber(-1, -3)), BigNumber(1, 0), "1"},
       {"counting down", BigNumberMathF::Lerp(to, from, half), BigNumber(500500, 0), "500.5K"},
   };
   for (const Case& c : cases) {

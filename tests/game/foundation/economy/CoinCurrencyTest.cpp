@@ -1,16 +1,18 @@
 // Coins: the stored big text and its flush, BigNumber add and spend, price checks and notice order.
-#include <gtest/gtest.h>
+#include "game/foundation/economy/CoinCurrency.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Owner.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
-#include "game/foundation/economy/CoinCurrency.h"
+
 #include "game/foundation/economy/CurrencyEvents.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 

@@ -1,13 +1,16 @@
 // Icon lookup by currency, mine item, perk and inventory id, and the handler's loading step.
-#include <gtest/gtest.h>
+#include "game/foundation/economy/CommonSpriteHandler.h"
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphIcons.h"
-#include "game/foundation/economy/CommonSpriteHandler.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

@@ -1,13 +1,14 @@
 // Currency assets: the authored content files read through "$type" dispatch, and bad data.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/economy/CurrencyType.h"

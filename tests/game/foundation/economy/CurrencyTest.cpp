@@ -1,17 +1,19 @@
 // Float currencies (gems, population): flooring, listener order and lifetime, the collected event, the cache rules.
-#include <gtest/gtest.h>
+#include "game/foundation/economy/Currency.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Owner.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
-#include "game/foundation/economy/Currency.h"
 #include "game/foundation/economy/CurrencyEvents.h"
 #include "game/foundation/economy/GemsCurrency.h"
 #include "game/foundation/economy/PopulationCurrency.h"

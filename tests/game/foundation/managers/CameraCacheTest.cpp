@@ -1,13 +1,16 @@
 // Camera registry, canvas camera assignment and orthographic sizing.
+#include "game/foundation/managers/CameraCache.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "game/foundation/managers/CameraCache.h"
+
 #include "game/foundation/managers/CameraSizeHandler.h"
 #include "game/foundation/managers/CanvasCameraAssigner.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

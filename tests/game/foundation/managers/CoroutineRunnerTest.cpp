@@ -1,11 +1,13 @@
 // The shared routine runner: delayed, end-time and repeated callbacks, owners and re-creation.
-#include <gtest/gtest.h>
+#include "game/foundation/managers/CoroutineRunner.h"
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Owner.h"
 #include "engine/time/Time.h"
-#include "game/foundation/managers/CoroutineRunner.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -85,7 +87,8 @@ TEST_F(CoroutineRunnerTest, CallbackBoundToAnOwnerIsSkippedOnceTheOwnerIsGone) {
   auto owner = std::make_unique<Listener>();
   Listener* raw = owner.get();
   int unboundCalls = 0;
-  CoroutineRunner::Instance().Wait(0.2f, [raw] { ++raw->calls; }, engine::OwnerRef::Of(raw));
+  CoroutineRunner::Instance().Wait(
+      0.2f, [raw] { ++raw->calls; }, engine::OwnerRef::Of(raw));
   CoroutineRunner::Instance().Wait(0.2f, [&] { ++unboundCalls; });
   owner.reset();
   Run(1);

@@ -1,10 +1,13 @@
 // Gameplay manager: the state record it makes on creation and its start and end events.
+#include "game/foundation/managers/GameplayManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/managers/CameraSizeHandler.h"
-#include "game/foundation/managers/GameplayManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

@@ -1,4 +1,6 @@
 // View registries: registration by exact type, the loading-view map and the back key.
+#include "game/foundation/managers/GlobalUIManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "game/foundation/managers/GlobalUIManager.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/interface/views/GameplayView.h"
 #include "game/interface/views/LoadingView.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

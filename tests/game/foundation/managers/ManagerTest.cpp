@@ -1,9 +1,12 @@
 // Manager registration, the loading flag and the sequential loader.
+#include "game/foundation/managers/Manager.h"
+
 #include <gtest/gtest.h>
 
-#include "game/foundation/managers/Manager.h"
-#include "game/foundation/managers/ManagerLoader.h"
 #include "engine/routine/RoutineScheduler.h"
+
+#include "game/foundation/managers/ManagerLoader.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

@@ -1,4 +1,6 @@
 // Mini-game touch relay: phases of touch 0 to down, drag and up callbacks in world coordinates.
+#include "game/foundation/managers/MiniGameplaySceneInputManager.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+
 #include "game/foundation/managers/CameraCache.h"
-#include "game/foundation/managers/MiniGameplaySceneInputManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -124,7 +127,8 @@ TEST_F(MiniGameplaySceneInputManagerTest, DragWithoutADownSendsNothingButTheRele
   engine::Input::SimulateTouchMove({120, 50});
   Frames(2);
   EXPECT_EQ(Kinds(), "");
-  engine::Input::Feed(engine::PointerEvent{engine::PointerEvent::Type::Cancel, engine::PointerKind::Finger, 0, 0, {120, 50}});
+  engine::Input::Feed(
+      engine::PointerEvent{engine::PointerEvent::Type::Cancel, engine::PointerKind::Finger, 0, 0, {120, 50}});
   Frames(1);
   EXPECT_EQ(Kinds(), "u") << "a cancelled touch ends like a release";
 }

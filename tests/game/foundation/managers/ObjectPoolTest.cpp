@@ -1,9 +1,11 @@
 // Object pool: creation, spawning, recycling and idle copies destroyed meanwhile.
+#include "game/foundation/managers/ObjectPool.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/SceneManager.h"
-#include "game/foundation/managers/ObjectPool.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -115,9 +117,7 @@ TEST_F(ObjectPoolTest, GetPooledAndGetSpawnedFillAGivenListOrAppendToIt) {
 }
 
 TEST_F(ObjectPoolTest, CopiesDestroyedWithTheirSceneAreForgottenAndIdleCopiesOutliveTheSwap) {
-  engine::SceneManager::Instance().Register("Visit", [](engine::Scene&) {
-    engine::GameObject::Create("VisitRoot");
-  });
+  engine::SceneManager::Instance().Register("Visit", [](engine::Scene&) { engine::GameObject::Create("VisitRoot"); });
   pool_->CreatePool(coin_, 2);
   for (int visit = 0; visit < 3; ++visit) {
     SCOPED_TRACE(visit);

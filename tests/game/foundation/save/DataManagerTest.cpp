@@ -1,14 +1,17 @@
 // Data manager: first and second runs, stamps, default records and currency lookups.
+#include "game/foundation/save/DataManager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/time/FakeClockSource.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
-#include "game/foundation/save/DataManager.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -16,9 +19,7 @@ namespace {
 
 class DataManagerTest : public engine::testing::EngineTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     EngineTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();
@@ -57,7 +58,8 @@ TEST_F(DataManagerTest, FirstRunWritesStampsAndDefaultProgressAndSecondRunKeepsT
   DataManager& first = StartRun();
   EXPECT_TRUE(first.isFirstSession);
   EXPECT_TRUE(first.IsLoaded());
-  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"),
+            R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
   EXPECT_EQ(engine::Prefs::GetString("FirstSessioStartTimePrefsData"), "12/30/2026 09:15:00");
   EXPECT_EQ(engine::Prefs::GetString("InstallTimePrefsData"), "1798622100");
   EXPECT_TRUE(PlayerPersistantData::IsTovrenKeyRegistered("TovrenPData_1"));
@@ -87,7 +89,8 @@ TEST_F(DataManagerTest, ADamagedProgressRecordKeepsTheStampsAndListsEveryTownSav
   EXPECT_FALSE(dm.isFirstSession) << "a damaged record is not a first session";
   EXPECT_EQ(engine::Prefs::GetString("FirstSessioStartTimePrefsData"), "12/30/2026 09:15:00");
   EXPECT_EQ(engine::Prefs::GetString("InstallTimePrefsData"), "1798622100");
-  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1,3]})");
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"),
+            R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1,3]})");
   EXPECT_TRUE(PlayerPersistantData::IsTovrenKeyRegistered("TovrenPData_3")) << "the second town is found again";
   EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData.corrupt"), R"({"currentTovrenId":1,"currentSavedTovr)");
 }

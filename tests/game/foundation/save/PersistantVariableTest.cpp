@@ -1,15 +1,16 @@
 // Tests of saved values: plain kinds, JSON records, defaults, broken records and refused writes.
 #include "game/foundation/save/PersistantVariable.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 
 namespace game {

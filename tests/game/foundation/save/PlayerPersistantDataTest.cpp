@@ -1,10 +1,11 @@
 // Saved-game registry: record shapes, town record registration and none-records.
+#include "game/foundation/save/PlayerPersistantData.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
-#include "game/foundation/save/PlayerPersistantData.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,8 @@ class PlayerPersistantDataTest : public ::testing::Test {
 
 TEST_F(PlayerPersistantDataTest, ProgressAndMissionRecordsKeepTheirMemberOrder) {
   PlayerPersistantData::SetMainPlayerProgressData(MainPlayerProgressData{1, {1}});
-  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"), R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
+  EXPECT_EQ(engine::Prefs::GetString("MainPlayerProgressData"),
+            R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
   MissionPlayerData missions;
   missions.activeMissionIndices = {2, 0};
   missions.missionProgressData = {{2, 0.5f}, {10, 1.0f}};

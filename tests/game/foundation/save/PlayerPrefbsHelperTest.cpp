@@ -1,8 +1,6 @@
 // Tests of the preference cache: cached and staged reads, the saving switch, listeners, export and import.
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Owner.h"
@@ -166,7 +166,8 @@ TEST_F(PlayerPrefbsHelperTest, EveryKindOfWriteNotifiesTheKeysListenersOnceInOrd
   Recorder first("first", &journal), second("second", &journal), other("other", &journal);
   EXPECT_TRUE(PlayerPrefbsHelper::RegisterEvent("coins", &first, &Recorder::OnChanged));
   EXPECT_TRUE(PlayerPrefbsHelper::RegisterEvent("coins", &second, &Recorder::OnChanged));
-  EXPECT_FALSE(PlayerPrefbsHelper::RegisterEvent("coins", &first, &Recorder::OnChanged)) << "duplicates must be refused";
+  EXPECT_FALSE(PlayerPrefbsHelper::RegisterEvent("coins", &first, &Recorder::OnChanged))
+      << "duplicates must be refused";
   PlayerPrefbsHelper::RegisterEvent("gems", &other, &Recorder::OnChanged);
   EXPECT_EQ(PlayerPrefbsHelper::ListenerCount("coins"), 2u);
 
@@ -331,7 +332,8 @@ class PlayerPrefbsHelperFileTest : public PlayerPrefbsHelperTest {
       s += ";";
     }
     s += "cache:" + std::to_string(PlayerPrefbsHelper::GetInt("refills", -1)) + "," +
-         std::to_string(PlayerPrefbsHelper::GetFloat("gems", -1.0f)) + "," + PlayerPrefbsHelper::GetString("limit", "-");
+         std::to_string(PlayerPrefbsHelper::GetFloat("gems", -1.0f)) + "," +
+         PlayerPrefbsHelper::GetString("limit", "-");
     return s;
   }
 
@@ -343,14 +345,15 @@ TEST_F(PlayerPrefbsHelperFileTest, ExportWritesStoredValuesOfCachedKeysAsAscii) 
   Prefs::SetInt("refills", 4);  // the file carries what is stored, not what is cached
   PlayerPrefbsHelper::SetString("name", "Caf\xC3\xA9");
   PlayerPrefbsHelper::SetFloat("gems", 2.5f);
-  PlayerPrefbsHelper::GetInt("never_saved", 9);  // cached only through its default
+  PlayerPrefbsHelper::GetInt("never_saved", 9);      // cached only through its default
   Prefs::SetString("MainPlayerProgressData", "{}");  // never cached
 
   const fs::path path = PlayerPrefbsHelper::SaveDataInFile();
   ASSERT_FALSE(path.empty()) << "the export must report where it wrote";
   EXPECT_EQ(path, dir_.Path() / "Tovrenvale-Data2024-05-01 13-45-10.txt");
-  EXPECT_EQ(ReadFile(path),
-            R"({"intPrefab":"{\"refills\":4}","stringPrefab":"{\"name\":\"Caf\\u00e9\"}","floatPrefab":"{\"gems\":2.5}"})");
+  EXPECT_EQ(
+      ReadFile(path),
+      R"({"intPrefab":"{\"refills\":4}","stringPrefab":"{\"name\":\"Caf\\u00e9\"}","floatPrefab":"{\"gems\":2.5}"})");
 }
 
 TEST_F(PlayerPrefbsHelperFileTest, ExportThenImportRestoresTheExportedState) {

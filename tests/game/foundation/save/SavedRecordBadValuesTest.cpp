@@ -3,18 +3,18 @@
 // absent, its text kept aside), tolerated (the record reads, the field keeps its default) or, for
 // a field older saves lack, simply absent; every refusal and tolerance logs one line naming the
 // record's key and the field.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/save/PersistantVariable.h"
 #include "game/foundation/save/PlayerRecords.h"
 #include "game/minigames/drill/TilesData.h"
@@ -63,10 +63,12 @@ constexpr const char* kMine =
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = {
-      {"MainPlayerProgressData", ReadBack<MainPlayerProgressData>, R"({"currentTovrenId":2,"currentSavedTovrenDatas":[1,2]})",
-       "/currentTovrenId", "currentTovrenId", 0, Outcome::Refused, Outcome::Default},
-      {"MainPlayerProgressData", ReadBack<MainPlayerProgressData>, R"({"currentTovrenId":2,"currentSavedTovrenDatas":[1,2]})",
-       "/currentSavedTovrenDatas/1", "currentSavedTovrenDatas[1]", nullptr, Outcome::Refused, Outcome::Default},
+      {"MainPlayerProgressData", ReadBack<MainPlayerProgressData>,
+       R"({"currentTovrenId":2,"currentSavedTovrenDatas":[1,2]})", "/currentTovrenId", "currentTovrenId", 0,
+       Outcome::Refused, Outcome::Default},
+      {"MainPlayerProgressData", ReadBack<MainPlayerProgressData>,
+       R"({"currentTovrenId":2,"currentSavedTovrenDatas":[1,2]})", "/currentSavedTovrenDatas/1",
+       "currentSavedTovrenDatas[1]", nullptr, Outcome::Refused, Outcome::Default},
       {"MissionPlayerData", ReadBack<MissionPlayerData>,
        R"({"activeMissionIndices":[0,1],"completedMissionIndices":[3],"missionProgressData":{"0":0.5},"unclaimedMissionIndices":[4]})",
        "/unclaimedMissionIndices/0", "unclaimedMissionIndices[0]", nullptr, Outcome::Refused, Outcome::Default},
@@ -74,22 +76,24 @@ const std::vector<Row>& Rows() {
        R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":1}]})",
        "/tutorialPlayerDatas/1/tutorialState", "tutorialPlayerDatas[1].tutorialState", 0, Outcome::Tolerated,
        Outcome::Default},
-      {"InventoryPlayerData", ReadBack<InventoryPlayerData>, R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0}]})",
-       "/inventoryItemDatas/0/amount", "inventoryItemDatas[0].amount", nullptr, Outcome::Refused, Outcome::Refused},
+      {"InventoryPlayerData", ReadBack<InventoryPlayerData>,
+       R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0}]})", "/inventoryItemDatas/0/amount",
+       "inventoryItemDatas[0].amount", nullptr, Outcome::Refused, Outcome::Refused},
       {"TovrenPData_1", ReadBack<TovrenPlayerData>,
        R"({"tovrenId":1,"tovrenBuildingSlotPlayerDatas":[{"tovrenSlotId":3,"tovrenSlotBuildingTypeId":1,)"
        R"("tovrenSlotBuildingStructureTypeId":2,"tovrenSlotBuildingId":101,"buildingPersistantData":{"IsInstalled":"True"},)"
        R"("buildingFacilityUpgradesData":{"0":1,"1":2}}]})",
-       "/tovrenBuildingSlotPlayerDatas/0/tovrenSlotBuildingId", "tovrenBuildingSlotPlayerDatas[0].tovrenSlotBuildingId", 0,
-       Outcome::Refused, Outcome::Default},
+       "/tovrenBuildingSlotPlayerDatas/0/tovrenSlotBuildingId", "tovrenBuildingSlotPlayerDatas[0].tovrenSlotBuildingId",
+       0, Outcome::Refused, Outcome::Default},
       {"TovrenPData_1", ReadBack<TovrenPlayerData>,
        R"({"tovrenId":1,"tovrenBuildingSlotPlayerDatas":[{"tovrenSlotId":3,"tovrenSlotBuildingTypeId":1,)"
        R"("tovrenSlotBuildingStructureTypeId":2,"tovrenSlotBuildingId":101,"buildingPersistantData":{"IsInstalled":"True"},)"
        R"("buildingFacilityUpgradesData":{"0":1,"1":2}}]})",
        "/tovrenBuildingSlotPlayerDatas/0/buildingFacilityUpgradesData/1",
-       "tovrenBuildingSlotPlayerDatas[0].buildingFacilityUpgradesData[\"1\"]", nullptr, Outcome::Tolerated, Outcome::Default},
-      {"IdleEarningData", ReadBack<IdleEarningData>, R"({"endTime":"2026-12-30T17:10:20.2030727Z"})", "/endTime", "endTime",
-       nullptr, Outcome::Refused, Outcome::Refused},
+       "tovrenBuildingSlotPlayerDatas[0].buildingFacilityUpgradesData[\"1\"]", nullptr, Outcome::Tolerated,
+       Outcome::Default},
+      {"IdleEarningData", ReadBack<IdleEarningData>, R"({"endTime":"2026-12-30T17:10:20.2030727Z"})", "/endTime",
+       "endTime", nullptr, Outcome::Refused, Outcome::Refused},
       {"DrillUpgradeData", ReadBack<MachineUpgradeData>,
        R"({"componentLevels":[{"componentName":"DrillBit","level":2,"displayLevel":3,"value":1.5}]})",
        "/componentLevels/0/level", "componentLevels[0].level", 1, Outcome::Refused, Outcome::Default},
@@ -103,8 +107,8 @@ const std::vector<Row>& Rows() {
        "cellData[\"0\"][\"3\"].data.BlockType", nullptr, Outcome::Refused, Outcome::Default},
       {"MinePlayerData", ReadBack<MinePlayerData>, kMine, "/cellData/0/3/data/HasItem",
        "cellData[\"0\"][\"3\"].data.HasItem", nullptr, Outcome::Refused, Outcome::Default},
-      {"MinePlayerData", ReadBack<MinePlayerData>, kMine, "/cellData/0/3/IsCellBLock", "cellData[\"0\"][\"3\"].IsCellBLock",
-       false, Outcome::Refused, Outcome::Default},
+      {"MinePlayerData", ReadBack<MinePlayerData>, kMine, "/cellData/0/3/IsCellBLock",
+       "cellData[\"0\"][\"3\"].IsCellBLock", false, Outcome::Refused, Outcome::Default},
   };
   return rows;
 }
@@ -120,7 +124,8 @@ TEST_F(SavedRecordBadValues, EveryRecordRefusesOrToleratesEachBadValueAndNamesTh
     const char* label;
     std::optional<Json> value;  // nullopt: the field is left out
   };
-  const Bad bads[] = {{"1.5", Json(1.5)}, {"1e10", Json::parse("1e10")}, {"\"7\"", Json("7")}, {"absent", std::nullopt}};
+  const Bad bads[] = {
+      {"1.5", Json(1.5)}, {"1e10", Json::parse("1e10")}, {"\"7\"", Json("7")}, {"absent", std::nullopt}};
   for (const Row& row : Rows()) {
     const Json valid = Json::parse(row.valid);
     const Json::json_pointer pointer(row.pointer);
@@ -149,7 +154,8 @@ TEST_F(SavedRecordBadValues, EveryRecordRefusesOrToleratesEachBadValueAndNamesTh
       engine::LogCapture log;
       const std::optional<Json> back = row.read(row.key, text);
       const Outcome expected = bad.value ? row.badValue : row.absent;
-      const std::string named = std::string(row.key) + ": " + (bad.value ? "field '" : "missing field '") + row.path + "'";
+      const std::string named =
+          std::string(row.key) + ": " + (bad.value ? "field '" : "missing field '") + row.path + "'";
       switch (expected) {
         case Outcome::Refused:
           EXPECT_FALSE(back.has_value()) << "the record must be refused as a whole";
@@ -167,7 +173,8 @@ TEST_F(SavedRecordBadValues, EveryRecordRefusesOrToleratesEachBadValueAndNamesTh
           }
           EXPECT_FALSE(engine::Prefs::HasKey(std::string(row.key) + ".corrupt"));
           if (expected == Outcome::Tolerated) {
-            EXPECT_EQ(log.Count(std::string(row.key) + ": field '" + row.path + "'"), 1) << "one warning names the field";
+            EXPECT_EQ(log.Count(std::string(row.key) + ": field '" + row.path + "'"), 1)
+                << "one warning names the field";
           } else {
             EXPECT_EQ(log.Count(row.key), 0) << "a field older saves lack is no error";
           }

@@ -1,18 +1,18 @@
 // A bounded, seeded fuzz run of every saved record's reader: random JSON and mutations of each
 // record's real text go through the same read as a start-up. Each input either reads (and then
 // writes back to text that reads again) or is refused; nothing crashes or trips a sanitizer.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/save/PersistantVariable.h"
 #include "game/foundation/save/PlayerRecords.h"
 #include "game/minigames/drill/TilesData.h"
@@ -116,12 +116,14 @@ class Fuzzer {
         case 0: *node = RandomValue(2); break;
         case 1:
           if (node->is_object() && !node->empty()) node->erase(node->begin());
-          else if (node->is_array() && !node->empty()) node->erase(node->begin() + static_cast<long>(Pick(node->size())));
+          else if (node->is_array() && !node->empty())
+            node->erase(node->begin() + static_cast<long>(Pick(node->size())));
           else *node = nullptr;
           break;
         default:
           if (node->is_object()) (*node)[names_[Pick(names_.size())]] = RandomValue(2);
-          else if (node->is_array()) node->push_back(Pick(2) ? RandomValue(2) : (node->empty() ? Json() : node->front()));
+          else if (node->is_array())
+            node->push_back(Pick(2) ? RandomValue(2) : (node->empty() ? Json() : node->front()));
           else *node = RandomValue(1);
       }
     }
@@ -173,8 +175,8 @@ Outcome FuzzRecord(const char* key, const std::vector<std::string>& seeds, unsig
     variable.SetValue(record);
     const std::string written = engine::Prefs::GetString(key);
     if (!variable.Value()) {
-      ADD_FAILURE() << key << ": input " << i << " read, but its rewrite does not (seed " << seed << ")\ninput: " << input
-                    << "\nwritten: " << written;
+      ADD_FAILURE() << key << ": input " << i << " read, but its rewrite does not (seed " << seed
+                    << ")\ninput: " << input << "\nwritten: " << written;
       break;
     }
   }
@@ -212,25 +214,29 @@ TEST(SavedRecordFuzz, EveryRecordReaderReadsOrRefusesEveryInput) {
   std::vector<Result> results;
   auto run = [&](const char* key, Outcome outcome) { results.push_back({key, outcome}); };
   run("MainPlayerProgressData",
-      FuzzRecord<MainPlayerProgressData>("MainPlayerProgressData", {R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1,2]})"}, seed));
+      FuzzRecord<MainPlayerProgressData>("MainPlayerProgressData",
+                                         {R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1,2]})"}, seed));
   run("MissionPlayerData",
-      FuzzRecord<MissionPlayerData>("MissionPlayerData",
-                                    {R"({"activeMissionIndices":[0,1,2],"completedMissionIndices":[3],"missionProgressData":{"0":0.0,"1":2.0,"2":0.6000000238418579}})"},
-                                    seed + 1));
+      FuzzRecord<MissionPlayerData>(
+          "MissionPlayerData",
+          {R"({"activeMissionIndices":[0,1,2],"completedMissionIndices":[3],"missionProgressData":{"0":0.0,"1":2.0,"2":0.6000000238418579}})"},
+          seed + 1));
   run("GameStatsPlayerData", FuzzRecord<GameStatsPlayerPersistantData>("GameStatsPlayerData", {"{}"}, seed + 2));
   run("InventoryPlayerData",
-      FuzzRecord<InventoryPlayerData>("InventoryPlayerData",
-                                      {R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})"},
-                                      seed + 3));
+      FuzzRecord<InventoryPlayerData>(
+          "InventoryPlayerData",
+          {R"({"inventoryItemDatas":[{"id":1,"amount":3},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})"},
+          seed + 3));
   run("TovrenPData_1",
       FuzzRecord<TovrenPlayerData>(
           "TovrenPData_1",
           {R"({"tovrenId":1,"tovrenBuildingSlotPlayerDatas":[{"tovrenSlotId":1,"tovrenSlotBuildingTypeId":1,"tovrenSlotBuildingStructureTypeId":1,"tovrenSlotBuildingId":1,"buildingPersistantData":{"IsInstalled":"True"},"buildingFacilityUpgradesData":{"0":0}},{"tovrenSlotId":12,"tovrenSlotBuildingTypeId":7,"tovrenSlotBuildingStructureTypeId":9,"tovrenSlotBuildingId":12,"buildingPersistantData":{"IsInstalled":"False","InstallationEndTime":"2026-12-30T09:05:00.0000000+00:00"},"buildingFacilityUpgradesData":{"0":1,"1":2}}]})"},
           seed + 4));
   run("TutorialPlayerData",
-      FuzzRecord<TutorialsPlayerData>("TutorialPlayerData",
-                                      {R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":1},{"tutorialType":2,"tutorialState":0}]})"},
-                                      seed + 5));
+      FuzzRecord<TutorialsPlayerData>(
+          "TutorialPlayerData",
+          {R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":1},{"tutorialType":2,"tutorialState":0}]})"},
+          seed + 5));
   run("IdleEarningData",
       FuzzRecord<IdleEarningData>("IdleEarningData", {R"({"endTime":"2026-12-30T17:10:20.2030727Z"})"}, seed + 6));
   run("DrillUpgradeData", FuzzRecord<MachineUpgradeData>("DrillUpgradeData", {TextOf(drill)}, seed + 7));

@@ -1,15 +1,16 @@
 // Records to JSON text and back, and stored values read once.
 #include "game/foundation/save/SerializeUtility.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 
 namespace game {

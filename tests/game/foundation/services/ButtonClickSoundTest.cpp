@@ -13,12 +13,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/ui/Button.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/services/SoundHandler.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/interface/views/UserPromptView.h"
 #include "game/scenes/LoadingSceneUi.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -41,9 +43,7 @@ class ServicesButtonClickSound : public testing::ViewTest {
     ASSERT_NE(SoundHandler::Instance(), nullptr);
     ASSERT_NE(SoundHandler::Instance()->FindSound(SoundType::ButtonClick), nullptr);
   }
-  void TearDown() override {
-    ViewTest::TearDown();
-  }
+  void TearDown() override { ViewTest::TearDown(); }
 
   static int Clicks() {
     return static_cast<engine::SilentAudioDevice&>(engine::AudioSystem::Device()).StartedVoiceCount();

@@ -10,6 +10,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/ui/InputField.h"
+
 #include "game/foundation/economy/BigNumber.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/GlobalUIManager.h"
@@ -18,6 +19,7 @@
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 #include "game/interface/views/UserPromptView.h"
 #include "game/scenes/LoadingSceneUi.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -25,9 +27,7 @@ namespace {
 
 class ServicesCoinsAdd : public testing::ViewTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     ViewTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();
@@ -115,7 +115,7 @@ TEST_F(ServicesCoinsAdd, TheLargestInt32IsCreditedExactlyNotRoundedThroughAFloat
 
 TEST_F(ServicesCoinsAdd, AnythingElseShowsTheValidValuePromptAndLeavesTheCoins) {
   BuildPrompt();
-  const std::vector<std::string> cases = {"-5",  "abc", "",   "   ", "12.5", "1e3", "1,000",
+  const std::vector<std::string> cases = {"-5",   "abc", "",    "   ",        "12.5",        "1e3",        "1,000",
                                           "5abc", "+-5", "- 5", "2147483648", "-2147483649", "99999999999"};
   for (const std::string& text : cases) {
     SCOPED_TRACE("typed \"" + text + "\"");

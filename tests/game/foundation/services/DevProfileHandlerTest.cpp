@@ -5,8 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+
 #include "game/foundation/services/Constant.h"
 #include "game/foundation/services/VersionCodeFetcher.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -36,7 +38,8 @@ class DevProfileHandlerTest : public engine::testing::EngineTest {
 
   /// A handler with the given build type and profiles; the log viewer and frame-rate display
   /// objects start active so hiding them is visible.
-  DevProfileHandler& Make(DevelopmentProfileType build, std::vector<std::shared_ptr<DevelopmentProfileDataSO>> profiles) {
+  DevProfileHandler& Make(DevelopmentProfileType build,
+                          std::vector<std::shared_ptr<DevelopmentProfileDataSO>> profiles) {
     reporter_ = &engine::GameObject::Create("Reporter");
     fps_ = &engine::GameObject::Create("HUDFPS");
     engine::GameObject& go = engine::GameObject::CreateInactive("DevProfileHandler");
@@ -119,8 +122,8 @@ TEST_F(DevProfileHandlerTest, ShippedBuildIsProductionWithTutorialsAndWithoutThe
 }
 
 TEST(ConstantTest, VersionTextIsNameThenCodeInBrackets) {
-  const std::string expected =
-      engine::Format("v{0} ({1})", VersionCodeFetcher::GetIOSBundleVersion(), VersionCodeFetcher::GetBundleVersionCode());
+  const std::string expected = engine::Format("v{0} ({1})", VersionCodeFetcher::GetIOSBundleVersion(),
+                                              VersionCodeFetcher::GetBundleVersionCode());
   EXPECT_EQ(Constant::BuildVersionCodeString(), expected);
 #if defined(TOVREN_VERSION_NAME) && defined(TOVREN_VERSION_CODE)
   EXPECT_EQ(Constant::BuildVersionCodeString(),

@@ -1,17 +1,19 @@
 // Connectivity check against a local server: 200 connects, 204 and time-outs do not, start-up goes on.
 #include "game/foundation/services/InternetManager.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <optional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Connectivity.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/services/InternetSettingsDataSO.h"
+
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/engine/platform/HttpTestServer.h"
 
@@ -80,13 +82,12 @@ TEST_P(InternetManagerCheckTest, OnlyA200CountsAsConnectedAndStartUpCompletesEit
   EXPECT_EQ(engine::HttpClient::ActiveCount(), 0u) << "the request must be released after the check";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, InternetManagerCheckTest,
-    ::testing::Values(CheckCase{"Ok200", 200, HttpTestServer::Mode::Respond, true},
-                      CheckCase{"NoContent204", 204, HttpTestServer::Mode::Respond, false},
-                      CheckCase{"NotFound404", 404, HttpTestServer::Mode::Respond, false},
-                      CheckCase{"TimeOut", 200, HttpTestServer::Mode::Silent, false}),
-    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Answers, InternetManagerCheckTest,
+                         ::testing::Values(CheckCase{"Ok200", 200, HttpTestServer::Mode::Respond, true},
+                                           CheckCase{"NoContent204", 204, HttpTestServer::Mode::Respond, false},
+                                           CheckCase{"NotFound404", 404, HttpTestServer::Mode::Respond, false},
+                                           CheckCase{"TimeOut", 200, HttpTestServer::Mode::Silent, false}),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST_F(InternetManagerTest, NoNetworkAtAllReportsNotConnectedAndStartUpGoesOn) {
   InternetManager& manager = MakeManager("http://127.0.0.1:" + std::to_string(engine::testing::ClosedPort()) + "/");

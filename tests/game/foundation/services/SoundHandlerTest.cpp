@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/services/ButtonClickSound.h"
 #include "game/foundation/services/SoundClipPlayer.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -28,9 +30,7 @@ class SoundHandlerTest : public engine::testing::EngineTest {
     // The shipped manifest and sound assets, on the silent device.
     ASSERT_TRUE(started_.audioLoaded);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   SoundHandler& MakeHandler(std::vector<std::shared_ptr<SoundSO>> sounds = {}) {
     engine::GameObject& go = engine::GameObject::CreateInactive("SoundHandler");
@@ -49,7 +49,8 @@ class SoundHandlerTest : public engine::testing::EngineTest {
   static std::shared_ptr<SoundSO> SoundOf(SoundType type) {
     auto sound = std::make_shared<SoundSO>();
     sound->soundType = type;
-    sound->_eventRefrence = {*engine::AudioGuid::Parse("6d1f3a52-8c4b-4e27-9b1a-2f5c7d3e9a41"), "event:/UI/ButtonClick"};
+    sound->_eventRefrence = {*engine::AudioGuid::Parse("6d1f3a52-8c4b-4e27-9b1a-2f5c7d3e9a41"),
+                             "event:/UI/ButtonClick"};
     return sound;
   }
 

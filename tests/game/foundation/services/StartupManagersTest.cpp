@@ -6,9 +6,11 @@
 #include "engine/platform/Prefs.h"
 #include "engine/platform/PublisherSdk.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/services/DeviceManager.h"
 #include "game/foundation/services/TermsOfServiceManager.h"
 #include "game/foundation/services/ZelkarSDKManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -18,9 +20,7 @@ using engine::Prefs;
 
 class StartupManagersTest : public engine::testing::EngineTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     EngineTest::SetUp();
     engine::Device::Reset();

@@ -31,7 +31,8 @@ TEST_F(VibratorTest, HapticConstantsReachThePlatformOnlyWhileTheSwitchIsOn) {
     int stored;  // -100: key absent
     bool reaches;
   };
-  for (const Case& c : {Case{"absent", -100, true}, Case{"on", 1, true}, Case{"off", 0, false}, Case{"stray", 2, false}}) {
+  for (const Case& c :
+       {Case{"absent", -100, true}, Case{"on", 1, true}, Case{"off", 0, false}, Case{"stray", 2, false}}) {
     SCOPED_TRACE(c.name);
     Prefs::DeleteAll();
     if (c.stored != -100) Prefs::SetInt(Vibrator::Vibrate_Prefs_key, c.stored);

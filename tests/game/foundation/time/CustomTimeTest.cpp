@@ -1,11 +1,14 @@
 // The game clock: developer offset, UTC, parsing of saved stamps and the boot clock.
+#include "game/foundation/time/CustomTime.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Clocks.h"
 #include "engine/time/FakeClockSource.h"
-#include "game/foundation/time/CustomTime.h"
+
 #include "game/foundation/time/TimeManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

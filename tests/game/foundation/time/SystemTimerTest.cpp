@@ -1,18 +1,21 @@
 // Countdown timers on the real-second tick: texts, seconds, expiry, restarts, progress and lifetime.
-#include <gtest/gtest.h>
+#include "game/foundation/time/SystemTimer.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Owner.h"
 #include "engine/time/FakeClockSource.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/time/CustomTime.h"
-#include "game/foundation/time/SystemTimer.h"
 #include "game/foundation/time/TimeManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -106,16 +109,13 @@ TEST_F(SystemTimerTest, KeepsTickingWhileTheTimeScaleIsZero) {
 TEST_F(SystemTimerTest, RemainingTextsByDuration) {
   struct Case {
     TimeSpan remaining;
-    const char* tickText;   // two units, as tick listeners get it
-    const char* threeUnits; // GetRemainingTimeInString(3)
+    const char* tickText;    // two units, as tick listeners get it
+    const char* threeUnits;  // GetRemainingTimeInString(3)
   };
   const Case cases[] = {
-      {TimeSpan(0, 0, 59), "00m 59s", "00h 00m 59s"},
-      {TimeSpan(0, 45, 5), "45m 05s", "00h 45m 05s"},
-      {TimeSpan(1, 0, 0), "01h 00m", "01h 00m 00s"},
-      {TimeSpan(2, 7, 9), "02h 07m", "02h 07m 09s"},
-      {TimeSpan(23, 59, 59), "23h 59m", "23h 59m 59s"},
-      {TimeSpan(1, 0, 30, 0), "1d 00h", "1d 00h 30m"},
+      {TimeSpan(0, 0, 59), "00m 59s", "00h 00m 59s"},    {TimeSpan(0, 45, 5), "45m 05s", "00h 45m 05s"},
+      {TimeSpan(1, 0, 0), "01h 00m", "01h 00m 00s"},     {TimeSpan(2, 7, 9), "02h 07m", "02h 07m 09s"},
+      {TimeSpan(23, 59, 59), "23h 59m", "23h 59m 59s"},  {TimeSpan(1, 0, 30, 0), "1d 00h", "1d 00h 30m"},
       {TimeSpan(12, 5, 0, 0), "12d 05h", "12d 05h 00m"},
   };
   SystemTimer timer;
@@ -256,8 +256,8 @@ TEST_F(SystemTimerTest, ProgressRisesInWholeSecondSteps) {
     float progress;
   };
   const Case cases[] = {
-      {0.0, -1.0f},  {0.5, 0.0f},     {1.0, 0.0f},     {1.5, 1.0f / 9},  {5.0, 4.0f / 9},
-      {9.0, 8.0f / 9}, {9.5, 1.0f},   {10.0, 1.0f},    {25.0, 1.0f},
+      {0.0, -1.0f},    {0.5, 0.0f}, {1.0, 0.0f},  {1.5, 1.0f / 9}, {5.0, 4.0f / 9},
+      {9.0, 8.0f / 9}, {9.5, 1.0f}, {10.0, 1.0f}, {25.0, 1.0f},
   };
   double at = 0;
   for (const Case& c : cases) {

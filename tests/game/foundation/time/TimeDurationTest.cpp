@@ -1,13 +1,13 @@
 // Editor time spans: totals, short texts, date offsets and the asset reader.
-#include <gtest/gtest.h>
+#include "game/foundation/time/TimeDuration.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
-#include "game/foundation/time/TimeDuration.h"
 
 namespace game {
 namespace {
@@ -27,11 +27,9 @@ TEST(TimeDurationTest, TotalsAgreeInSecondsAndAsATimeSpan) {
     double seconds;
   };
   const Case cases[] = {
-      {TimeDuration(5, 0, 0), 5},
-      {TimeDuration(10, 5, 0), 310},
-      {TimeDuration(0, 30, 2), 9000},
-      {TimeDuration(0, 90, 0), 5400},         // out-of-range minutes still count
-      {TimeDuration(-30, 0, 1), 3570},        // negative parts subtract
+      {TimeDuration(5, 0, 0), 5},      {TimeDuration(10, 5, 0), 310},
+      {TimeDuration(0, 30, 2), 9000},  {TimeDuration(0, 90, 0), 5400},  // out-of-range minutes still count
+      {TimeDuration(-30, 0, 1), 3570},                                  // negative parts subtract
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.seconds));
@@ -51,11 +49,9 @@ TEST(TimeDurationTest, DefaultTextPicksTheTwoLargestUnits) {
     const char* text;
   };
   const Case cases[] = {
-      {TimeDuration(5, 0, 0), "5s"},
-      {TimeDuration(0, 0, 0), "0s"},
-      {TimeDuration(10, 5, 0), "5m 10s"},
-      {TimeDuration(0, 30, 2), "2h 30m"},
-      {TimeDuration(59, 0, 1), "1h 0m"},  // seconds are dropped once there are hours
+      {TimeDuration(5, 0, 0), "5s"},      {TimeDuration(0, 0, 0), "0s"},     {TimeDuration(10, 5, 0), "5m 10s"},
+      {TimeDuration(0, 30, 2), "2h 30m"}, {TimeDuration(59, 0, 1), "1h 0m"},  // seconds are dropped once there are
+                                                                              // hours
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,16 +1,19 @@
 // Second ticks in game and real time, listener lists and pause reports of the time manager.
-#include <gtest/gtest.h>
+#include "game/foundation/time/TimeManager.h"
 
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Owner.h"
 #include "engine/time/FakeClockSource.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
-#include "game/foundation/time/TimeManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

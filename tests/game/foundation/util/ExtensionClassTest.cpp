@@ -1,4 +1,6 @@
 // Map value conversion, gem prices and level order of ExtensionClass.
+#include "game/foundation/util/ExtensionClass.h"
+
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -10,7 +12,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/TimeSpan.h"
-#include "game/foundation/util/ExtensionClass.h"
 
 namespace game {
 namespace {
@@ -108,12 +109,9 @@ TEST(ExtensionClassGems, GemPriceFollowsTheTwoRates) {
     std::int32_t gems;
   };
   const Case cases[] = {
-      {"zero", engine::TimeSpan::Zero(), 0},
-      {"1 s", engine::TimeSpan(0, 0, 1), 1},
-      {"30 min", engine::TimeSpan(0, 30, 0), 20},
-      {"60 min", engine::TimeSpan(1, 0, 0), 39},
-      {"61 min", engine::TimeSpan(1, 1, 0), 40},
-      {"1 day", engine::TimeSpan(24, 0, 0), 39 + 597},
+      {"zero", engine::TimeSpan::Zero(), 0},      {"1 s", engine::TimeSpan(0, 0, 1), 1},
+      {"30 min", engine::TimeSpan(0, 30, 0), 20}, {"60 min", engine::TimeSpan(1, 0, 0), 39},
+      {"61 min", engine::TimeSpan(1, 1, 0), 40},  {"1 day", engine::TimeSpan(24, 0, 0), 39 + 597},
       {"-10 s", engine::TimeSpan(0, 0, -10), 0},
   };
   for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/TimeSpan.h"
+
 #include "game/foundation/util/Extension.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/util/BaseIDMappingConfig.h"
 #include "game/foundation/util/IListExtensions.h"
 #include "game/foundation/util/Random.h"

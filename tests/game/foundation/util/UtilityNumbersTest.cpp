@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/util/Random.h"
 #include "game/foundation/util/Utility.h"
 
@@ -21,7 +22,7 @@ TEST(UtilityNumbers, RoundStringWritesFixedDecimals) {
     const char* expected;
   };
   const Case cases[] = {
-      {2.345f, 2, "2.35"}, {2.5f, 0, "3"},       {-1.25f, 1, "-1.3"}, {1234567.0f, 2, "1234567.00"},
+      {2.345f, 2, "2.35"}, {2.5f, 0, "3"},        {-1.25f, 1, "-1.3"}, {1234567.0f, 2, "1234567.00"},
       {0.0f, 3, "0.000"},  {-0.001f, 2, "-0.00"}, {7.0f, 2, "7.00"},
   };
   for (const Case& c : cases) {
@@ -47,8 +48,8 @@ TEST(UtilityCalculateCost, CostFollowsTheRemainingShareAndStaysWithinOneAndTotal
     std::int32_t cost, total, remaining, expected;
   };
   const Case cases[] = {
-      {100, 60, 30, 50}, {100, 60, 0, 1},   {100, 60, 90, 100}, {100, 60, 1, 2},
-      {100, 60, -5, 1},  {0, 60, 30, 1},    {7, 3, 1, 3},       {100, 60, 59, 99},
+      {100, 60, 30, 50}, {100, 60, 0, 1}, {100, 60, 90, 100}, {100, 60, 1, 2},
+      {100, 60, -5, 1},  {0, 60, 30, 1},  {7, 3, 1, 3},       {100, 60, 59, 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cost) + ", " + std::to_string(c.total) + ", " + std::to_string(c.remaining));

@@ -16,8 +16,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/util/ExtensionClass.h"
 #include "game/foundation/util/Utility.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -31,17 +33,21 @@ struct RowsCase {
 
 class UtilityGetRows : public ::testing::TestWithParam<RowsCase> {};
 
-TEST_P(UtilityGetRows, SplitsAnArrayOfObjectsIntoObjectTexts) { EXPECT_EQ(Utility::GetRows(GetParam().json), GetParam().rows); }
+TEST_P(UtilityGetRows, SplitsAnArrayOfObjectsIntoObjectTexts) {
+  EXPECT_EQ(Utility::GetRows(GetParam().json), GetParam().rows);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UtilityGetRows,
-    ::testing::Values(RowsCase{"OneObjectComesBackUnchanged", R"([{"a":1}])", {R"({"a":1})"}},
-                      RowsCase{"ThreeObjectsKeepTheirBraces", R"([{"a":1},{"b":2},{"c":3}])",
-                               {R"({"a":1})", R"({"b":2})", R"({"c":3})"}},
-                      RowsCase{"NoSplitNoChange", "plain", {"plain"}},
-                      RowsCase{"EmptyText", "", {""}},
-                      RowsCase{"InnerBracketsAreRemovedToo", R"([{"a":[1,2]},{"b":3}])", {R"({"a":1,2})", R"({"b":3})"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UtilityGetRows,
+                         ::testing::Values(RowsCase{"OneObjectComesBackUnchanged", R"([{"a":1}])", {R"({"a":1})"}},
+                                           RowsCase{"ThreeObjectsKeepTheirBraces",
+                                                    R"([{"a":1},{"b":2},{"c":3}])",
+                                                    {R"({"a":1})", R"({"b":2})", R"({"c":3})"}},
+                                           RowsCase{"NoSplitNoChange", "plain", {"plain"}},
+                                           RowsCase{"EmptyText", "", {""}},
+                                           RowsCase{"InnerBracketsAreRemovedToo",
+                                                    R"([{"a":[1,2]},{"b":3}])",
+                                                    {R"({"a":1,2})", R"({"b":3})"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TextCase {
   const char* name;

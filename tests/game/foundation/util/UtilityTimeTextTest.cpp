@@ -9,6 +9,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/FakeClockSource.h"
 #include "engine/time/TimeSpan.h"
+
 #include "game/foundation/util/Utility.h"
 
 namespace game {
@@ -56,9 +57,8 @@ struct FloatCase {
 
 TEST(UtilityTimeText, ConvertFloatToTimeWritesOnlyNonZeroUnits) {
   const FloatCase cases[] = {
-      {0.0f, "0s"},       {3600.0f, "1h"},      {3661.0f, "1h 1m 1s"}, {59.6f, "60s"},
-      {3599.6f, "59m 60s"}, {900.0f, "15m"},     {-1.0f, ""},          {-3600.0f, ""},
-      {-0.0f, "0s"},      {0.4f, "0s"},         {7322.0f, "2h 2m 2s"},
+      {0.0f, "0s"}, {3600.0f, "1h"}, {3661.0f, "1h 1m 1s"}, {59.6f, "60s"}, {3599.6f, "59m 60s"},  {900.0f, "15m"},
+      {-1.0f, ""},  {-3600.0f, ""},  {-0.0f, "0s"},         {0.4f, "0s"},   {7322.0f, "2h 2m 2s"},
   };
   for (const FloatCase& c : cases) {
     SCOPED_TRACE(c.seconds);

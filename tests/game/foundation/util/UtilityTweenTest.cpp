@@ -13,7 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+
 #include "game/foundation/util/Utility.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -140,13 +142,13 @@ TEST_F(UtilityTween, ResourceLoadersReportLoadedAndMissingAssets) {
   std::string loaded;
   int failures = 0;
   Utility::LoadResourceAssetAsync<NamedAsset>(
-      "MiniGame/WaterRootMiniGame/Main", [&](std::shared_ptr<NamedAsset> a) { loaded = a->name; },
-      [&] { ++failures; });
+      "MiniGame/WaterRootMiniGame/Main", [&](std::shared_ptr<NamedAsset> a) { loaded = a->name; }, [&] { ++failures; });
   {
     engine::LogCapture quiet;  // the missing asset logs its path
-    Utility::LoadResourceAssetAsync<NamedAsset>("MiniGame/Nothing/Main", [&](std::shared_ptr<NamedAsset>) {
-      ADD_FAILURE() << "a missing asset must not reach onLoaded";
-    }, [&] { ++failures; });
+    Utility::LoadResourceAssetAsync<NamedAsset>(
+        "MiniGame/Nothing/Main",
+        [&](std::shared_ptr<NamedAsset>) { ADD_FAILURE() << "a missing asset must not reach onLoaded"; },
+        [&] { ++failures; });
     Utility::LoadResourceAssetAsync<NamedAsset>("MiniGame/Nothing/Main", {});  // no callbacks at all
     EXPECT_EQ(loaded, "");
     engine::Resources::PumpAsync();

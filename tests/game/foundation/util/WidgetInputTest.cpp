@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+
 #include "game/foundation/util/EventSystemHelper.h"
 #include "game/foundation/util/UIInputButton.h"
 #include "game/foundation/util/UIRayUtility.h"
 #include "game/foundation/util/WorldInputButton.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -18,9 +20,9 @@ class UtilWidgetInput : public testing::ViewTest {};
 TEST_F(UtilWidgetInput, WorldButtonTapsOnlyWhenQuickShortAndInteractable) {
   struct Row {
     const char* name;
-    int frames;       // frames of `frameSeconds` between press and release
+    int frames;  // frames of `frameSeconds` between press and release
     double frameSeconds;
-    float pixels;     // distance between press and release
+    float pixels;  // distance between press and release
     bool interactable;
     bool taps;
   };

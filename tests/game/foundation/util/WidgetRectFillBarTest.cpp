@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/util/RectFillBar.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

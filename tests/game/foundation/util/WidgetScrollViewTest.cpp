@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
+
 #include "game/foundation/util/ReusableVerticalScrollView.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -17,7 +19,8 @@ class UtilWidgetScrollView : public testing::ViewTest {
     // A viewport 5 rows of 100 units high; its content is anchored at the top.
     engine::GameObject& viewport = engine::GameObject::Create<engine::ui::RectTransform>("Viewport", &Canvas());
     static_cast<engine::ui::RectTransform&>(viewport.transform()).SetSizeDelta({600, 500});
-    engine::GameObject& content = engine::GameObject::Create<engine::ui::RectTransform>("Content", &viewport.transform());
+    engine::GameObject& content =
+        engine::GameObject::Create<engine::ui::RectTransform>("Content", &viewport.transform());
     auto& contentRect = static_cast<engine::ui::RectTransform&>(content.transform());
     contentRect.SetAnchors({0, 1}, {1, 1});
     contentRect.SetPivot({0.5f, 1});

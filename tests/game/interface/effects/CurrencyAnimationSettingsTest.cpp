@@ -8,9 +8,11 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+
 #include "game/interface/effects/CurrencyAnimation.h"
 #include "game/interface/effects/CurrencyAnimationSettingsSO.h"
 #include "game/interface/effects/VFXViewBuilder.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game::testing {

@@ -1,7 +1,7 @@
 // Fly-to-counter effect: shares, icon counts, timing, listeners, targets, world starts and lifetime.
 #include <cmath>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,9 +11,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/interface/effects/VFXView.h"
+
 #include "tests/game/interface/effects/EffectsTestFixture.h"
 
 namespace game::testing {
@@ -37,16 +39,15 @@ TEST_P(EffectsSplit, TheLastIconCarriesTheRemainder) {
   EXPECT_EQ(effect.spawnedCurrencyObjectValue, c.shares.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, EffectsSplit,
-    ::testing::Values(SplitCase{"TenOverSeven", 10, 7, {1, 1, 1, 1, 1, 1, 4}},
-                      SplitCase{"HundredOverSeven", 100, 7, {14, 14, 14, 14, 14, 14, 16}},
-                      SplitCase{"ThreeOverThree", 3, 3, {1, 1, 1}},
-                      SplitCase{"ZeroOverOne", 0, 1, {0}},
-                      SplitCase{"NegativeOverOne", -5, 1, {-5}},
-                      // Truncation toward zero: -10 / 7 is -1, the rest -4 goes to the last.
-                      SplitCase{"NegativeTenOverSeven", -10, 7, {-1, -1, -1, -1, -1, -1, -4}}),
-    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, EffectsSplit,
+                         ::testing::Values(SplitCase{"TenOverSeven", 10, 7, {1, 1, 1, 1, 1, 1, 4}},
+                                           SplitCase{"HundredOverSeven", 100, 7, {14, 14, 14, 14, 14, 14, 16}},
+                                           SplitCase{"ThreeOverThree", 3, 3, {1, 1, 1}},
+                                           SplitCase{"ZeroOverOne", 0, 1, {0}},
+                                           SplitCase{"NegativeOverOne", -5, 1, {-5}},
+                                           // Truncation toward zero: -10 / 7 is -1, the rest -4 goes to the last.
+                                           SplitCase{"NegativeTenOverSeven", -10, 7, {-1, -1, -1, -1, -1, -1, -4}}),
+                         [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 // ---- whole flights
 

@@ -9,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/util/Random.h"
 #include "game/interface/effects/AnimateObject.h"
 #include "game/interface/effects/CurrencyAnimation.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game::testing {

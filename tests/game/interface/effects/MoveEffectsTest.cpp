@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+
 #include "game/interface/effects/MoveAnimation.h"
 #include "game/interface/effects/MoveAnimationHandler.h"
 #include "game/interface/effects/MoveImageWithFade.h"
@@ -17,6 +18,7 @@
 #include "game/interface/effects/MoveWithCurve.h"
 #include "game/interface/effects/PlayParticleSystem.h"
 #include "game/interface/effects/RotateWithCurveLocal.h"
+
 #include "tests/game/interface/effects/EffectsTestFixture.h"
 
 namespace game::testing {
@@ -63,8 +65,8 @@ TEST_F(EffectsMove, AFadeWithoutASpriteLogsOnceOnCreationAndThenOnlyMoves) {
   effect.startPoint = &start.transform();
   effect.endPoint = &end.transform();
   go.SetActive(true);
-  EXPECT_EQ(log.Count("MoveSpriteWithFade on Mover: 'Sprite' is not assigned, but 'Is Fade' is enabled. Disabling fade."),
-            1);
+  EXPECT_EQ(
+      log.Count("MoveSpriteWithFade on Mover: 'Sprite' is not assigned, but 'Is Fade' is enabled. Disabling fade."), 1);
   EXPECT_FALSE(effect.isFade);
   EXPECT_TRUE(effect.IsMoving());
   Frames(120, kDt);
@@ -148,9 +150,7 @@ class EffectsIconRows : public EffectsTest {
     Frames(1, kDt);  // the rows start and record their rest places
   }
   MoveAnimation& Row(int i) { return *handler_->list[static_cast<std::size_t>(i)].Get(); }
-  float X(int row, int icon) {
-    return Row(row).objectList[static_cast<std::size_t>(icon)].Get()->localPosition().x;
-  }
+  float X(int row, int icon) { return Row(row).objectList[static_cast<std::size_t>(icon)].Get()->localPosition().x; }
   engine::Handle<MoveAnimationHandler> handler_;
 };
 

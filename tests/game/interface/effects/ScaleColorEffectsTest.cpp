@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/GameplayManager.h"
 #include "game/interface/effects/ButtonClickAnimation.h"
 #include "game/interface/effects/ButtonClickAnimationWithCurve.h"
@@ -20,6 +21,7 @@
 #include "game/interface/effects/TextMeshColorAnimation.h"
 #include "game/interface/effects/TransformRotater.h"
 #include "game/interface/effects/TransformShakeAnimation.h"
+
 #include "tests/game/interface/effects/EffectsTestFixture.h"
 
 namespace game::testing {

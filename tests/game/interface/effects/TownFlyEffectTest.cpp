@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/interface/effects/VFXView.h"
 #include "game/interface/hud/CoinCurrencyTopbarComponent.h"
+
 #include "tests/game/interface/effects/EffectsTestFixture.h"
 #include "tests/game/interface/hud/TownHudFixture.h"
 
@@ -27,8 +29,8 @@ TEST_F(EffectsTownFly, TheTownRegistersAnEffectsViewWithAllSixEffectsAimedAtItsC
   VFXView* view = Ui().GetView<VFXView>();
   ASSERT_NE(view, nullptr) << "the town scene registers its effects view";
   EXPECT_TRUE(view->IsActive()) << "effects run only while the view is active";
-  for (CurrencyAnimation* effect : {view->NoteAnimation(), view->Gem(), view->LandDeedsAnimation(), view->PickAxe(),
-                                    view->Bomb(), view->Drill()})
+  for (CurrencyAnimation* effect :
+       {view->NoteAnimation(), view->Gem(), view->LandDeedsAnimation(), view->PickAxe(), view->Bomb(), view->Drill()})
     ASSERT_NE(effect, nullptr);
   EXPECT_EQ(view->NoteAnimation()->endPos.Get(), &CoinIcon());
   EXPECT_GT(view->NoteAnimation()->speed, 0.0f) << "settings read from Effects/CoinFly";

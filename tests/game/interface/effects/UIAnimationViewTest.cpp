@@ -1,4 +1,6 @@
 // Data-driven element animations and their group as a view transition.
+#include "game/interface/effects/UIAnimationView.h"
+
 #include <string>
 #include <vector>
 
@@ -6,9 +8,10 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/interface/effects/UIAnimationView.h"
+
 #include "game/interface/effects/UIAnimationViewGroup.h"
 #include "game/interface/views/GameplayView.h"
+
 #include "tests/game/interface/effects/EffectsTestFixture.h"
 
 namespace game::testing {
@@ -17,9 +20,9 @@ namespace {
 class EffectsElementAnimation : public EffectsTest {
  protected:
   /// An element under the canvas with a canvas group, in `inTime` and out `outTime` seconds.
-  UIAnimationView& MakeElement(const std::string& name, float inTime, float outTime, engine::Transform* parent = nullptr) {
-    engine::GameObject& go =
-        engine::GameObject::Create<engine::ui::RectTransform>(name, parent ? parent : &Canvas());
+  UIAnimationView& MakeElement(const std::string& name, float inTime, float outTime,
+                               engine::Transform* parent = nullptr) {
+    engine::GameObject& go = engine::GameObject::Create<engine::ui::RectTransform>(name, parent ? parent : &Canvas());
     go.AddComponent<engine::ui::CanvasGroup>();
     auto& element = go.AddComponent<UIAnimationView>();
     element.inAnimationTime = inTime;

@@ -1,15 +1,17 @@
 // The top bar's "+N" when the town's water capacity rises: it keeps to the water counter's row
 // and sparkles where it lands.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiParticleBurst.h"
+
 #include "game/interface/hud/InventoryTopbarComponents.h"
 #include "game/interface/hud/PlusNumberEffectUI.h"
 #include "game/interface/views/MainView.h"
 #include "game/town/model/TovrenManager.h"
+
 #include "tests/game/interface/hud/TownHudFixture.h"
 
 namespace game::testing {
@@ -42,7 +44,8 @@ TEST_F(HudPlusNumber, ACapacityRiseStaysUnderTheRowAboveAndSparklesOnTheNumber) 
     Frames(1);
     // Where it shows: once it has begun to fade in.
     if (effect->plusText.Get()->color().a > 0.05f)
-      highest = std::max({highest, Top(effect->plusText.Get()->transform()), Top(effect->inventoryImage.Get()->transform())});
+      highest =
+          std::max({highest, Top(effect->plusText.Get()->transform()), Top(effect->inventoryImage.Get()->transform())});
     sparkled = sparkle->isPlaying();
   }
   EXPECT_LT(highest, Bottom(*gems)) << "the +20 rose over the gem counter";

@@ -9,6 +9,7 @@
 #include "game/interface/hud/CoinCurrencyTopbarComponent.h"
 #include "game/interface/hud/CurrencyTopbarComponents.h"
 #include "game/interface/hud/InventoryTopbarComponents.h"
+
 #include "tests/game/interface/hud/TownHudFixture.h"
 
 namespace game::testing {

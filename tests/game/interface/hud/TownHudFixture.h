@@ -8,10 +8,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/interface/hud/TownInterfaceServices.h"
 #include "game/interface/views/MainView.h"
 #include "game/scenes/TownHud.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/minigame/JoyStickView.h"
@@ -12,6 +13,7 @@
 #include "game/scenes/MiniGameScene.h"
 #include "game/town/GameTownServices.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

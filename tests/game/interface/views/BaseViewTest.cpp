@@ -1,14 +1,17 @@
 // View states, sliding transitions on real time, the popup queue and the program-wide lists.
+#include "game/interface/views/BaseView.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/interface/views/BaseView.h"
 #include "engine/render/Animator.h"
+
 #include "game/interface/views/GameplayView.h"
 #include "game/interface/views/PopUpAnimatorAnimation.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

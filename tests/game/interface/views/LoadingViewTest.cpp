@@ -1,11 +1,13 @@
 // Loading view: bar, progress text, version line and the delayed hide.
+#include "game/interface/views/LoadingView.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/foundation/services/Constant.h"
-#include "game/interface/views/LoadingView.h"
 #include "game/scenes/LoadingSceneUi.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

@@ -8,12 +8,14 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"
 #include "game/interface/views/ToastMessage.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/town/model/IdleEarningsManager.h"
+
 #include "tests/game/progression/missions/MissionTownFixture.h"
 
 namespace game::testing {
@@ -58,7 +60,8 @@ class RewardTaps : public MissionTownTest, public ::testing::WithParamInterface<
 TEST_P(RewardTaps, PaysOnceAndTheChainMovesOneStep) {
   const TapCase tc = GetParam();
   // Mission 0 is met by the first-run house: its claim is waiting on arrival.
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
   const std::string button = tc.button;
   if (button != "Claim") {
     // Two hours away: the earnings dialog comes first, the unclaimed reward after it.
@@ -74,7 +77,9 @@ TEST_P(RewardTaps, PaysOnceAndTheChainMovesOneStep) {
     ASSERT_GE(earned, 1.0f);
     const double coins = Coins();
     const float gems = Gems();
-    const std::string path = button == "Collect" ? "Panel/Collect" : button == "Ad" ? "Panel/CollectDouble" : "Panel/CollectTriple";
+    const std::string path = button == "Collect" ? "Panel/Collect"
+                             : button == "Ad"    ? "Panel/CollectDouble"
+                                                 : "Panel/CollectTriple";
     for (int i = 0; i < tc.taps; ++i) TapOn(Dialog(), path);
     Frames(40);
     const double times = button == "Collect" ? 1 : button == "Ad" ? 2 : 3;
@@ -96,8 +101,9 @@ TEST_P(RewardTaps, PaysOnceAndTheChainMovesOneStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPayingButton, RewardTaps,
-                         ::testing::Values(TapCase{"Collect", 1}, TapCase{"Collect", 2}, TapCase{"Gem", 1}, TapCase{"Gem", 2},
-                                           TapCase{"Ad", 1}, TapCase{"Ad", 2}, TapCase{"Claim", 1}, TapCase{"Claim", 2}),
+                         ::testing::Values(TapCase{"Collect", 1}, TapCase{"Collect", 2}, TapCase{"Gem", 1},
+                                           TapCase{"Gem", 2}, TapCase{"Ad", 1}, TapCase{"Ad", 2}, TapCase{"Claim", 1},
+                                           TapCase{"Claim", 2}),
                          CaseName);
 
 class RewardKeeping : public MissionTownTest {};
@@ -114,7 +120,8 @@ TEST_F(RewardKeeping, AnInstallCompletionWhileTheChainsClaimPopupIsOpenKeepsTheC
 }
 
 TEST_F(RewardKeeping, ARewardLeftUnclaimedAtQuitIsOfferedAfterARestart) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(102, 1, Reward(2, 50)), EarnCoins(900000), EarnCoins(950000)})));
   ASSERT_TRUE(ClaimView().IsActive());
   ASSERT_EQ(ClaimView().CurrentMission(), Mission(0));
   const float gems = DataManager::Instance()->GetCurrency(2)->Value();
@@ -139,10 +146,12 @@ TEST_F(ShippedTownRewardTaps, TheGemOptionPaysOrSaysWhyNot) {
     done += (done.empty() ? "" : ",") + ("{\"tutorialType\":" + std::to_string(kind) + ",\"tutorialState\":2}");
   engine::Prefs::SetString("TutorialPlayerData", "{\"tutorialPlayerDatas\":[" + done + "]}");
   StartGame();
-  ASSERT_TRUE(RunUntil([] {
-    return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
-           !SceneLoader::Instance()->IsTransitionRunning();
-  }, 40));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
+               !SceneLoader::Instance()->IsTransitionRunning();
+      },
+      40));
   auto* dialog = MainSceneUIManager::Instance()->GetView<IdleCurrencyCollectView>();
   ASSERT_NE(dialog, nullptr);
   dialog->Show();

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteGenerator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/interface/views/ButtonDependentTheme.h"
 #include "game/interface/views/InGameLoadingView.h"
@@ -17,6 +18,7 @@
 #include "game/interface/views/RewardImageTextView.h"
 #include "game/interface/views/UIImageTextView.h"
 #include "game/interface/views/UIUtilityEvents.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -34,7 +36,9 @@ class ViewsSmallWidgets : public testing::ViewTest {
 
 /// A reward as the reward tables give it.
 struct FakeReward {
-  std::shared_ptr<const engine::Sprite> GetRewardImageSprite() const { return engine::SpriteGenerator::Get("Shape/Circle"); }
+  std::shared_ptr<const engine::Sprite> GetRewardImageSprite() const {
+    return engine::SpriteGenerator::Get("Shape/Circle");
+  }
   int GetAmount() const { return 250; }
 };
 
@@ -147,7 +151,8 @@ TEST_F(ViewsSmallWidgets, ZoomScaleFollowsTheTownCamerasZoomEventAndClampsAboveO
 
 TEST_F(ViewsSmallWidgets, RowsShowTheirIconAndText) {
   engine::ui::RectTransform& rowRect = MakeRect("Row", {300, 80}, false);
-  auto& image = engine::GameObject::Create<engine::ui::RectTransform>("Icon", &rowRect).AddComponent<engine::ui::Image>();
+  auto& image =
+      engine::GameObject::Create<engine::ui::RectTransform>("Icon", &rowRect).AddComponent<engine::ui::Image>();
   auto& text = engine::GameObject::Create<engine::ui::RectTransform>("Text", &rowRect).AddComponent<engine::ui::Text>();
   auto& reward = rowRect.gameObject().AddComponent<RewardImageTextView>();
   reward.rewardImage = &image;
@@ -171,8 +176,10 @@ TEST_F(ViewsSmallWidgets, RowsShowTheirIconAndText) {
 
 TEST_F(ViewsSmallWidgets, InGameOverlayHidesAnEmptyExtraLine) {
   auto& view = MakeView<InGameLoadingView>("Overlay");
-  auto& main = engine::GameObject::Create<engine::ui::RectTransform>("Main", &view.transform()).AddComponent<engine::ui::Text>();
-  auto& extra = engine::GameObject::Create<engine::ui::RectTransform>("Extra", &view.transform()).AddComponent<engine::ui::Text>();
+  auto& main =
+      engine::GameObject::Create<engine::ui::RectTransform>("Main", &view.transform()).AddComponent<engine::ui::Text>();
+  auto& extra = engine::GameObject::Create<engine::ui::RectTransform>("Extra", &view.transform())
+                    .AddComponent<engine::ui::Text>();
   view.mainMessageText = &main;
   view.extraMessageText = &extra;
   int refreshes = 0;

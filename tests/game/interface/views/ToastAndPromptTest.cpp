@@ -8,11 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/interface/views/LoadingView.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
 #include "game/scenes/LoadingSceneUi.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {

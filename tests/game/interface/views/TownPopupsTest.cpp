@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/GlobalUIManager.h"
 #include "game/foundation/managers/SceneLoaders.h"
@@ -15,15 +16,16 @@
 #include "game/interface/views/AutoOpenPopupHandler.h"
 #include "game/interface/views/BuildingUpgradeViewOpener.h"
 #include "game/interface/views/DevelopmentOptionsView.h"
-#include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
 #include "game/interface/views/IdleCurrencyCollectView.h"
 #include "game/interface/views/IdleCurrencyCollectViewOpener.h"
 #include "game/interface/views/RateUsView.h"
 #include "game/interface/views/SettingsView.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/interface/views/UserPromptView.h"
+#include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
 #include "game/town/buildings/TownScreenServices.h"
 #include "game/town/model/IdleEarningsManager.h"
+
 #include "tests/game/interface/hud/TownHudFixture.h"
 
 namespace game::testing {
@@ -101,8 +103,7 @@ TEST_F(ViewsTownPopups, AfterTwoHoursAwayTheWelcomeFormNamesBothTimesAndCollectP
   EXPECT_TRUE(Dialog().IsWelcomeView());
   EXPECT_TRUE(Dialog()._welcomeView.Get()->activeSelf());
   EXPECT_FALSE(Dialog()._miniGameReturnView.Get()->activeSelf());
-  EXPECT_EQ(Dialog()._welcomeInfoText.Get()->text(),
-            "You've been away for 2h\nBut your town has made money for 1h.");
+  EXPECT_EQ(Dialog()._welcomeInfoText.Get()->text(), "You've been away for 2h\nBut your town has made money for 1h.");
   EXPECT_EQ(Dialog()._currencyCounts[0].Get()->text(), engine::ToString(earned));
   EXPECT_EQ(Dialog()._gemCountText.Get()->text(), "x30");
   Frames(40);
@@ -179,9 +180,10 @@ TEST_F(ViewsTownPopups, DeveloperFieldsAcceptOnlyWholeNumbersOfZeroOrMore) {
   auto& dev = *Ui().GetView<DevelopmentOptionsView>();
   dev.Show();
   Frames(40);
-  const DevCase cases[] = {{"zero", "0", true},         {"plain", "250", true},  {"spaces", " 7 ", true},
-                           {"negative", "-5", false},   {"letters", "abc", false}, {"empty", "", false},
-                           {"fraction", "1.5", false},  {"too large", "99999999999", false}};
+  const DevCase cases[] = {{"zero", "0", true},        {"plain", "250", true},
+                           {"spaces", " 7 ", true},    {"negative", "-5", false},
+                           {"letters", "abc", false},  {"empty", "", false},
+                           {"fraction", "1.5", false}, {"too large", "99999999999", false}};
   for (const DevCase& c : cases) {
     SCOPED_TRACE(c.name);
     Currency& gems = *DataManager::Instance()->GetCurrency(2);

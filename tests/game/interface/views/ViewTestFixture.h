@@ -22,9 +22,11 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
 #include "game/foundation/services/UpperLayerServices.h"
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/PopUpAnimation.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game::testing {

@@ -1,12 +1,15 @@
 // Follow camera: limits, locks and smoothing per frame, and the death shot.
+#include "game/minigames/common/CameraFollower.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
-#include "game/minigames/common/CameraFollower.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

@@ -1,10 +1,13 @@
 // The mini-game scene's frame, loaded headless through the real scene flow with a stand-in game.
+#include "game/scenes/MiniGameScene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
@@ -13,7 +16,7 @@
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/minigames/common/CameraFollower.h"
-#include "game/scenes/MiniGameScene.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game {
@@ -42,18 +45,20 @@ TEST_F(MiniGameSceneFrame, TheSceneHasItsCameraFollowerAndViewRegistryAndMapsThe
   FrameProbeGame::joystickMappedWhenReady = false;
   StartGame();
   // After the game's own registrations, so the stand-in replaces the real drill content.
-  engine::Templates::Register("MiniGame/ElectricityDrillMiniGame/Main", [](engine::Transform* parent) -> engine::GameObject& {
-    engine::GameObject& go = engine::GameObject::Create("StandInDrill", parent);
-    auto& game = go.AddComponent<FrameProbeGame>();
-    // The same template twice: both are copied, only the first is mapped.
-    game.miniGameUis = {MiniGameViewTemplates::kJoyStickView, MiniGameViewTemplates::kJoyStickView};
-    return go;
-  });
+  engine::Templates::Register(
+      "MiniGame/ElectricityDrillMiniGame/Main", [](engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& go = engine::GameObject::Create("StandInDrill", parent);
+        auto& game = go.AddComponent<FrameProbeGame>();
+        // The same template twice: both are copied, only the first is mapped.
+        game.miniGameUis = {MiniGameViewTemplates::kJoyStickView, MiniGameViewTemplates::kJoyStickView};
+        return go;
+      });
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }));
   GameManager::Instance()->PlayMiniGame(MiniGameType::ELECTRICITY_DRILL_MINI_GAME);
   ASSERT_TRUE(RunUntil([] {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") &&
+           MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+           !SceneLoader::Instance()->IsTransitionRunning();
   })) << "the mini-game scene never finished loading";
 
   MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance();

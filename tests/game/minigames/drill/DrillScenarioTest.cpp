@@ -1,8 +1,8 @@
 // The drill game played from a running town: enter, dig with the excavator, vacuum the pieces up
 // for coal, and go back to the town with the coal in the inventory and the strip saved.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -23,7 +24,7 @@
 #include "game/minigames/common/CameraFollower.h"
 #include "game/minigames/drill/Cluster.h"
 #include "game/minigames/drill/DrillInputController.h"
-#include "game/minigames/drill/Tile.h"
+#include "game/minigames/drill/DrillMiniGameDataSO.h"
 #include "game/minigames/drill/Excavator.h"
 #include "game/minigames/drill/ExcavatorCollision.h"
 #include "game/minigames/drill/MachineMovementController.h"
@@ -31,13 +32,14 @@
 #include "game/minigames/drill/MiningComponents.h"
 #include "game/minigames/drill/MiningManager.h"
 #include "game/minigames/drill/MiningView.h"
+#include "game/minigames/drill/Tile.h"
 #include "game/minigames/drill/TileManager.h"
 #include "game/minigames/drill/Vacuum.h"
-#include "game/minigames/drill/DrillMiniGameDataSO.h"
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 #include "game/minigames/upgrades/ComponentConfigs.h"
 #include "game/minigames/upgrades/ComponentUpgradeRewards.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game {
@@ -57,16 +59,22 @@ class DrillScenario : public testing::GameTest {
 
   void EnterDrillFromTown() {
     StartGame();
-    ASSERT_TRUE(RunUntil([] {
-      return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
-             !SceneLoader::Instance()->IsTransitionRunning();
-    }, 40)) << "the town never came up";
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
+                 !SceneLoader::Instance()->IsTransitionRunning();
+        },
+        40))
+        << "the town never came up";
     GameManager::Instance()->PlayMiniGame(MiniGameType::ELECTRICITY_DRILL_MINI_GAME);
-    ASSERT_TRUE(RunUntil([] {
-      return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
-             !SceneLoader::Instance()->IsTransitionRunning() && Manager() &&
-             Manager()->drillMiniGamePlayState.drillMiniGamePlayStateType == DrillMiniGamePlayStateType::Playing;
-    }, 40)) << "the drill game never started";
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+                 !SceneLoader::Instance()->IsTransitionRunning() && Manager() &&
+                 Manager()->drillMiniGamePlayState.drillMiniGamePlayStateType == DrillMiniGamePlayStateType::Playing;
+        },
+        40))
+        << "the drill game never started";
     Frames(60);  // the loading view's fade-out takes the taps meanwhile
   }
   static MiningManager* Manager() {
@@ -152,10 +160,13 @@ TEST_F(DrillScenario, DigVacuumAndReturnPaysThreeCoalAPieceIntoTheInventory) {
   for (const auto& row : stored->tiles)
     for (const auto& piece : row.debrisStates) storedBroken += piece.isBreaked ? 1 : 0;
   EXPECT_GE(storedBroken, broken);
-  ASSERT_TRUE(RunUntil([] {
-    return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
-           MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
-  }, 40)) << "the town never came back";
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return engine::SceneManager::Instance().GetSceneByName("MainScene") && MainSceneLoader::Instance() &&
+               MainSceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning();
+      },
+      40))
+      << "the town never came back";
   EXPECT_EQ(engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene"), nullptr);
   EXPECT_EQ(Coal(), coal);
 }
@@ -222,7 +233,8 @@ TEST_F(DrillScenario, TheRopeGlowTurnsTheUpgradeButtonGlowOnAndOffAndTheUpgradeP
   EXPECT_TRUE(hud->_buttonGlowObj.Get()->activeSelf()) << "held against the rope's end, the upgrade button glows";
   engine::Input::SimulateMouseUp(at);
   Frames(120);
-  EXPECT_FALSE(hud->_buttonGlowObj.Get()->activeSelf()) << "released, the rope pulls the machine back and the glow ends";
+  EXPECT_FALSE(hud->_buttonGlowObj.Get()->activeSelf())
+      << "released, the rope pulls the machine back and the glow ends";
 
   MiniGameplaySceneUIManager* ui = MiniGameplaySceneUIManager::Instance();
   hud->OnClickUpgradeButton();
@@ -253,7 +265,8 @@ TEST_F(DrillScenario, TheHullStaysInsideTheStripAndLoosePiecesStayInsideTheWalls
                                       cluster->transform().position().y > -6.0f)
         cluster->Detach({0.0f, 0.0f});
   ASSERT_GT(BrokenPieces(), 0);
-  engine::CircleCollider2D* hull = Manager()->MiningComponents()->MachineObject()->GetComponent<engine::CircleCollider2D>();
+  engine::CircleCollider2D* hull =
+      Manager()->MiningComponents()->MachineObject()->GetComponent<engine::CircleCollider2D>();
   ASSERT_NE(hull, nullptr);
   auto hullReach = [&] { return std::abs(Machine().position().x + hull->offset().x) + hull->radius(); };
   float widest = 0.0f;

@@ -2,9 +2,9 @@
 // game's parts; plus a small tile template of real clusters.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Engine.h"
@@ -17,12 +17,13 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ObjectPool.h"
 #include "game/foundation/save/PlayerPersistantData.h"
@@ -102,7 +103,8 @@ class DrillTest : public ::testing::Test {
       floor.SetLabel(kBoundaryLabel);
       floor.AddComponent<engine::BoxCollider2D>(glm::vec2(2.0f, 0.04f));
       tile.bottomBoundary = &floor;
-      engine::GameObject& label = engine::GameObject::Create<engine::ui::RectTransform>("DepthLabel", &root.transform());
+      engine::GameObject& label =
+          engine::GameObject::Create<engine::ui::RectTransform>("DepthLabel", &root.transform());
       auto& canvas = label.AddComponent<engine::ui::Canvas>();
       canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
       tile.canvas = &canvas;

@@ -1,19 +1,21 @@
 // The drill machine: moves inside the view, the saved pose, the excavator's contacts and spin,
 // and the heads' tier objects; the manager's camera fit.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
+
 #include "game/minigames/drill/Excavator.h"
 #include "game/minigames/drill/ExcavatorCollision.h"
 #include "game/minigames/drill/MachineMovementController.h"
 #include "game/minigames/drill/MachineTierUpgrades.h"
 #include "game/minigames/drill/MiningManager.h"
+
 #include "tests/game/minigames/drill/DrillTestFixture.h"
 
 namespace game {
@@ -66,7 +68,8 @@ TEST_F(DrillMachine, TheStoredPoseIsRestoredAndAnUnreadableOneKeepsTheStartingPl
   auto saved = DrillState::FromJson(engine::Prefs::GetString("DrillState"));
   ASSERT_TRUE(saved);
   EXPECT_NEAR(saved->rotation.z, 350.0f, 1e-3f);
-  EXPECT_EQ(engine::Prefs::GetString("DrillState").rfind(R"({"position":{"x":1.5,"y":-2.0,"z":0.0},"rotation":{"x":)", 0), 0u)
+  EXPECT_EQ(
+      engine::Prefs::GetString("DrillState").rfind(R"({"position":{"x":1.5,"y":-2.0,"z":0.0},"rotation":{"x":)", 0), 0u)
       << engine::Prefs::GetString("DrillState");
 
   for (const char* bad : {"not json", R"({"position":{"x":"left"},"rotation":{}})", "[]"}) {
@@ -87,7 +90,8 @@ TEST_F(DrillMachine, ANegativeZeroIsSavedAsAPlainZero) {
   mover.SaveDrillState(go.transform());
   const std::string text = engine::Prefs::GetString("DrillState");
   EXPECT_EQ(text.find("-0.0"), std::string::npos) << text;
-  EXPECT_EQ(text.rfind(R"({"position":{"x":0.0,"y":1.0,"z":0.0},"rotation":{"x":0.0,"y":0.0,"z":0.0}})", 0), 0u) << text;
+  EXPECT_EQ(text.rfind(R"({"position":{"x":0.0,"y":1.0,"z":0.0},"rotation":{"x":0.0,"y":0.0,"z":0.0}})", 0), 0u)
+      << text;
 }
 
 TEST_F(DrillMachine, ThePoseIsSavedAgainEveryThirtySecondsOfRealTime) {
@@ -226,7 +230,8 @@ TEST_F(DrillMachine, TiersShowTheHighestAuthoredLevelNotAboveTheComponentsLevel)
   engine::GameObject& go = engine::GameObject::CreateInactive("Tiers");
   auto& tiers = go.AddComponent<TestTiers>();
   tiers.config = config;
-  for (int key : {1, 3, 5}) tiers.upgrades.emplace_back(key, &engine::GameObject::Create("Tier" + std::to_string(key), &go.transform()));
+  for (int key : {1, 3, 5})
+    tiers.upgrades.emplace_back(key, &engine::GameObject::Create("Tier" + std::to_string(key), &go.transform()));
   go.SetActive(true);
   auto shown = [&] {
     int key = 0;

@@ -1,14 +1,16 @@
 // The drill rope: over-stretch pull-back and warnings, straightening, rest length, the nearest
 // point, gradient blending, and the upgrade pulse with its particle run.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/time/Time.h"
+
 #include "game/minigames/drill/RopePhysics.h"
 #include "game/minigames/drill/SnakeGlowPulse.h"
+
 #include "tests/game/minigames/drill/DrillTestFixture.h"
 
 namespace game {
@@ -58,8 +60,8 @@ class DrillRope : public testing::DrillTest {
 struct StretchCase {
   const char* name;
   float distance;
-  float pull;        // expected pull-back fraction
-  bool warningOn;    // marker shown
+  float pull;      // expected pull-back fraction
+  bool warningOn;  // marker shown
 };
 
 class DrillRopeStretch : public DrillRope, public ::testing::WithParamInterface<StretchCase> {};
@@ -79,7 +81,8 @@ TEST_P(DrillRopeStretch, PullsTheMachineBackByTheOverStretchFraction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, DrillRopeStretch,
-                         ::testing::Values(StretchCase{"HalfWay", 5.5f, 0.5f, true}, StretchCase{"Tenth", 5.1f, 0.1f, true},
+                         ::testing::Values(StretchCase{"HalfWay", 5.5f, 0.5f, true},
+                                           StretchCase{"Tenth", 5.1f, 0.1f, true},
                                            StretchCase{"FifteenHundredths", 5.15f, 0.15f, true},
                                            StretchCase{"BelowTheGlowThreshold", 5.03f, 0.03f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -123,7 +126,8 @@ TEST_F(DrillRope, AlignMovesEveryPointTheGivenFractionTowardTheLine) {
   rope_->AlignRopeSegments({0, 0, 0}, {0, -4, 0}, 0.5f);
   for (std::size_t i = 0; i < before.size(); ++i) {
     const glm::vec3 target{0.0f, -4.0f * static_cast<float>(i) / 19.0f, 0.0f};
-    EXPECT_NEAR(glm::length(rope_->ropeSegments[i].currentPos - (before[i].currentPos + 0.5f * (target - before[i].currentPos))),
+    EXPECT_NEAR(glm::length(rope_->ropeSegments[i].currentPos -
+                            (before[i].currentPos + 0.5f * (target - before[i].currentPos))),
                 0.0f, 1e-5f);
     EXPECT_EQ(rope_->ropeSegments[i].previousPos, before[i].previousPos) << "alignment leaves last step's positions";
   }
@@ -154,7 +158,8 @@ TEST_F(DrillRope, WithoutAMachineTheRopeHangsFromItsAnchorWithNoPullOrWarning) {
 
 TEST(DrillRopeGradient, BlendsKeyByKeyWithTheFirstGradientsKeyCounts) {
   const Gradient a({{Color(0, 0, 0), 0.0f}, {Color(0, 0, 0), 0.5f}, {Color(0, 0, 0), 1.0f}}, {{1.0f, 0.0f}});
-  const Gradient b({{Color(1, 1, 1), 0.0f}, {Color(1, 1, 1), 1.0f}, {Color(1, 0, 0), 1.0f}}, {{0.0f, 0.0f}, {0.0f, 1.0f}});
+  const Gradient b({{Color(1, 1, 1), 0.0f}, {Color(1, 1, 1), 1.0f}, {Color(1, 0, 0), 1.0f}},
+                   {{0.0f, 0.0f}, {0.0f, 1.0f}});
   const Gradient half = RopePhysics::LerpGradient(a, b, 0.5f);
   ASSERT_EQ(half.ColorKeys().size(), 3u);
   ASSERT_EQ(half.AlphaKeys().size(), 1u);

@@ -1,11 +1,13 @@
 // The drill strip: its saved record, the window of tiles that follows the machine, cluster states.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
+
 #include "game/minigames/drill/TilesData.h"
+
 #include "tests/game/minigames/drill/DrillTestFixture.h"
 
 namespace game {

@@ -8,7 +8,9 @@
 #include "engine/physics3d/ColliderPointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+
 #include "game/minigames/mine/MineButtons.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {

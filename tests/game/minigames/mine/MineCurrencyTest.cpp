@@ -1,11 +1,13 @@
 // The pick-axe's timed refill and the guarded spend of the tools.
-#include <gtest/gtest.h>
-
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
+
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 #include "game/minigames/mine/MineCurrencies.h"
+
 #include "tests/game/minigames/mine/MineTestFixture.h"
 
 namespace game::testing {
@@ -99,7 +101,7 @@ TEST_F(MineCurrencyTest, TheCountdownCatchesUpWithTheTimeSpentOutOfTheMine) {
   EXPECT_NEAR(pick.RemainingSeconds(), 300 - 76, 1);
   pick.OnDestroy();  // the mine closes
   clock_->Advance(engine::TimeSpan::FromSeconds(180));
-  Frames(60);  // the town runs meanwhile
+  Frames(60);   // the town runs meanwhile
   pick.Init();  // and the mine opens again
   EXPECT_FLOAT_EQ(pick.Value(), 9);
   EXPECT_NEAR(pick.RemainingSeconds(), 300 - 76 - 180, 2) << "the time away counts";

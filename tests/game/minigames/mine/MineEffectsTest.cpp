@@ -1,13 +1,15 @@
 // The mine's tool counters keep ids of their own; the pooled effects' late timers; the plus number.
-#include <gtest/gtest.h>
+#include "game/minigames/mine/MineEffects.h"
 
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/foundation/economy/CurrencyEvents.h"
 #include "game/foundation/managers/ObjectPool.h"
-#include "game/minigames/mine/MineEffects.h"
 #include "game/minigames/mine/MineVFXManager.h"
+
 #include "tests/game/minigames/mine/MineTestFixture.h"
 
 namespace game::testing {

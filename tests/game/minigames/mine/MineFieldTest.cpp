@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+
 #include "game/minigames/mine/MineArea.h"
+
 #include "tests/game/minigames/mine/MineTestFixture.h"
 
 namespace game::testing {
@@ -58,10 +60,10 @@ TEST_F(MineFieldTest, ReloadingKeepsTheSavedFieldAndWorksOutTheNextAreaToSpawn) 
     std::vector<int> expectedOrder;
   };
   const Case cases[] = {
-      {{{6, 3.5f}, {7, -2.5f}, {3, -8.5f}}, 3, {6, 7, 3}},   // L−1, L, R: the next is R + 1
-      {{{7, 3.5f}, {3, -2.5f}, {4, -8.5f}}, 4, {7, 3, 4}},   // L, R, R+1: the wrapped ids keep their heights
-      {{{1, 3.5f}, {2, -2.5f}, {3, -8.5f}}, 3, {1, 2, 3}},   // before the end of the list: the highest id
-      {{{5, 3.5f}, {6, -2.5f}, {7, -8.5f}}, 7, {5, 6, 7}},   // L and L−2: L
+      {{{6, 3.5f}, {7, -2.5f}, {3, -8.5f}}, 3, {6, 7, 3}},  // L−1, L, R: the next is R + 1
+      {{{7, 3.5f}, {3, -2.5f}, {4, -8.5f}}, 4, {7, 3, 4}},  // L, R, R+1: the wrapped ids keep their heights
+      {{{1, 3.5f}, {2, -2.5f}, {3, -8.5f}}, 3, {1, 2, 3}},  // before the end of the list: the highest id
+      {{{5, 3.5f}, {6, -2.5f}, {7, -8.5f}}, 7, {5, 6, 7}},  // L and L−2: L
   };
   for (const Case& c : cases) {
     TearDown();

@@ -4,6 +4,7 @@
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/minigames/mine/MineMainView.h"
 #include "game/minigames/mine/MinePopups.h"
+
 #include "tests/game/minigames/mine/MineTestFixture.h"
 
 namespace game::testing {
@@ -166,12 +167,14 @@ TEST_F(MineItemsTest, CancellingThePremiumChestRemovesItForGood) {
   auto* popup = MiniGameplaySceneUIManager::Instance()->GetView<MineOpenChestPopUP>();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsActive());
-  EXPECT_FALSE(BaseMiniGameManager::Instance()->Convert<MiningMiniGameManager>()->CanTapOnCell) << "the popup closes the gate";
+  EXPECT_FALSE(BaseMiniGameManager::Instance()->Convert<MiningMiniGameManager>()->CanTapOnCell)
+      << "the popup closes the gate";
   popup->OnCancleButtonClick();
   Frames(60);
   EXPECT_FALSE(cell->HasItem());
   EXPECT_FALSE(MineDataManager::GetCellData(cell->AreaId(), cell->cellId)->GetBool("HasItem", true));
-  EXPECT_TRUE(BaseMiniGameManager::Instance()->Convert<MiningMiniGameManager>()->CanTapOnCell) << "open again after the hide";
+  EXPECT_TRUE(BaseMiniGameManager::Instance()->Convert<MiningMiniGameManager>()->CanTapOnCell)
+      << "open again after the hide";
 }
 
 TEST_F(MineItemsTest, ThePremiumChestOpensForThirtyGemsAndRefusesWithFewer) {

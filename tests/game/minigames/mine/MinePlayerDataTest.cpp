@@ -1,13 +1,15 @@
 // The mine record's stored form and its tolerant reading; the authored area lookups.
+#include "game/minigames/mine/MinePlayerData.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/minigames/mine/MineAreaDefaultDataSO.h"
-#include "game/minigames/mine/MinePlayerData.h"
 
 namespace game {
 namespace {

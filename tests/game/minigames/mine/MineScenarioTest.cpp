@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
@@ -15,14 +16,15 @@
 #include "game/foundation/util/Random.h"
 #include "game/minigames/mine/MineAreaManager.h"
 #include "game/minigames/mine/MineBaseCell.h"
+#include "game/minigames/mine/MineButtons.h"
 #include "game/minigames/mine/MineCurrencies.h"
 #include "game/minigames/mine/MineDataManager.h"
-#include "game/minigames/mine/MineButtons.h"
 #include "game/minigames/mine/MineItems.h"
 #include "game/minigames/mine/MineMainView.h"
 #include "game/minigames/mine/MiningHelper.h"
 #include "game/minigames/mine/MiningMiniGameManager.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -31,9 +33,10 @@ namespace {
 class MineScenario : public GameTest {
  protected:
   static bool MineReady() {
-    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") && MiniGameplaySceneLoader::Instance() &&
-           MiniGameplaySceneLoader::Instance()->IsLoaded() && !SceneLoader::Instance()->IsTransitionRunning() &&
-           MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving();
+    return engine::SceneManager::Instance().GetSceneByName("MiniGameplayScene") &&
+           MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+           !SceneLoader::Instance()->IsTransitionRunning() && MineAreaManager::Instance() &&
+           !MineAreaManager::Instance()->IsAllAreaMoving();
   }
   static int LandDeeds() { return InventoryManager::Instance()->GetInventoryItemAmount(1); }
   /// Taps the screen point of a cell as a finger would: press, a resting frame, release.
@@ -166,20 +169,24 @@ TEST_F(MineScenario, ThePickAxeCountdownCatchesUpWithTheTimeSpentInTheTown) {
   const int leaving = pick->RemainingSeconds();
   EXPECT_NEAR(leaving, 30 - 10, 2);
   MiniGameplaySceneUIManager::Instance()->GetView<MineMainView>()->OnButtonClick_GoBack();
-  ASSERT_TRUE(RunUntil([this] {
-    clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
-    return TownReady();
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
+        return TownReady();
+      },
+      30));
   // Eight seconds in the town.
   for (int i = 0; i < 8 * 10; ++i) {
     clock_->Advance(engine::TimeSpan::FromSeconds(0.1));
     Frames(1, 0.1);
   }
   GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
-  ASSERT_TRUE(RunUntil([this] {
-    clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
-    return MineReady();
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        clock_->Advance(engine::TimeSpan::FromSeconds(1.0 / 60.0));
+        return MineReady();
+      },
+      30));
   pick = MineDataManager::PickAxe();
   EXPECT_FLOAT_EQ(pick->Value(), 79.0f);
   EXPECT_LE(pick->RemainingSeconds(), leaving - 7) << "the time in the town counts";

@@ -2,10 +2,10 @@
 // content, brought up the way the mini-game scene does it. Fixed seed, fake clock, fixed frames.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -17,6 +17,7 @@
 #include "engine/platform/SqlitePreferenceStore.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/FakeClockSource.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneInputManager.h"
@@ -103,8 +104,9 @@ class MineTest : public ::testing::Test {
     engine::GameObject& inputGo = engine::GameObject::CreateInactive("MiniGameplaySceneInputManager");
     inputGo.AddComponent<MiniGameplaySceneInputManager>();
     inputGo.SetActive(true);
-    engine::GameObject* content = engine::Instantiate(
-        MiniGameplaySceneManager::ContentPath(MiniGameType::LANDDEEDS_MINING_MINI_GAME), frame_.gameplayParent.Get(), true);
+    engine::GameObject* content =
+        engine::Instantiate(MiniGameplaySceneManager::ContentPath(MiniGameType::LANDDEEDS_MINING_MINI_GAME),
+                            frame_.gameplayParent.Get(), true);
     EXPECT_NE(content, nullptr);
     auto* mine = content->GetComponentInChildren<MiningMiniGameManager>(true);
     EXPECT_NE(mine, nullptr);

@@ -5,6 +5,7 @@
 #include "game/minigames/mine/MineButtons.h"
 #include "game/minigames/mine/MineMainView.h"
 #include "game/minigames/mine/MinePopups.h"
+
 #include "tests/game/minigames/mine/MineTestFixture.h"
 
 namespace game::testing {

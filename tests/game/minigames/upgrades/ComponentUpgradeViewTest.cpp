@@ -1,15 +1,18 @@
 // Upgrade rows: texts, prices and colours, buying, subscriptions, and the developer increment setter.
+#include "game/minigames/upgrades/ComponentUpgradeView.h"
+
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/minigames/upgrades/ComponentUpgradeValueSetView.h"
-#include "game/minigames/upgrades/ComponentUpgradeView.h"
 #include "game/scenes/MiniGameScene.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 #include "tests/game/minigames/upgrades/UpgradeTestFixture.h"
 
@@ -22,9 +25,7 @@ using testing::MakeWater;
 
 class UpgradeRows : public testing::ViewTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     ViewTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();
@@ -60,8 +61,12 @@ class UpgradeRows : public testing::ViewTest {
     row.Init();
     return row;
   }
-  static std::string Text(const engine::Handle<engine::ui::Text>& text) { return text.Get() ? text.Get()->text() : "<none>"; }
-  static bool ButtonShown(const ComponentUpgradeView& row) { return row.upgradeButton.Get()->gameObject().activeSelf(); }
+  static std::string Text(const engine::Handle<engine::ui::Text>& text) {
+    return text.Get() ? text.Get()->text() : "<none>";
+  }
+  static bool ButtonShown(const ComponentUpgradeView& row) {
+    return row.upgradeButton.Get()->gameObject().activeSelf();
+  }
 };
 
 TEST_F(UpgradeRows, AFiniteRowShowsEachLevelAndPriceThenMaxed) {
@@ -73,7 +78,8 @@ TEST_F(UpgradeRows, AFiniteRowShowsEachLevelAndPriceThenMaxed) {
   EXPECT_EQ(row.gameObject().name(), "Upgrade - Water Retention");
   EXPECT_EQ(Text(row.componentNameText), "WATER RETENTION");
   Frames(1);
-  for (const auto& [level, price] : std::vector<std::pair<std::string, std::string>>{{"Lvl 1", "100"}, {"Lvl 2", "150"}, {"Lvl 3", "225"}}) {
+  for (const auto& [level, price] :
+       std::vector<std::pair<std::string, std::string>>{{"Lvl 1", "100"}, {"Lvl 2", "150"}, {"Lvl 3", "225"}}) {
     EXPECT_EQ(Text(row.currentLevelText), level);
     EXPECT_EQ(Text(row.upgradeCostText), price);
     EXPECT_TRUE(ButtonShown(row));
@@ -184,7 +190,8 @@ TEST_F(UpgradeRows, DeveloperSetterGivesEveryRowTheIncrementAndStoresTheValueRea
 
   field.SetTextWithoutNotify("0.25");
   setter.OnValueChanged_UpgradeIncrease();
-  for (const auto& [level, data] : water->upgradeData->upgradeData) EXPECT_FLOAT_EQ(data.reward->GetUpgradeValue(), 0.25f);
+  for (const auto& [level, data] : water->upgradeData->upgradeData)
+    EXPECT_FLOAT_EQ(data.reward->GetUpgradeValue(), 0.25f);
   EXPECT_FLOAT_EQ(water->GetValue(), 2.0f) << "1.5 + 0.25 + 0.25";
   EXPECT_FLOAT_EQ(water->Settings.waterRetention, 2.0f);
   EXPECT_EQ(water->GetLevel(), 3);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+
 #include "tests/game/minigames/upgrades/UpgradeTestFixture.h"
 
 namespace game {
@@ -40,7 +41,8 @@ TEST_F(MachineUpgrades, FirstHoseVisitStartsAtDefaultsAndStoresNothingUntilTheFi
 }
 
 TEST_F(MachineUpgrades, FirstDrillVisitStoresThreeLevelOneEntriesAtOnce) {
-  auto& drill = MakeManager<MachineUpgradeManager>(ComponentConfigContainer_SO::Load("MiniGame/Upgrades/DrillComponentConfigs"));
+  auto& drill =
+      MakeManager<MachineUpgradeManager>(ComponentConfigContainer_SO::Load("MiniGame/Upgrades/DrillComponentConfigs"));
   auto excavator = drill.GetComponentConfig<ExcavatorConfig_SO>();
   ASSERT_NE(excavator, nullptr);
   EXPECT_FLOAT_EQ(excavator->Settings.maxRotationSpeed, 360.0f);
@@ -143,7 +145,8 @@ TEST_F(MachineUpgrades, EntriesOfRemovedComponentsSurviveAndEqualNamesShareTheFi
 
   first->GetUpgradeReward()->GiveReward();
   const std::string stored = Stored("PipeUpgradeData");
-  EXPECT_NE(stored.find(R"({"componentName":"Old Hose","level":7,"displayLevel":9,"value":4.5})"), std::string::npos) << stored;
+  EXPECT_NE(stored.find(R"({"componentName":"Old Hose","level":7,"displayLevel":9,"value":4.5})"), std::string::npos)
+      << stored;
   EXPECT_EQ(stored.find("Speed"), stored.rfind("Speed")) << "one shared entry: " << stored;
 }
 
@@ -172,12 +175,12 @@ TEST_F(MachineUpgrades, BrokenSavedRecordsFallBackToDefaultsWithALogLine) {
   };
   const Case cases[] = {
       {"not json", "{oops", false, 1, "PipeUpgradeData"},
-      {"fractional level", R"({"componentLevels":[{"componentName":"Speed","level":1.5,"displayLevel":1,"value":2}]})", false,
-       1, "PipeUpgradeData"},
-      {"level below one", R"({"componentLevels":[{"componentName":"Speed","level":0,"displayLevel":1,"value":2}]})", false, 1,
-       "below 1"},
-      {"infinite above its table", R"({"componentLevels":[{"componentName":"Speed","level":9,"displayLevel":9,"value":2}]})",
-       true, 3, "held at 3"},
+      {"fractional level", R"({"componentLevels":[{"componentName":"Speed","level":1.5,"displayLevel":1,"value":2}]})",
+       false, 1, "PipeUpgradeData"},
+      {"level below one", R"({"componentLevels":[{"componentName":"Speed","level":0,"displayLevel":1,"value":2}]})",
+       false, 1, "below 1"},
+      {"infinite above its table",
+       R"({"componentLevels":[{"componentName":"Speed","level":9,"displayLevel":9,"value":2}]})", true, 3, "held at 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,9 +198,9 @@ TEST_F(MachineUpgrades, BrokenSavedRecordsFallBackToDefaultsWithALogLine) {
 
 TEST_F(MachineUpgrades, UpgradeTablesMustRunFromOneWithoutGaps) {
   engine::Resources::RegisterJson(
-      "Test/GappedTable",
-      {{"upgradeData", {{"1", {{"cost", 10}, {"reward", {{"$type", "PipeSpeedUpgradeReward"}, {"speed", 1}}}}},
-                        {"3", {{"cost", 10}, {"reward", {{"$type", "PipeSpeedUpgradeReward"}, {"speed", 1}}}}}}}});
+      "Test/GappedTable", {{"upgradeData",
+                            {{"1", {{"cost", 10}, {"reward", {{"$type", "PipeSpeedUpgradeReward"}, {"speed", 1}}}}},
+                             {"3", {{"cost", 10}, {"reward", {{"$type", "PipeSpeedUpgradeReward"}, {"speed", 1}}}}}}}});
   engine::LogCapture log;
   RegisterUpgradeTypes();
   EXPECT_EQ(engine::Resources::Load<UpgradeData_SO>("Test/GappedTable"), nullptr);

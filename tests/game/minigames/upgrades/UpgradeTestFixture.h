@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
@@ -20,6 +21,7 @@
 #include "game/minigames/upgrades/ComponentUpgradeRewards.h"
 #include "game/minigames/upgrades/MachineUpgradeManager.h"
 #include "game/minigames/upgrades/PipeUpgradeManager.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game::testing {
@@ -44,19 +46,22 @@ std::shared_ptr<Config> MakeComponent(const std::string& name, const std::vector
   return config;
 }
 
-inline std::shared_ptr<PipeWaterConfig_SO> MakeWater(const std::string& name, const std::vector<std::pair<int, float>>& rows,
+inline std::shared_ptr<PipeWaterConfig_SO> MakeWater(const std::string& name,
+                                                     const std::vector<std::pair<int, float>>& rows,
                                                      bool isInfinite = false) {
   return MakeComponent<PipeWaterConfig_SO, PipeWaterUpgradeReward>(
       name, rows, isInfinite, [](PipeWaterUpgradeReward& r, float v) { r.waterRetention = v; });
 }
 
-inline std::shared_ptr<PipeSpeedConfig_SO> MakeSpeed(const std::string& name, const std::vector<std::pair<int, float>>& rows,
+inline std::shared_ptr<PipeSpeedConfig_SO> MakeSpeed(const std::string& name,
+                                                     const std::vector<std::pair<int, float>>& rows,
                                                      bool isInfinite = false) {
-  return MakeComponent<PipeSpeedConfig_SO, PipeSpeedUpgradeReward>(name, rows, isInfinite,
-                                                                   [](PipeSpeedUpgradeReward& r, float v) { r.speed = v; });
+  return MakeComponent<PipeSpeedConfig_SO, PipeSpeedUpgradeReward>(
+      name, rows, isInfinite, [](PipeSpeedUpgradeReward& r, float v) { r.speed = v; });
 }
 
-inline std::shared_ptr<ComponentConfigContainer_SO> Container(std::vector<std::shared_ptr<BaseComponentConfig_SO>> configs) {
+inline std::shared_ptr<ComponentConfigContainer_SO> Container(
+    std::vector<std::shared_ptr<BaseComponentConfig_SO>> configs) {
   auto container = std::make_shared<ComponentConfigContainer_SO>();
   for (auto& c : configs) container->Add(std::move(c));
   return container;
@@ -64,9 +69,7 @@ inline std::shared_ptr<ComponentConfigContainer_SO> Container(std::vector<std::s
 
 class UpgradeStoreTest : public engine::testing::EngineTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     EngineTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();
@@ -94,7 +97,9 @@ class UpgradeStoreTest : public engine::testing::EngineTest {
   void Leave(M& manager) {
     engine::Object::DestroyImmediate(manager.gameObject());
   }
-  static std::string Stored(const char* key) { return engine::Prefs::HasKey(key) ? engine::Prefs::GetString(key) : "<none>"; }
+  static std::string Stored(const char* key) {
+    return engine::Prefs::HasKey(key) ? engine::Prefs::GetString(key) : "<none>";
+  }
 };
 
 }  // namespace game::testing

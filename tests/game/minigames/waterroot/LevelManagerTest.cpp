@@ -1,10 +1,12 @@
 // The water-root level: band layout from the pools, drop worth by band, drop refill and emptying.
-#include <gtest/gtest.h>
+#include "game/minigames/waterroot/LevelManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -13,11 +15,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include "game/foundation/util/Random.h"
-#include "game/minigames/waterroot/LevelManager.h"
 #include "game/minigames/waterroot/Water.h"
 #include "game/minigames/waterroot/WaterLevelUtility.h"
 #include "game/minigames/waterroot/WaterRootLevelDataSO.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -87,12 +90,12 @@ TEST_P(WaterLevelLayout, ShowsTheFirstPiecesOfARandomOrderStackedFromTheStartHei
   EXPECT_EQ(level.topLandPieces.numberOfPiecesPerLayer, row.storedBack) << "the record keeps the limited count";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, WaterLevelLayout,
-                         ::testing::Values(LayoutRow{"ThreeOfFive", 5, 3, 3, {-2.0f, -8.0f, -14.0f}},
-                                           LayoutRow{"MoreThanThePoolShowsAll", 5, 9, 5, {-2.0f, -8.0f, -14.0f, -20.0f, -26.0f}},
-                                           LayoutRow{"NegativeShowsNone", 5, -1, 0, {}},
-                                           LayoutRow{"OneOfOne", 1, 1, 1, {-2.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bands, WaterLevelLayout,
+    ::testing::Values(LayoutRow{"ThreeOfFive", 5, 3, 3, {-2.0f, -8.0f, -14.0f}},
+                      LayoutRow{"MoreThanThePoolShowsAll", 5, 9, 5, {-2.0f, -8.0f, -14.0f, -20.0f, -26.0f}},
+                      LayoutRow{"NegativeShowsNone", 5, -1, 0, {}}, LayoutRow{"OneOfOne", 1, 1, 1, {-2.0f}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaterLevel, AnEmptyPoolIsLeftAloneAndTheOtherBandsStillLayOut) {
   LevelManager& level = MakeLevel();
@@ -197,7 +200,8 @@ TEST_F(WaterLevel, ADropDestroyedWhileEmptyingEndsItsAnimationQuietly) {
 TEST_F(WaterLevel, TheAuthoringUtilityCopiesEachDropsSpriteToItsFirstChild) {
   engine::Log::SetMinLevel(engine::LogLevel::Debug);
   std::vector<std::string> lines;
-  const int sink = engine::Log::AddSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const int sink =
+      engine::Log::AddSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   LevelManager& level = MakeLevel();
   GameObject& root = GameObject::Create("LevelRoot");
   root.AddComponent<WaterLevelUtility>();
@@ -235,12 +239,13 @@ TEST_P(WaterLevelDropPath, DropsFollowTheAuthoredPathAtEvenSpacing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, WaterLevelDropPath,
-    ::testing::Values(DropPathRow{"Straight", {{0, 1}, {0, -1}}, 0.5f, {{0, 1}, {0, 0.5f}, {0, 0}, {0, -0.5f}, {0, -1}}},
-                      // The spacing carries over the corner: 0.3 before it, 0.2 after it.
-                      DropPathRow{"AroundACorner", {{0, 0}, {0.8f, 0}, {0.8f, -0.6f}}, 0.5f, {{0, 0}, {0.5f, 0}, {0.8f, -0.2f}}},
-                      DropPathRow{"OnePoint", {{1, 2}}, 0.5f, {{1, 2}}},
-                      // A spacing too small to be meant is held at 0.05, never an endless loop.
-                      DropPathRow{"ZeroSpacing", {{0, 0}, {0.12f, 0}}, 0.0f, {{0, 0}, {0.05f, 0}, {0.1f, 0}}}),
+    ::testing::Values(
+        DropPathRow{"Straight", {{0, 1}, {0, -1}}, 0.5f, {{0, 1}, {0, 0.5f}, {0, 0}, {0, -0.5f}, {0, -1}}},
+        // The spacing carries over the corner: 0.3 before it, 0.2 after it.
+        DropPathRow{"AroundACorner", {{0, 0}, {0.8f, 0}, {0.8f, -0.6f}}, 0.5f, {{0, 0}, {0.5f, 0}, {0.8f, -0.2f}}},
+        DropPathRow{"OnePoint", {{1, 2}}, 0.5f, {{1, 2}}},
+        // A spacing too small to be meant is held at 0.05, never an endless loop.
+        DropPathRow{"ZeroSpacing", {{0, 0}, {0.12f, 0}}, 0.0f, {{0, 0}, {0.05f, 0}, {0.1f, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -272,8 +277,8 @@ TEST(WaterLevelContent, EveryAuthoredDropCanBeReachedAndEveryPieceJoinsTheNext) 
         EXPECT_LT(std::abs(drop.x), level->levelHalfWidth - level->dropRadius - level->hoseRadius) << "piece " << p;
         EXPECT_LE(std::abs(drop.y), level->pieceHeight / 2) << "piece " << p;
         for (const WaterRootRockData& rock : piece.rocks)
-          EXPECT_FALSE(NearRock(drop, rock, level->hoseRadius))
-              << "piece " << p << " has a drop at (" << drop.x << ", " << drop.y << ") the hose cannot reach past a rock";
+          EXPECT_FALSE(NearRock(drop, rock, level->hoseRadius)) << "piece " << p << " has a drop at (" << drop.x << ", "
+                                                                << drop.y << ") the hose cannot reach past a rock";
       }
     }
   }

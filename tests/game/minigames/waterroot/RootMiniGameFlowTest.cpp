@@ -1,17 +1,19 @@
 // The water-root game's run flow: pre-run screen, start, death shot, pause popup, and the authored level.
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/LayerMask.h"
+
 #include "game/interface/views/minigame/JoyStickView.h"
 #include "game/minigames/waterroot/RootGameView.h"
 #include "game/minigames/waterroot/RootMiniGamePauseView.h"
 #include "game/minigames/waterroot/Water.h"
 #include "game/minigames/waterroot/WaterHoseInputController.h"
+
 #include "tests/game/minigames/waterroot/WaterRootFixture.h"
 
 namespace game::testing {

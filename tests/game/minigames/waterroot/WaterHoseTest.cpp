@@ -1,8 +1,8 @@
 // The hose head: placement, drain and death, forward motion, steering, wall slide, pickups, soil and tank.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -10,12 +10,14 @@
 #include "engine/physics3d/LayerMask.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+
 #include "game/minigames/waterroot/FinalWaterResource.h"
 #include "game/minigames/waterroot/NotEnoughCapacityView.h"
 #include "game/minigames/waterroot/SoilLayer.h"
 #include "game/minigames/waterroot/Water.h"
 #include "game/minigames/waterroot/WaterHoseInputController.h"
 #include "game/minigames/waterroot/WaterHoseRemainingWaterCustomTrailRenderer.h"
+
 #include "tests/game/minigames/waterroot/WaterRootFixture.h"
 
 namespace game::testing {
@@ -40,7 +42,9 @@ class WaterHose : public WaterRootTest {
     engine::Transform& labels = Hose().canvas->transform();
     return labels.childCount() ? &labels.GetChild(labels.childCount() - 1).gameObject() : nullptr;
   }
-  static std::string LabelText(GameObject& label) { return label.GetComponentInChildren<engine::ui::Text>(true)->text(); }
+  static std::string LabelText(GameObject& label) {
+    return label.GetComponentInChildren<engine::ui::Text>(true)->text();
+  }
   /// Starts a run and waits until it plays.
   void StartPlaying() {
     Manager()->StartGame();
@@ -172,7 +176,8 @@ TEST_P(WaterHosePickups, ADropRefillsTheHoseByItsBandAndStoresItsCount) {
 
 INSTANTIATE_TEST_SUITE_P(Bands, WaterHosePickups,
                          ::testing::Values(PickupRow{"TopDrop", 1, 0.8f}, PickupRow{"MiddleDrop", 2, 1.05f},
-                                           PickupRow{"BottomDrop", 3, 1.1f}, PickupRow{"UnmatchedCountIsItsOwnGain", 7, 7.0f}),
+                                           PickupRow{"BottomDrop", 3, 1.1f},
+                                           PickupRow{"UnmatchedCountIsItsOwnGain", 7, 7.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LabelRow {
@@ -329,18 +334,19 @@ TEST_P(WaterHoseSteering, TurnsTheShortWayAtARateSetByTheUnwrappedDifference) {
   EXPECT_NEAR(Hose().calculatedTargetRotation, row.expected, 2e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, WaterHoseSteering,
-    ::testing::Values(
-        // 90 apart: rate 1 + 12 × 0.5 = 7 a second, so 7/60 of the way.
-        SteerRow{"QuarterTurnLeft", 0.0f, {-1, 0}, 90.0f * 7.0f / 60.0f},
-        // Right is 270: 270 apart unwrapped (full rate 13) but turned the short way, −90.
-        SteerRow{"ShortWayRight", 0.0f, {1, 0}, -90.0f * 13.0f / 60.0f},
-        // Across the seam: 20 degrees of turn at the rate of a 340-degree difference.
-        SteerRow{"AcrossTheSeam", 350.0f, {-std::sin(glm::radians(10.0f)), std::cos(glm::radians(10.0f))},
-                 350.0f + 20.0f * 13.0f / 60.0f},
-        SteerRow{"TinyInputIgnored", 180.0f, {0.0005f, 0.0f}, 180.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Turns, WaterHoseSteering,
+                         ::testing::Values(
+                             // 90 apart: rate 1 + 12 × 0.5 = 7 a second, so 7/60 of the way.
+                             SteerRow{"QuarterTurnLeft", 0.0f, {-1, 0}, 90.0f * 7.0f / 60.0f},
+                             // Right is 270: 270 apart unwrapped (full rate 13) but turned the short way, −90.
+                             SteerRow{"ShortWayRight", 0.0f, {1, 0}, -90.0f * 13.0f / 60.0f},
+                             // Across the seam: 20 degrees of turn at the rate of a 340-degree difference.
+                             SteerRow{"AcrossTheSeam",
+                                      350.0f,
+                                      {-std::sin(glm::radians(10.0f)), std::cos(glm::radians(10.0f))},
+                                      350.0f + 20.0f * 13.0f / 60.0f},
+                             SteerRow{"TinyInputIgnored", 180.0f, {0.0005f, 0.0f}, 180.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WallRow {
   const char* name;
@@ -357,10 +363,8 @@ TEST_P(WaterHoseWalls, LeftAloneAgainstAWallTheHoseTurnsAlongItTheNearerWay) {
   GameObject& wall = GameObject::Create("Wall");
   wall.transform().SetPosition({1.0f, -3.0f, 0.0f});
   wall.AddComponent<engine::BoxCollider2D>(glm::vec2(0.4f, 10.0f));
-  if (row.limitLayer)
-    wall.SetLayer(WaterRootLimitLayer());
-  else
-    wall.SetLabel(WaterHoseObject::kObstacleLabel);
+  if (row.limitLayer) wall.SetLayer(WaterRootLimitLayer());
+  else wall.SetLabel(WaterHoseObject::kObstacleLabel);
   Hose().maxHealth = 30.0f;
   SetStart({0.0f, 0.0f}, 225.0f);  // down and to the right, into the wall
   StartPlaying();
@@ -390,7 +394,8 @@ TEST_P(WaterHoseLine, TheLineCoversTheNewestStretchAsLongAsTheWaterLeft) {
   const std::vector<glm::vec3> path = {{0, 0, 0}, {0, -1, 0}, {0, -2, 0}, {0, -3, 0}, {0, -4, 0}};
   const auto line = WaterHoseRemainingWaterCustomTrailRenderer::NewestStretch(path, row.water);
   ASSERT_EQ(line.size(), row.line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) EXPECT_NEAR(glm::length(line[i] - row.line[i]), 0.0f, 1e-5f) << "point " << i;
+  for (std::size_t i = 0; i < line.size(); ++i)
+    EXPECT_NEAR(glm::length(line[i] - row.line[i]), 0.0f, 1e-5f) << "point " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -398,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StretchRow{"TwoAndAHalf", 2.5f, {{0, -4, 0}, {0, -3, 0}, {0, -2, 0}, {0, -1.5f, 0}}},
                       StretchRow{"ExactlyTwo", 2.0f, {{0, -4, 0}, {0, -3, 0}, {0, -2, 0}}},
                       StretchRow{"NoWaterLeft", 0.0f, {{0, -4, 0}}}, StretchRow{"BelowZero", -1.0f, {{0, -4, 0}}},
-                      StretchRow{"MoreThanThePath", 10.0f, {{0, -4, 0}, {0, -3, 0}, {0, -2, 0}, {0, -1, 0}, {0, 0, 0}}}),
+                      StretchRow{
+                          "MoreThanThePath", 10.0f, {{0, -4, 0}, {0, -3, 0}, {0, -2, 0}, {0, -1, 0}, {0, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WaterHose, ARunRecordsItsPathAndDrawsTheRemainingWaterAlongIt) {
@@ -452,7 +458,8 @@ TEST_P(WaterHoseTank, TheTankShowsTheStorageFillWhenTheGameLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fill, WaterHoseTank,
-                         ::testing::Values(TankRow{"Half", 50.0f, 25, 0.695f, false}, TankRow{"Full", 50.0f, 50, 1.39f, true},
+                         ::testing::Values(TankRow{"Half", 50.0f, 25, 0.695f, false},
+                                           TankRow{"Full", 50.0f, 50, 1.39f, true},
                                            TankRow{"OverFull", 50.0f, 80, 1.39f, true},
                                            TankRow{"FractionalCapacityTruncates", 40.9f, 20, 0.695f, false},
                                            TankRow{"NoCapacityWithWater", 0.0f, 5, 1.39f, true},

@@ -1,14 +1,13 @@
 // A small mini-game scene for the hose game's tests: an inventory, the mini-game frame and a content template.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/UiSystem.h"
+
 #include "game/foundation/managers/ManagerLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -33,6 +33,7 @@
 #include "game/scenes/WaterRootMiniGame.h"
 #include "game/town/GameTownServices.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -73,7 +74,8 @@ class WaterRootTest : public GameTest {
     ASSERT_TRUE(engine::Runtime::Start(std::move(run)).firstSceneOpened);
     Inventory().SetWaterCapacity(capacity);
     Inventory().SetItem(kWater, water);
-    ASSERT_TRUE(RunUntil([] { return MiniGameplaySceneManager::Instance() && MiniGameplaySceneManager::Instance()->IsLoaded(); }, 5))
+    ASSERT_TRUE(RunUntil(
+        [] { return MiniGameplaySceneManager::Instance() && MiniGameplaySceneManager::Instance()->IsLoaded(); }, 5))
         << "the hose game never reported ready";
     ASSERT_NE(Manager(), nullptr);
   }
@@ -85,7 +87,8 @@ class WaterRootTest : public GameTest {
       engine::GameObject& root = engine::GameObject::CreateInactive("MiniGameplaySceneLoader");
       std::vector<engine::Handle<ManagerInstanceLoader>> order;
       const MiniGameFrame frame = BuildMiniGameFrame(root.transform(), order);
-      engine::GameObject& sceneManager = engine::GameObject::CreateInactive("MiniGameplaySceneManager", &root.transform());
+      engine::GameObject& sceneManager =
+          engine::GameObject::CreateInactive("MiniGameplaySceneManager", &root.transform());
       order.emplace_back(&sceneManager.AddComponent<ManagerInstanceLoader>(LoadingType::Manual));
       frame.AttachTo(sceneManager.AddComponent<MiniGameplaySceneManager>());
       root.AddComponent<ManagerLoader>().managers = order;
@@ -112,7 +115,8 @@ class WaterRootTest : public GameTest {
     data.startPosition = {0.0f, 0.0f};
     data.hoseRadius = 0.25f;
     data.pipeComponentsPath = "MiniGame/Upgrades/PipeComponentConfigs";
-    WaterHoseObject& hose = BuildWaterHose(root.transform(), data, manager, ComponentConfigContainer_SO::Load(data.pipeComponentsPath));
+    WaterHoseObject& hose =
+        BuildWaterHose(root.transform(), data, manager, ComponentConfigContainer_SO::Load(data.pipeComponentsPath));
     BuildWaterTank(root.transform(), hose, 4.0f, 4.0f);
     return root;
   }

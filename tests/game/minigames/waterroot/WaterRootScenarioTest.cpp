@@ -1,12 +1,13 @@
 // The whole game headless: from the running town into the water-root game, a steered run, and home again.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -21,6 +22,7 @@
 #include "game/minigames/waterroot/Water.h"
 #include "game/minigames/waterroot/WaterHoseObject.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/game/progression/tutorials/WaterRunPlayer.h"
 #include "tests/scenarios/GameFixture.h"
 

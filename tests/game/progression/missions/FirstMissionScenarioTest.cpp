@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Find.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/SceneLoaders.h"
@@ -17,6 +18,7 @@
 #include "game/town/model/TovrenLoader.h"
 #include "game/town/model/TovrenManager.h"
 #include "game/town/screens/BuildBuildingsView.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -36,8 +38,9 @@ class FirstMissionScenario : public GameTest {
 
 TEST_F(FirstMissionScenario, BuildingTheFirstHouseCompletesTheFirstMissionAndClaimingPaysIt) {
   // A player past the guided start: a running tutorial holds the claim popup back until it gives way.
-  engine::Prefs::SetString("TutorialPlayerData",
-                           R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})");
+  engine::Prefs::SetString(
+      "TutorialPlayerData",
+      R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})");
   StartGame();
   ASSERT_TRUE(RunUntil([] { return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded(); }, 40))
       << "the town scene never finished loading";

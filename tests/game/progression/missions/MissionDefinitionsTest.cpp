@@ -1,14 +1,15 @@
 // Mission definitions: progress, text and completion of the five kinds, claiming once, and "$type" data.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/economy/GemsCurrency.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
@@ -172,14 +173,16 @@ TEST_F(MissionClaimTest, ClaimRewardPaysOnlyACompletedUnclaimedMissionOnce) {
 
 TEST_F(MissionClaimTest, MissionListReadsPathsAndInlineMissionsWithTypeDispatch) {
   using nlohmann::json;
-  engine::Resources::RegisterJson("Test/Missions/Build",
-                                  {{"$type", "BuildBuildingMissionSO"}, {"missionName", "Build"}, {"buildingId", 4},
-                                   {"reward", {{"currencyID", 2}, {"currencyValue", 5}}}});
-  engine::Resources::RegisterJson(
-      "Test/Missions/List",
-      {{"availableMissions",
-        json::array({"Test/Missions/Build",
-                     {{"$type", "UpgradeComponentMissionSO"}, {"targetComponentId", 9}, {"buildingStructureType", {1, 2}}, {"targetLevel", 3}}})}});
+  engine::Resources::RegisterJson("Test/Missions/Build", {{"$type", "BuildBuildingMissionSO"},
+                                                          {"missionName", "Build"},
+                                                          {"buildingId", 4},
+                                                          {"reward", {{"currencyID", 2}, {"currencyValue", 5}}}});
+  engine::Resources::RegisterJson("Test/Missions/List",
+                                  {{"availableMissions", json::array({"Test/Missions/Build",
+                                                                      {{"$type", "UpgradeComponentMissionSO"},
+                                                                       {"targetComponentId", 9},
+                                                                       {"buildingStructureType", {1, 2}},
+                                                                       {"targetLevel", 3}}})}});
   auto list = MissionManager::LoadMissionData("Test/Missions/List");
   ASSERT_TRUE(list);
   ASSERT_EQ(list->availableMissions.size(), 2u);
@@ -214,9 +217,11 @@ TEST(MissionContent, TheGamesMissionListLoadsWithTargetsOfAtLeastOne) {
   engine::LogCapture capture;
   engine::Resources::ClearCache();
   auto list = MissionManager::LoadMissionData();
-  ASSERT_TRUE(list) << "check content/Resources/Missions; log: " << (capture.Lines().empty() ? "" : capture.Lines().front());
+  ASSERT_TRUE(list) << "check content/Resources/Missions; log: "
+                    << (capture.Lines().empty() ? "" : capture.Lines().front());
   ASSERT_GE(list->availableMissions.size(), 3u);
-  EXPECT_NE(dynamic_cast<BuildBuildingMissionSO*>(list->availableMissions[0].get()), nullptr) << "the first mission asks for a house";
+  EXPECT_NE(dynamic_cast<BuildBuildingMissionSO*>(list->availableMissions[0].get()), nullptr)
+      << "the first mission asks for a house";
   for (const auto& mission : list->availableMissions) {
     ASSERT_TRUE(mission);
     EXPECT_FALSE(mission->missionName.empty());
@@ -230,8 +235,11 @@ TEST(MissionContent, TheGamesMissionListLoadsWithTargetsOfAtLeastOne) {
   ASSERT_TRUE(town);
   auto hasTrack = [&](int componentId, const std::vector<int>& buildingIds) {
     for (const auto& building : town->installableBuildings) {
-      if (!buildingIds.empty() && std::find(buildingIds.begin(), buildingIds.end(), building->buildingId) == buildingIds.end()) continue;
-      if (building->buildingUpgradesDataSO && building->buildingUpgradesDataSO->GetBuildingUpgrade(componentId)) return true;
+      if (!buildingIds.empty() &&
+          std::find(buildingIds.begin(), buildingIds.end(), building->buildingId) == buildingIds.end())
+        continue;
+      if (building->buildingUpgradesDataSO && building->buildingUpgradesDataSO->GetBuildingUpgrade(componentId))
+        return true;
     }
     return false;
   };

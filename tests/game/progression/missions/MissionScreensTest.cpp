@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/interface/effects/VFXView.h"
 #include "game/interface/views/AutoOpenPopupHandler.h"
@@ -10,6 +11,7 @@
 #include "game/progression/missions/MissionClaimViewOpener.h"
 #include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
+
 #include "tests/game/progression/missions/MissionTownFixture.h"
 
 namespace game::testing {
@@ -56,7 +58,8 @@ TEST_F(MissionScreens, ListShowsOneRowPerActiveMissionOrTheAllDoneMessage) {
 }
 
 TEST_F(MissionScreens, ClaimPopupWorksOffTheQueueOneMissionAfterAnother) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(101, 1, Reward(2, 50)), EarnCoins(100, Reward(1, 70)), EarnCoins(900)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(101, 1, Reward(2, 50)), EarnCoins(100, Reward(1, 70)), EarnCoins(900)})));
   const float gems = DataManager::Instance()->GetCurrency(2)->Value();
   BuildNow(101, 2);
   Coins().Add(100.0f);
@@ -175,8 +178,10 @@ TEST_F(MissionScreens, DeadEndsWriteOneWarningAndOpenNothing) {
   Frames(10);
   EXPECT_FALSE(View<BuildBuildingsView>()->IsActive());
   EXPECT_FALSE(View<BuildingsUpgradeView>()->IsActive());
-  EXPECT_TRUE(capture.Contains("All buildings with component 9999 already have the component installed and no empty slots available"));
-  EXPECT_EQ(capture.Count("No suitable building slots found for component ID: 9999"), 2) << "existing buildings, then empty slots";
+  EXPECT_TRUE(capture.Contains(
+      "All buildings with component 9999 already have the component installed and no empty slots available"));
+  EXPECT_EQ(capture.Count("No suitable building slots found for component ID: 9999"), 2)
+      << "existing buildings, then empty slots";
   // The currency case is an informational line; the game's profile may log warnings only.
   const engine::LogLevel level = engine::Log::MinLevel();
   engine::Log::SetMinLevel(engine::LogLevel::Info);

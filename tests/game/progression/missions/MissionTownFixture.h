@@ -19,6 +19,7 @@
 #include "game/progression/missions/MissionManager.h"
 #include "game/progression/missions/MissionView.h"
 #include "game/progression/missions/UpgradeComponentMissionSO.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -37,25 +38,42 @@ class MissionTownTest : public TownTest {
     MissionManager::ReleaseMissionDataForTesting();
   }
 
-  static nlohmann::json Reward(int currencyId, int amount) { return {{"currencyID", currencyId}, {"currencyValue", amount}}; }
+  static nlohmann::json Reward(int currencyId, int amount) {
+    return {{"currencyID", currencyId}, {"currencyValue", amount}};
+  }
   static nlohmann::json Build(int buildingId, int count = 1, nlohmann::json reward = Reward(1, 40)) {
     return {{"$type", "BuildBuildingMissionSO"}, {"missionName", "Build " + std::to_string(buildingId)},
-            {"missionIcon", "Icon/Rounded/H"}, {"reward", reward}, {"buildingId", buildingId}, {"requiredCount", count}};
+            {"missionIcon", "Icon/Rounded/H"},   {"reward", reward},
+            {"buildingId", buildingId},          {"requiredCount", count}};
   }
   static nlohmann::json EarnCoins(int amount, nlohmann::json reward = Reward(2, 5)) {
-    return {{"$type", "CollectCurrencyMissionSO"}, {"missionName", "Coins"}, {"reward", reward}, {"currencyId", 1},
+    return {{"$type", "CollectCurrencyMissionSO"},
+            {"missionName", "Coins"},
+            {"reward", reward},
+            {"currencyId", 1},
             {"requiredAmount", amount}};
   }
   static nlohmann::json Upgrade(int component, int level, int total, std::vector<int> ids = {}) {
-    return {{"$type", "UpgradeComponentMissionSO"}, {"missionName", "Upgrade"}, {"reward", Reward(1, 10)},
-            {"targetComponentId", component}, {"buildingStructureType", ids}, {"targetLevel", level}, {"totalCount", total}};
+    return {{"$type", "UpgradeComponentMissionSO"},
+            {"missionName", "Upgrade"},
+            {"reward", Reward(1, 10)},
+            {"targetComponentId", component},
+            {"buildingStructureType", ids},
+            {"targetLevel", level},
+            {"totalCount", total}};
   }
   static nlohmann::json Add(int component, std::vector<int> ids = {}) {
-    return {{"$type", "AddComponentMissionSO"}, {"missionName", "Add"}, {"reward", Reward(1, 10)},
-            {"targetComponentId", component}, {"buildingStructureType", ids}};
+    return {{"$type", "AddComponentMissionSO"},
+            {"missionName", "Add"},
+            {"reward", Reward(1, 10)},
+            {"targetComponentId", component},
+            {"buildingStructureType", ids}};
   }
   static nlohmann::json Resource(int id, int amount) {
-    return {{"$type", "CollectResourceMissionSO"}, {"missionName", "Hold"}, {"reward", Reward(1, 10)}, {"resourceId", id},
+    return {{"$type", "CollectResourceMissionSO"},
+            {"missionName", "Hold"},
+            {"reward", Reward(1, 10)},
+            {"resourceId", id},
             {"requiredAmount", amount}};
   }
 
@@ -77,17 +95,21 @@ class MissionTownTest : public TownTest {
     ASSERT_TRUE(RunUntil([] { return MissionManager::Instance() && MissionManager::Instance()->IsLoaded(); }, 30))
         << "the mission manager never came up";
     // The heads-up view and the popup chain come once every manager is up.
-    ASSERT_TRUE(RunUntil([] {
-      return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
-             !SceneLoader::Instance()->IsTransitionRunning();
-    }, 30));
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return MainSceneLoader::Instance() && MainSceneLoader::Instance()->IsLoaded() && SceneLoader::Instance() &&
+                 !SceneLoader::Instance()->IsTransitionRunning();
+        },
+        30));
     Frames(30);
   }
 
   static MissionManager& Missions() { return *MissionManager::Instance(); }
   static std::shared_ptr<BaseMissionSO> Mission(int index) { return Missions().MissionAt(index); }
   template <class T>
-  static T& MissionAs(int index) { return dynamic_cast<T&>(*Mission(index)); }
+  static T& MissionAs(int index) {
+    return dynamic_cast<T&>(*Mission(index));
+  }
   static std::vector<int> ActiveIndices() {
     std::vector<int> out;
     for (const auto& m : Missions().ActiveMissions()) out.push_back(Missions().IndexOf(m.get()));

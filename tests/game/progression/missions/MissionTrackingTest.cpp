@@ -3,11 +3,13 @@
 
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/progression/missions/MissionCounts.h"
+
 #include "tests/game/progression/missions/MissionTownFixture.h"
 
 namespace game::testing {
@@ -17,7 +19,9 @@ using nlohmann::json;
 
 /// Records completions in order.
 struct CompletionProbe : engine::Trackable {
-  void OnCompleted(const MissionManager::MissionPtr& mission) { completed.push_back(MissionManager::Instance()->IndexOf(mission.get())); }
+  void OnCompleted(const MissionManager::MissionPtr& mission) {
+    completed.push_back(MissionManager::Instance()->IndexOf(mission.get()));
+  }
   void OnUpdated(const MissionManager::MissionList&) { ++updates; }
   std::vector<int> completed;
   int updates = 0;
@@ -26,7 +30,8 @@ struct CompletionProbe : engine::Trackable {
 class MissionTracking : public MissionTownTest {};
 
 TEST_F(MissionTracking, FirstRunActivatesTheFirstThreeAndSavesThem) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(101), EarnCoins(500), Upgrade(9001, 2, 2), Add(9003), Resource(2, 20)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(101), EarnCoins(500), Upgrade(9001, 2, 2), Add(9003), Resource(2, 20)})));
   EXPECT_EQ(ActiveIndices(), (std::vector<int>{0, 1, 2}));
   const auto record = PlayerPersistantData::GetMissionPlayerData();
   ASSERT_TRUE(record);
@@ -34,11 +39,13 @@ TEST_F(MissionTracking, FirstRunActivatesTheFirstThreeAndSavesThem) {
   EXPECT_TRUE(record->completedMissionIndices.empty());
   EXPECT_EQ(record->missionProgressData.size(), 3u);
   EXPECT_FLOAT_EQ(record->missionProgressData.at(0), 0.0f);
-  EXPECT_EQ(engine::FindObjectsOfType<MissionManager>(true).size(), 1u) << "the town scene holds exactly one mission manager";
+  EXPECT_EQ(engine::FindObjectsOfType<MissionManager>(true).size(), 1u)
+      << "the town scene holds exactly one mission manager";
 }
 
 TEST_F(MissionTracking, CompletionRetiresQueuesAndBringsInTheNextMission) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(101), EarnCoins(500), Upgrade(9001, 2, 2), Add(9003), Resource(2, 20)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(101), EarnCoins(500), Upgrade(9001, 2, 2), Add(9003), Resource(2, 20)})));
   CompletionProbe probe;
   Missions().RegisterOnMissionCompleted(&probe, &CompletionProbe::OnCompleted);
   Missions().RegisterOnMissionsUpdated(&probe, &CompletionProbe::OnUpdated);
@@ -98,7 +105,7 @@ TEST_F(MissionTracking, AMissionMetByItsOwnScanIsAnnouncedOnce) {
   Missions().RegisterOnMissionCompleted(&probe, &CompletionProbe::OnCompleted);
   Coins().Add(10.0f);  // mission 0 retires and brings in mission 3
   EXPECT_EQ(ActiveIndices(), (std::vector<int>{1, 2, 3}));
-  Frames(3);           // mission 3's own scan finds the house standing
+  Frames(3);  // mission 3's own scan finds the house standing
   EXPECT_TRUE(Mission(3)->IsCompleted());
   EXPECT_EQ(probe.completed, (std::vector<int>{0, 3})) << "the scan's own recount must not announce it a second time";
   EXPECT_EQ(Missions().CompletedMissionIndices(), (std::vector<int>{0, 3}));
@@ -106,10 +113,11 @@ TEST_F(MissionTracking, AMissionMetByItsOwnScanIsAnnouncedOnce) {
 }
 
 TEST_F(MissionTracking, ARestartRestoresTheActiveOrderAndTheSavedFractions) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(101), EarnCoins(500), EarnCoins(1000), EarnCoins(50), Resource(2, 20)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(101), EarnCoins(500), EarnCoins(1000), EarnCoins(50), Resource(2, 20)})));
   Coins().Add(300.0f);  // 300/500 and 300/1000
   EXPECT_EQ(Missions().CompletedMissionIndices(), std::vector<int>{});
-  BuildNow(101, 2);     // mission 0 retires; mission 3 (50 coins, nothing counted yet) comes in
+  BuildNow(101, 2);  // mission 0 retires; mission 3 (50 coins, nothing counted yet) comes in
   EXPECT_EQ(ActiveIndices(), (std::vector<int>{1, 2, 3}));
 
   ASSERT_NO_FATAL_FAILURE(RestartTown());
@@ -122,17 +130,20 @@ TEST_F(MissionTracking, ARestartRestoresTheActiveOrderAndTheSavedFractions) {
 }
 
 TEST_F(MissionTracking, ReturningToTheTownKeepsCountersAndOffersUnclaimedRewardsAgain) {
-  ASSERT_NO_FATAL_FAILURE(StartWithMissions(json::array({Build(101), EarnCoins(500), EarnCoins(1000), EarnCoins(2000)})));
+  ASSERT_NO_FATAL_FAILURE(
+      StartWithMissions(json::array({Build(101), EarnCoins(500), EarnCoins(1000), EarnCoins(2000)})));
   Coins().Add(300.0f);
   BuildNow(101, 2);
   ASSERT_TRUE(Mission(0)->IsCompleted());
   ASSERT_FALSE(Mission(0)->IsClaimed());
 
   GameManager::Instance()->PlayMiniGame(MiniGameType::WATER_ROOT_MINI_GAME);
-  ASSERT_TRUE(RunUntil([] {
-    return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
-           !SceneLoader::Instance()->IsTransitionRunning();
-  }, 30));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return MiniGameplaySceneLoader::Instance() && MiniGameplaySceneLoader::Instance()->IsLoaded() &&
+               !SceneLoader::Instance()->IsTransitionRunning();
+      },
+      30));
   EXPECT_EQ(MissionManager::Instance(), nullptr) << "the manager belongs to the town scene";
   Coins().Add(100.0f);  // gains inside a mini-game are not counted
   if (MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance()) scene->QuitMiniGame();
@@ -162,10 +173,13 @@ TEST_P(MissionRestoreRounding, HalvesGoToTheEvenNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionRestoreRounding,
-                         ::testing::Values(RoundingCase{"TwoAndAHalfToTwo", 0.625f, 2}, RoundingCase{"ThreeAndAHalfToFour", 0.875f, 4},
+                         ::testing::Values(RoundingCase{"TwoAndAHalfToTwo", 0.625f, 2},
+                                           RoundingCase{"ThreeAndAHalfToFour", 0.875f, 4},
                                            RoundingCase{"DamagedAboveOneHeldToOne", 7.0f, 4},
                                            RoundingCase{"DamagedNegativeHeldToZero", -3.0f, 0}),
-                         [](const ::testing::TestParamInfo<RoundingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RoundingCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MissionTracking, ADamagedRecordSkipsBadIndicesAndDuplicates) {
   MissionPlayerData record;

@@ -1,16 +1,17 @@
 // Rewards: giving through the currencies, resolved and cloned amounts, the weighted walk, "$type" data.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Owner.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/economy/CurrencyEvents.h"
 #include "game/foundation/economy/GemsCurrency.h"
@@ -179,17 +180,16 @@ TEST_P(WeightedWalk, ChoosesTheOptionOfTheDraw) {
   EXPECT_EQ(table.ChooseOption(c.draw), c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rewards, WeightedWalk,
-    ::testing::Values(WalkCase{"LeftoverMassGoesToTheFirst", {0.2f, 0.3f}, 0.6f, 0},
-                      WalkCase{"BoundaryDrawChoosesTheEarlier", {0.2f, 0.3f}, 0.2f, 0},
-                      WalkCase{"SecondShare", {0.2f, 0.3f}, 0.35f, 1},
-                      WalkCase{"ThirdOfThreeHalvesIsNeverReached", {0.5f, 0.5f, 0.5f}, 1.0f, 1},
-                      WalkCase{"ZeroWeightOnlyOnAZeroDraw", {0.0f, 0.3f}, 0.0f, 0},
-                      WalkCase{"ZeroWeightSkippedByTheWalk", {0.0f, 0.3f}, 0.1f, 1},
-                      WalkCase{"ZeroWeightStillGetsTheLeftover", {0.0f, 0.3f}, 0.9f, 0},
-                      WalkCase{"EmptyTableChoosesNothing", {}, 0.5f, -1}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rewards, WeightedWalk,
+                         ::testing::Values(WalkCase{"LeftoverMassGoesToTheFirst", {0.2f, 0.3f}, 0.6f, 0},
+                                           WalkCase{"BoundaryDrawChoosesTheEarlier", {0.2f, 0.3f}, 0.2f, 0},
+                                           WalkCase{"SecondShare", {0.2f, 0.3f}, 0.35f, 1},
+                                           WalkCase{"ThirdOfThreeHalvesIsNeverReached", {0.5f, 0.5f, 0.5f}, 1.0f, 1},
+                                           WalkCase{"ZeroWeightOnlyOnAZeroDraw", {0.0f, 0.3f}, 0.0f, 0},
+                                           WalkCase{"ZeroWeightSkippedByTheWalk", {0.0f, 0.3f}, 0.1f, 1},
+                                           WalkCase{"ZeroWeightStillGetsTheLeftover", {0.0f, 0.3f}, 0.9f, 0},
+                                           WalkCase{"EmptyTableChoosesNothing", {}, 0.5f, -1}),
+                         [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RewardsTest, TableGetRewardReturnsCopiesAndAnEmptyTableGivesNothing) {
   ProbabilityReward table = Table({1.0f});
@@ -219,10 +219,12 @@ TEST_F(RewardsTest, TablesAndRewardListsReadFromDataWithTypeDispatch) {
   using nlohmann::json;
   engine::Resources::RegisterJson(
       "Test/Rewards/Chest",
-      {{"rewards",
-        json::array({{{"$type", "CurrencyReward"}, {"currencyID", 2}, {"currencyValue", 5}},
-                     {{"$type", "MineItemReward"}, {"mineItemId", 8}, {"itemValue", 2}, {"useRandomRange", true},
-                      {"randomRangeReward", {{"x", 1}, {"y", 3}}}}})}});
+      {{"rewards", json::array({{{"$type", "CurrencyReward"}, {"currencyID", 2}, {"currencyValue", 5}},
+                                {{"$type", "MineItemReward"},
+                                 {"mineItemId", 8},
+                                 {"itemValue", 2},
+                                 {"useRandomRange", true},
+                                 {"randomRangeReward", {{"x", 1}, {"y", 3}}}}})}});
   auto list = engine::Resources::Load<RewardsDataSO>("Test/Rewards/Chest");
   ASSERT_TRUE(list);
   ASSERT_EQ(list->rewards.size(), 2u);
@@ -234,9 +236,11 @@ TEST_F(RewardsTest, TablesAndRewardListsReadFromDataWithTypeDispatch) {
   EXPECT_FLOAT_EQ(gems->Value(), 15.0f);
   EXPECT_FLOAT_EQ(pickAxes->Value(), 2.0f);
 
-  json tableJson = {{"probabilityRewardInfos",
-                     json::array({{{"rewardProbability", 0.5}, {"rewardsToGive", json::array({{{"$type", "CurrencyReward"}, {"currencyID", 2}}})}},
-                                  {{"rewardProbability", 0.5}, {"rewardsToGive", json::array({{{"$type", "Nonsense"}}})}}})}};
+  json tableJson = {
+      {"probabilityRewardInfos",
+       json::array({{{"rewardProbability", 0.5},
+                     {"rewardsToGive", json::array({{{"$type", "CurrencyReward"}, {"currencyID", 2}}})}},
+                    {{"rewardProbability", 0.5}, {"rewardsToGive", json::array({{{"$type", "Nonsense"}}})}}})}};
   engine::LogCapture capture;
   engine::ReadContext ctx("Test/Chest");
   ProbabilityReward table;

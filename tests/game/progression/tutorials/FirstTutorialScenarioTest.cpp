@@ -14,7 +14,8 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   const float gemsBefore = gems.Value();
 
   // Welcome: tap on, the empty plot, Build, the skip button, tap on.
-  const int welcomeTaps = FollowTheTutorial([] { return StateOf(TutorialType::Welcome_Intro) == TutorialState::Completed; }, 10);
+  const int welcomeTaps =
+      FollowTheTutorial([] { return StateOf(TutorialType::Welcome_Intro) == TutorialState::Completed; }, 10);
   EXPECT_EQ(welcomeTaps, 5) << "five taps: greeting, plot, build, skip, closing line";
   ASSERT_EQ(StateOf(TutorialType::Welcome_Intro), TutorialState::Completed);
   ASSERT_NE(Slot(2), nullptr);
@@ -29,8 +30,9 @@ TEST_F(FirstTutorialScenario, AFreshGameIsLedToItsFirstHouseItsFirstUpgradeAndTh
   EXPECT_EQ(claims, 2) << "the cottage's and the rooms' missions are claimed on the way, each with a tap on its popup";
   EXPECT_FALSE(Tutorial::IsRunning);
   EXPECT_EQ(GameManager::Instance()->GetMiniGameType(), MiniGameType::LANDDEEDS_MINING_MINI_GAME) << "off to the mine";
-  EXPECT_EQ(engine::Prefs::GetString("TutorialPlayerData"),
-            R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2},{"tutorialType":7,"tutorialState":0}]})")
+  EXPECT_EQ(
+      engine::Prefs::GetString("TutorialPlayerData"),
+      R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2},{"tutorialType":7,"tutorialState":0}]})")
       << "the task-list tutorial waits for the mine's chest";
   const auto town = TovrenManager::GetTovrenPlayerData(1);
   ASSERT_TRUE(town.has_value());
@@ -57,8 +59,9 @@ TEST_F(FirstTutorialScenario, APlayerWhoQuitsTheWelcomeAfterBuildingTheHouseGoes
 }
 
 TEST_F(FirstTutorialScenario, CompletedTutorialsDoNotComeBackAfterARestart) {
-  engine::Prefs::SetString("TutorialPlayerData",
-                           R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})");
+  engine::Prefs::SetString(
+      "TutorialPlayerData",
+      R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":2}]})");
   StartGame();
   ASSERT_TRUE(RunUntil([] { return SceneLoader::Instance() && SceneLoader::Instance()->IsLoaded(); }, 30));
   Frames(30);

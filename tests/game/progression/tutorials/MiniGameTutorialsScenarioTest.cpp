@@ -4,6 +4,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/physics2d/Physics2D.h"
+
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/FloatingJoystick.h"
 #include "game/interface/views/minigame/JoyStickView.h"
@@ -18,6 +19,7 @@
 #include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/progression/tutorials/TutorialChatView.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/game/progression/tutorials/TutorialScenarioFixture.h"
 #include "tests/game/progression/tutorials/WaterRunPlayer.h"
 
@@ -90,19 +92,23 @@ TEST_F(MiniGameTutorialsScenario, AFirstWaterVisitPausesOnTheJoystickHintThenLoo
   WaterRunPlayer player(*game, *stick);
   for (int run = 0; run < 8 && StateOf(TutorialType::Water_Minigame_Intro) != TutorialState::Completed; ++run) {
     if (WaitsForATap()) TapShownHighlighter();
-    RunUntil([&] {
-      // A full storage shows its popup; the player carries on.
-      if (auto* full = View<NotEnoughCapacityView>(); full->IsActive() && !full->IsAnimationInProgress()) full->OnContinueClick();
-      player.Steer();
-      return WaitsForATap() || StateOf(TutorialType::Water_Minigame_Intro) == TutorialState::Completed;
-    }, 60, 1.0 / 30.0);
+    RunUntil(
+        [&] {
+          // A full storage shows its popup; the player carries on.
+          if (auto* full = View<NotEnoughCapacityView>(); full->IsActive() && !full->IsAnimationInProgress())
+            full->OnContinueClick();
+          player.Steer();
+          return WaitsForATap() || StateOf(TutorialType::Water_Minigame_Intro) == TutorialState::Completed;
+        },
+        60, 1.0 / 30.0);
     player.Release();
   }
   EXPECT_GE(InventoryManager::Instance()->GetInventoryItemAmount(2), 20);
   ASSERT_EQ(StateOf(TutorialType::Water_Minigame_Intro), TutorialState::Completed);
   EXPECT_FALSE(Tutorial::IsRunning);
   EXPECT_TRUE(View<MiniGameMainPlayView>()->BackButton()->gameObject().activeSelf()) << "the way home is back";
-  EXPECT_NE(engine::Prefs::GetString("TutorialPlayerData").find(R"({"tutorialType":4,"tutorialState":2})"), std::string::npos);
+  EXPECT_NE(engine::Prefs::GetString("TutorialPlayerData").find(R"({"tutorialType":4,"tutorialState":2})"),
+            std::string::npos);
 }
 
 TEST_F(MiniGameTutorialsScenario, TheFirstPremiumChestInTheMineOpensFreeWithAChatLine) {
@@ -110,7 +116,9 @@ TEST_F(MiniGameTutorialsScenario, TheFirstPremiumChestInTheMineOpensFreeWithACha
   StartGame();
   ASSERT_TRUE(RunUntil(TownReady, 30));
   GameManager::Instance()->PlayMiniGame(MiniGameType::LANDDEEDS_MINING_MINI_GAME);
-  ASSERT_TRUE(RunUntil([] { return MiniGameReady() && MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); }, 30));
+  ASSERT_TRUE(RunUntil(
+      [] { return MiniGameReady() && MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); },
+      30));
   Frames(60);
   EXPECT_FALSE(Tutorial::IsRunning) << "the chest tutorial waits for a chest";
 
@@ -143,7 +151,8 @@ TEST_F(MiniGameTutorialsScenario, TheFirstPremiumChestInTheMineOpensFreeWithACha
   EXPECT_TRUE(!chestHandle.Get() || chestHandle->isOpen) << "the chest opened";
   EXPECT_GE(DataManager::Instance()->GetCurrency(2)->Value(), gemsBefore) << "no gems were taken";
   EXPECT_FALSE(Tutorial::IsRunning);
-  EXPECT_NE(engine::Prefs::GetString("TutorialPlayerData").find(R"({"tutorialType":8,"tutorialState":2})"), std::string::npos);
+  EXPECT_NE(engine::Prefs::GetString("TutorialPlayerData").find(R"({"tutorialType":8,"tutorialState":2})"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Find.h"
 #include "engine/physics2d/Physics2D.h"
+
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/interface/views/minigame/FloatingJoystick.h"
 #include "game/interface/views/minigame/JoyStickView.h"
@@ -16,6 +17,7 @@
 #include "game/minigames/waterroot/NotEnoughCapacityView.h"
 #include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/game/progression/tutorials/TutorialScenarioFixture.h"
 #include "tests/game/progression/tutorials/WaterRunPlayer.h"
 
@@ -26,7 +28,8 @@ class NewPlayerScenario : public MiniGameTutorialScenario {
  protected:
   static bool Done(TutorialType kind) { return StateOf(kind) == TutorialState::Completed; }
   static bool JoystickHintUp() {
-    return Overlay() && Overlay()->IsIndicationAnimationPlaying(TutorialIndicationAnimationType::JoyStick_Hand_Animation);
+    return Overlay() &&
+           Overlay()->IsIndicationAnimationPlaying(TutorialIndicationAnimationType::JoyStick_Hand_Animation);
   }
 };
 
@@ -42,7 +45,9 @@ TEST_F(NewPlayerScenario, FromTheFirstStartThroughEveryForcedTutorialWithoutADea
   EXPECT_EQ(claims, 2) << "both missions were claimed on the way";
 
   // The mine: the first premium chest opens free.
-  ASSERT_TRUE(RunUntil([] { return MiniGameReady() && MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); }, 30))
+  ASSERT_TRUE(RunUntil(
+      [] { return MiniGameReady() && MineAreaManager::Instance() && !MineAreaManager::Instance()->IsAllAreaMoving(); },
+      30))
       << "the upgrade tutorial's Play leads into the mine";
   Frames(60);
   EXPECT_FALSE(Tutorial::IsRunning);
@@ -91,12 +96,15 @@ TEST_F(NewPlayerScenario, FromTheFirstStartThroughEveryForcedTutorialWithoutADea
   WaterRunPlayer player(*game, *stick);
   MiniGameplaySceneManager* scene = MiniGameplaySceneManager::Instance();
   for (int i = 0; i < 40 && !Done(TutorialType::Water_Minigame_Intro); ++i) {
-    RunUntil([&] {
-      if (!MiniGameReady()) return true;
-      if (auto* full = View<NotEnoughCapacityView>(); full->IsActive() && !full->IsAnimationInProgress()) full->OnContinueClick();
-      player.Steer();
-      return WaitsForATap() || JoystickHintUp() || Done(TutorialType::Water_Minigame_Intro);
-    }, 60, 1.0 / 30.0);
+    RunUntil(
+        [&] {
+          if (!MiniGameReady()) return true;
+          if (auto* full = View<NotEnoughCapacityView>(); full->IsActive() && !full->IsAnimationInProgress())
+            full->OnContinueClick();
+          player.Steer();
+          return WaitsForATap() || JoystickHintUp() || Done(TutorialType::Water_Minigame_Intro);
+        },
+        60, 1.0 / 30.0);
     player.Release();
     ASSERT_TRUE(MiniGameReady()) << "the water-root game was left mid-lesson";
     if (Done(TutorialType::Water_Minigame_Intro)) break;

@@ -1,20 +1,20 @@
 // The overlay: background fades, highlighter relays, viewport placement, the hand's motions and the chat.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
-
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/progression/tutorials/TutorialChatView.h"
 #include "game/progression/tutorials/TutorialHandAnimation.h"
 #include "game/progression/tutorials/TutorialOverlaySetters.h"
+
 #include "tests/game/progression/tutorials/TutorialTestFixture.h"
 
 namespace game::testing {
@@ -112,7 +112,8 @@ TEST_F(TutorialOverlay, AViewportPositionOutsideTheViewSticksToTheOverlaysEdge) 
   cameraObject.SetActive(true);
   engine::GameObject& far = engine::GameObject::Create("FarAway");
   far.transform().SetPosition({-1000, 1000, 0});
-  const glm::vec2 at = overlay_->ViewportAnchoredPosition(far.transform(), CameraCacheType::MAIN_SCENE_CAMERA, {5, -5, 0});
+  const glm::vec2 at =
+      overlay_->ViewportAnchoredPosition(far.transform(), CameraCacheType::MAIN_SCENE_CAMERA, {5, -5, 0});
   const auto size = overlay_->mainParentRect()->rect();
   EXPECT_FLOAT_EQ(at.x, 5.0f) << "clamped to the left edge, plus the offset";
   EXPECT_FLOAT_EQ(at.y, size.height - 5.0f) << "clamped to the top edge, plus the offset";
@@ -128,7 +129,9 @@ TEST_F(TutorialOverlay, ResetTutorialViewHidesEverythingButKeepsTheRegisteredAct
   overlay_->ResetTutorialView();
   EXPECT_FALSE(overlay_->IsUIBlockerOn());
   EXPECT_FALSE(Hand().gameObject().activeSelf());
-  EXPECT_FALSE(overlay_->GetHighlighterTransformByType(TutorialHighliterType::CircleHighlighter)->mainRectTransform->gameObject().activeSelf());
+  EXPECT_FALSE(overlay_->GetHighlighterTransformByType(TutorialHighliterType::CircleHighlighter)
+                   ->mainRectTransform->gameObject()
+                   .activeSelf());
   EXPECT_TRUE(Chat().IsActive()) << "the chat leaves with its hide effect";
   Frames(30);
   EXPECT_FALSE(Chat().IsActive());
@@ -144,8 +147,10 @@ TEST_F(TutorialOverlay, HandInTakesOneOverItsSpeedThenPausesATenthBeforeTheGlide
   engine::GameObject& target = engine::GameObject::Create("Target");
   target.transform().SetPosition({300, 400, 0});
   overlay_->SetActiveTapHand(true, &target.transform(), true);
-  EXPECT_NEAR(Hand().HandTransform()->localScale().x, 1.4f - 0.4f * (2.0f / 60.0f), 1e-3f) << "the first step runs at once";
-  EXPECT_NEAR(glm::distance(Hand().HandTransform()->position(), glm::vec3(0)), 0.0f, 1e-3f) << "it starts on the start marker";
+  EXPECT_NEAR(Hand().HandTransform()->localScale().x, 1.4f - 0.4f * (2.0f / 60.0f), 1e-3f)
+      << "the first step runs at once";
+  EXPECT_NEAR(glm::distance(Hand().HandTransform()->position(), glm::vec3(0)), 0.0f, 1e-3f)
+      << "it starts on the start marker";
   Frames(29);
   EXPECT_NEAR(Hand().HandTransform()->localScale().x, 1.0f, 1e-3f) << "half a second in: scaled in";
   Frames(4);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+
 #include "tests/game/progression/tutorials/TutorialTestFixture.h"
 
 namespace game::testing {
@@ -25,8 +26,10 @@ class TutorialRunner : public TutorialTest {
 TEST_F(TutorialRunner, AnEmptyTutorialCompletesAsSoonAsItStarts) {
   Tutorial& tutorial = MakeTutorial(TutorialType::Welcome_Intro, 0);
   Frames(1);
-  ASSERT_EQ(manager_->GetTutorial(TutorialType::Welcome_Intro), &tutorial) << "the tutorial registers once the manager exists";
-  EXPECT_EQ(Record(), R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":0}]})") << "registration appends and saves";
+  ASSERT_EQ(manager_->GetTutorial(TutorialType::Welcome_Intro), &tutorial)
+      << "the tutorial registers once the manager exists";
+  EXPECT_EQ(Record(), R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":0}]})")
+      << "registration appends and saves";
   manager_->CheckForTutorialsToStart();
   EXPECT_FALSE(Tutorial::IsRunning);
   EXPECT_EQ(tutorial.State(), TutorialState::Completed);
@@ -60,8 +63,8 @@ TEST_F(TutorialRunner, StepsRunOneAfterAnotherAfterTheirDelayAndTheLastEndComple
 struct StartRuleRow {
   const char* name;
   TutorialPlayRepeatConditionType repeat;
-  TutorialState ownState;   // saved state of the tutorial's own kind
-  int preState;             // saved state of the pre-complete kind; -1 = no entry
+  TutorialState ownState;  // saved state of the tutorial's own kind
+  int preState;            // saved state of the pre-complete kind; -1 = no entry
   bool conditionAnswer;
   bool canStart;
 };
@@ -88,14 +91,20 @@ TEST_P(TutorialStartRules, RepeatRuleThenPreCompleteKindsThenConditions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TutorialStartRules,
-    ::testing::Values(
-        StartRuleRow{"FreshWithItsPredecessorDone", TutorialPlayRepeatConditionType::SINGLE_TIME, TutorialState::NotComplete, 2, true, true},
-        StartRuleRow{"SingleTimeAlreadyCompleted", TutorialPlayRepeatConditionType::SINGLE_TIME, TutorialState::Completed, 2, true, false},
-        StartRuleRow{"MultipleTimeAlreadyCompleted", TutorialPlayRepeatConditionType::MULTIPLE_TIME, TutorialState::Completed, 2, true, true},
-        StartRuleRow{"PredecessorMissingFromTheRecord", TutorialPlayRepeatConditionType::SINGLE_TIME, TutorialState::NotComplete, -1, true, false},
-        StartRuleRow{"PredecessorStillRunning", TutorialPlayRepeatConditionType::SINGLE_TIME, TutorialState::NotComplete, 1, true, false},
-        StartRuleRow{"ExtraConditionFails", TutorialPlayRepeatConditionType::SINGLE_TIME, TutorialState::NotComplete, 2, false, false},
-        StartRuleRow{"LeftRunningLastTimeIsOfferedAgain", TutorialPlayRepeatConditionType::SINGLE_TIME, TutorialState::Running, 2, true, true}),
+    ::testing::Values(StartRuleRow{"FreshWithItsPredecessorDone", TutorialPlayRepeatConditionType::SINGLE_TIME,
+                                   TutorialState::NotComplete, 2, true, true},
+                      StartRuleRow{"SingleTimeAlreadyCompleted", TutorialPlayRepeatConditionType::SINGLE_TIME,
+                                   TutorialState::Completed, 2, true, false},
+                      StartRuleRow{"MultipleTimeAlreadyCompleted", TutorialPlayRepeatConditionType::MULTIPLE_TIME,
+                                   TutorialState::Completed, 2, true, true},
+                      StartRuleRow{"PredecessorMissingFromTheRecord", TutorialPlayRepeatConditionType::SINGLE_TIME,
+                                   TutorialState::NotComplete, -1, true, false},
+                      StartRuleRow{"PredecessorStillRunning", TutorialPlayRepeatConditionType::SINGLE_TIME,
+                                   TutorialState::NotComplete, 1, true, false},
+                      StartRuleRow{"ExtraConditionFails", TutorialPlayRepeatConditionType::SINGLE_TIME,
+                                   TutorialState::NotComplete, 2, false, false},
+                      StartRuleRow{"LeftRunningLastTimeIsOfferedAgain", TutorialPlayRepeatConditionType::SINGLE_TIME,
+                                   TutorialState::Running, 2, true, true}),
     [](const ::testing::TestParamInfo<StartRuleRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialRunner, OnlyTheFirstDueAutoTutorialStartsAndTheNextFollowsItsCompletion) {
@@ -148,7 +157,8 @@ TEST_F(TutorialRunner, ATutorialLeftRunningRestartsFromItsFirstStepOrRetiresQuie
   auto& condition = tutorial.gameObject().AddComponent<FixedCondition>();
   tutorial._extraTutorialConditions.emplace_back(&condition);
   Frames(1);
-  EXPECT_FALSE(Tutorial::IsRunning) << "regression: a stale flag from a cut-off run held the back key and the popups for good";
+  EXPECT_FALSE(Tutorial::IsRunning)
+      << "regression: a stale flag from a cut-off run held the back key and the popups for good";
   manager_->CheckForTutorialsToStart();
   EXPECT_EQ(tutorial.LastRunningStep(), 0);
   Frames(1);
@@ -179,7 +189,8 @@ TEST_F(TutorialRunner, ARunLeftRunningThatCanNoLongerGoOnMakesWayForTheTutorials
   EXPECT_EQ(welcome.State(), TutorialState::Completed) << "the cut-off run is retired";
   EXPECT_EQ(StepOf(welcome, 0).starts + StepOf(welcome, 0).ends, 0) << "and nothing of it is shown";
   EXPECT_EQ(upgrade.State(), TutorialState::Running) << "regression: the next tutorial never started, for good";
-  EXPECT_EQ(Record(), R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":1}]})");
+  EXPECT_EQ(Record(),
+            R"({"tutorialPlayerDatas":[{"tutorialType":1,"tutorialState":2},{"tutorialType":2,"tutorialState":1}]})");
 }
 
 TEST_F(TutorialRunner, ARunningTutorialIsNotRetiredByACheckWhenItsConditionsStopHolding) {
@@ -196,8 +207,8 @@ TEST_F(TutorialRunner, ARunningTutorialIsNotRetiredByACheckWhenItsConditionsStop
 }
 
 TEST_F(TutorialRunner, ARepeatableTutorialWhoseStepsAllEndAtOnceIsLookedAtAgainNextFrameNotInsideItsOwnEnd) {
-  Tutorial& repeating =
-      MakeTutorial(TutorialType::Missions_View, 1, TutorialPlayType::Auto, TutorialPlayRepeatConditionType::MULTIPLE_TIME);
+  Tutorial& repeating = MakeTutorial(TutorialType::Missions_View, 1, TutorialPlayType::Auto,
+                                     TutorialPlayRepeatConditionType::MULTIPLE_TIME);
   auto& never = StepOf(repeating, 0).gameObject().AddComponent<FixedCondition>();
   never.answer = false;
   StepOf(repeating, 0).tutorialStepConditions.emplace_back(&never);
@@ -300,8 +311,9 @@ TEST_F(TutorialRunner, ADamagedRecordIsLoggedAndKeptAsideAndTheTutorialsStartFre
 }
 
 TEST_F(TutorialRunner, ARecordWithOddEntriesKeepsWhatItCanRead) {
-  engine::Prefs::SetString("TutorialPlayerData",
-                           R"({"tutorialPlayerDatas":[5,{"tutorialType":"x"},{"tutorialType":2,"tutorialState":2}],"extra":1})");
+  engine::Prefs::SetString(
+      "TutorialPlayerData",
+      R"({"tutorialPlayerDatas":[5,{"tutorialType":"x"},{"tutorialType":2,"tutorialState":2}],"extra":1})");
   engine::Object::DestroyImmediate(manager_->gameObject());
   manager_ = &MakeManager();
   EXPECT_EQ(manager_->GetTutorialState(TutorialType::House_Upgrade), TutorialState::Completed);

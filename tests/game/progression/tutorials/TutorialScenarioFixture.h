@@ -7,17 +7,20 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+
+#include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/GameManager.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
-#include "game/foundation/economy/Currency.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
+#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/managers/SceneLoaders.h"
 #include "game/foundation/save/DataManager.h"
-#include "game/town/model/TovrenManager.h"
+#include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/progression/missions/MissionClaimView.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
 #include "game/progression/tutorials/Tutorial.h"
@@ -27,9 +30,8 @@
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/model/Tovren.h"
 #include "game/town/model/TovrenLoader.h"
-#include "engine/physics2d/Physics2D.h"
-#include "game/foundation/managers/MiniGameplaySceneUIManager.h"
-#include "game/minigames/waterroot/RootMiniGameManager.h"
+#include "game/town/model/TovrenManager.h"
+
 #include "tests/scenarios/GameFixture.h"
 
 namespace game::testing {
@@ -116,12 +118,14 @@ class TutorialScenario : public GameTest {
   /// The chat, when up, leaves the highlighted element (other than the full-screen catcher) in view.
   void ExpectChatClearOf(TutorialHighlighterData& shown) {
     TutorialChatView* chat = Overlay()->tutorialChatView.Get();
-    if (shown.tutorialHighliterType == TutorialHighliterType::FullScreenHighlighter || !chat || !chat->IsActive()) return;
+    if (shown.tutorialHighliterType == TutorialHighliterType::FullScreenHighlighter || !chat || !chat->IsActive())
+      return;
     Frames(1);  // the chat settles after the hand and the highlighter are placed
     engine::ui::UpdateCanvases();
     const auto panel = static_cast<engine::ui::RectTransform&>(chat->ViewObject->transform()).GetWorldCorners();
     const auto target = static_cast<engine::ui::RectTransform&>(shown.highLighterButton->transform()).GetWorldCorners();
-    const bool apart = panel[2].x <= target[0].x || target[2].x <= panel[0].x || panel[2].y <= target[0].y || target[2].y <= panel[0].y;
+    const bool apart = panel[2].x <= target[0].x || target[2].x <= panel[0].x || panel[2].y <= target[0].y ||
+                       target[2].y <= panel[0].y;
     EXPECT_TRUE(apart) << "the chat \"" << chat->ChatText() << "\" covers the element the step points at";
   }
   static bool ClaimPopupOpen() {

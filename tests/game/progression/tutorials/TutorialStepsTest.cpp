@@ -1,13 +1,15 @@
 // Step kinds: full-screen taps, popup waits, the water checks and the water-root try-again loop.
+#include "game/progression/tutorials/TutorialSteps.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/minigames/waterroot/RootMiniGameManager.h"
 #include "game/progression/tutorials/TutorialChatView.h"
-#include "game/progression/tutorials/TutorialSteps.h"
 #include "game/town/model/InventoryItemContainer.h"
 #include "game/town/model/InventoryManager.h"
+
 #include "tests/game/progression/tutorials/TutorialTestFixture.h"
 
 namespace game::testing {
@@ -131,7 +133,8 @@ TEST_P(WaterCollectRows, EnoughWaterSkipsTheRestOfTheTutorialOtherwiseItWaitsFor
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WaterCollectRows,
-                         ::testing::Values(WaterRow{"TwentyOfTwenty", 20, true}, WaterRow{"NineteenOfTwenty", 19, false}),
+                         ::testing::Values(WaterRow{"TwentyOfTwenty", 20, true},
+                                           WaterRow{"NineteenOfTwenty", 19, false}),
                          [](const ::testing::TestParamInfo<WaterRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialSteps, TheWaterRootLoopShowsTheShortfallAfterAShortRunAndEndsAfterAFullOne) {

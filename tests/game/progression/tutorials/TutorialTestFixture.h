@@ -10,6 +10,7 @@
 
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/save/PlayerPersistantData.h"
 #include "game/foundation/save/PlayerPrefbsHelper.h"
@@ -20,6 +21,7 @@
 #include "game/progression/tutorials/TutorialElementHandler.h"
 #include "game/progression/tutorials/TutorialManager.h"
 #include "game/scenes/TownTutorials.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game::testing {
@@ -52,9 +54,7 @@ class FixedCondition : public BaseTutorialCondition {
 
 class TutorialTest : public ViewTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     ViewTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();
@@ -92,7 +92,8 @@ class TutorialTest : public ViewTest {
     tutorial.tutorialPlayType = play;
     tutorial._tutorialPlayRepeatConditionType = repeat;
     for (int i = 0; i < steps; ++i) {
-      auto& step = engine::GameObject::Create("Step" + std::to_string(i), &go.transform()).AddComponent<RecordingStep>();
+      auto& step =
+          engine::GameObject::Create("Step" + std::to_string(i), &go.transform()).AddComponent<RecordingStep>();
       tutorial._tutorialSteps.emplace_back(&step);
     }
     return tutorial;

@@ -6,6 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+
+#include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/progression/tutorials/NonIntrusiveTutorial.h"
 #include "game/progression/tutorials/NonIntrusiveTutorialTriggers.h"
 #include "game/progression/tutorials/Tutorial.h"
@@ -13,9 +15,9 @@
 #include "game/progression/tutorials/TutorialElementHandler.h"
 #include "game/progression/tutorials/TutorialManager.h"
 #include "game/progression/tutorials/TutorialSteps.h"
-#include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/scenes/TownTutorials.h"
 #include "game/town/screens/BuildBuildingsView.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -129,10 +131,16 @@ const char* kHintScript = R"({
 
 TEST_F(TutorialTown, TheInstallViewHintStartsOnAShortCostAndAgainOnTheNextOpening) {
   Override("Test/Buildings/House",
-           {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101}, {"buildingId", 101},
-            {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10}, {"housePopulation", 4},
-            {"buildingInstallCosts", nlohmann::json::array({{{"$type", "BuildingInventoryItemCost"}, {"inventoryItemId", 2},
-                                                             {"inventoryItemCost", 10}}})}});
+           {{"$type", "HouseBuildingDataSO"},
+            {"buildingType", 1},
+            {"buildingStructureType", 101},
+            {"buildingId", 101},
+            {"generationCurrencyId", 1},
+            {"baseCurrencyGenerationPerHour", 10},
+            {"housePopulation", 4},
+            {"buildingInstallCosts",
+             nlohmann::json::array(
+                 {{{"$type", "BuildingInventoryItemCost"}, {"inventoryItemId", 2}, {"inventoryItemCost", 10}}})}});
   RegisterTestTown(0);
   StartTown();
   ASSERT_TRUE(RunUntil([] { return TutorialManager::Instance() && TutorialElementHandler::Instance(); }))
@@ -152,7 +160,8 @@ TEST_F(TutorialTown, TheInstallViewHintStartsOnAShortCostAndAgainOnTheNextOpenin
     TutorialManager::Instance()->ActiveNITutorial(NonIntrusiveTutorialType::Out_Of_Resource_InstallView);
     EXPECT_TRUE(NonIntrusiveTutorial::IsRunning) << "the card shows a water row that cannot be paid";
     TutorialManager::Instance()->ActiveTutorial(TutorialType::Free_Mini_Game_Chest);
-    EXPECT_EQ(TutorialManager::Instance()->GetTutorialState(TutorialType::Free_Mini_Game_Chest), TutorialState::NotComplete)
+    EXPECT_EQ(TutorialManager::Instance()->GetTutorialState(TutorialType::Free_Mini_Game_Chest),
+              TutorialState::NotComplete)
         << "a running hint holds a forced tutorial back";
     engine::Input::SimulateMouseDown({10, 10});
     Frames(1);
@@ -187,14 +196,22 @@ TEST_F(TutorialTown, ABrokenScriptNamesEachBadFieldAndKeepsEverythingElse) {
   TownTutorials made = BuildTutorialsFromScript(nlohmann::json::parse(broken), root.transform(), "Tutorials/Broken");
   const std::vector<std::string> expected = {
       "Tutorials/Broken: field 'tutorials[0].steps[2].buildingSlotId': expected integer, got string",
-      "Tutorials/Broken: field 'tutorials[0].steps[3]': unknown $type 'TapAnywhereTutorialStep' for tutorial step (known: "
-      "MarkTutorialComleteStep, PerformActionTutorialStep, RootMiniGameJoystickTutotialStep, RootMiniGameLoopTutotialStep, "
-      "ShowBuildingInstallRequirementTutorialStep, ShowBuildingSlotTutorialStep, TapAnywhereTutotialStep, TapDownTutotialStep, "
-      "TapGoBuildingInstallRequirementTutorialStep, TapOnBuildingProgressFreeButtonTutorialStep, TapOnBuildingSlotTutorialStep, "
-      "TapOnBuildingTaskTutorialStep, TapOnBuildingUpgradeTutorialStep, TapWithActionTutorialStep, WaitForLevelToCompleteTutorialStep, "
-      "WaitForPopupCloseStep, WaitForPopupOpenStep, WaitForTaskCompletionTutorialStep, WaterCollectAfterMissionsTutorialStep)",
-      "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[0]': unknown call 'Chta' for tutorial call (known: Chat, "
-      "CloseView, ForceStop, Hand, HideChat, HideHand, HideHighlighters, Highlighter, Hook, Indication, OfferMissionClaim, "
+      "Tutorials/Broken: field 'tutorials[0].steps[3]': unknown $type 'TapAnywhereTutorialStep' for tutorial step "
+      "(known: "
+      "MarkTutorialComleteStep, PerformActionTutorialStep, RootMiniGameJoystickTutotialStep, "
+      "RootMiniGameLoopTutotialStep, "
+      "ShowBuildingInstallRequirementTutorialStep, ShowBuildingSlotTutorialStep, TapAnywhereTutotialStep, "
+      "TapDownTutotialStep, "
+      "TapGoBuildingInstallRequirementTutorialStep, TapOnBuildingProgressFreeButtonTutorialStep, "
+      "TapOnBuildingSlotTutorialStep, "
+      "TapOnBuildingTaskTutorialStep, TapOnBuildingUpgradeTutorialStep, TapWithActionTutorialStep, "
+      "WaitForLevelToCompleteTutorialStep, "
+      "WaitForPopupCloseStep, WaitForPopupOpenStep, WaitForTaskCompletionTutorialStep, "
+      "WaterCollectAfterMissionsTutorialStep)",
+      "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[0]': unknown call 'Chta' for tutorial call (known: "
+      "Chat, "
+      "CloseView, ForceStop, Hand, HideChat, HideHand, HideHighlighters, Highlighter, Hook, Indication, "
+      "OfferMissionClaim, "
       "PressMiniGamePlay, StopIndication, StopWatchdog, Watchdog)",
       "Tutorials/Broken: field 'tutorials[0].steps[4].onStartStep[1].name': unknown hook 'Nope'; the call is left out",
       "Tutorials/Broken: field 'tutorials[0].steps[5].wait': expected number, got string \"long\"",
@@ -217,7 +234,8 @@ TEST_F(TutorialTown, ABrokenScriptNamesEachBadFieldAndKeepsEverythingElse) {
   EXPECT_TRUE(tap->immidiateTap) << "the step's other fields are still read";
   EXPECT_FLOAT_EQ(tutorial._tutorialSteps[4].Get()->_waitForStartNextStep, 0.0f);
   ASSERT_EQ(made.hints.size(), 1u);
-  EXPECT_EQ(made.hints[0]->_nonIntrusiveTutorialTrigger.Get(), nullptr) << "a hint with an unknown trigger never starts";
+  EXPECT_EQ(made.hints[0]->_nonIntrusiveTutorialTrigger.Get(), nullptr)
+      << "a hint with an unknown trigger never starts";
 }
 
 TEST_F(TutorialTown, TheShippedScriptsReadWithoutAnError) {

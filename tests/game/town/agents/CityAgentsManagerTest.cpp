@@ -1,4 +1,6 @@
 // The townspeople pools: making, handing out, growing, choosing looks and visits.
+#include "game/town/agents/CityAgentsManager.h"
+
 #include <memory>
 #include <set>
 #include <typeindex>
@@ -8,9 +10,10 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+
 #include "game/foundation/util/Random.h"
-#include "game/town/agents/CityAgentsManager.h"
 #include "game/town/agents/HumanAIAgent.h"
+
 #include "tests/game/town/agents/TownLifeAgentFixture.h"
 
 namespace game::testing {
@@ -98,9 +101,11 @@ TEST_F(CityAgentsManagerTest, HandsOutTheEarliestIdleAndGrowsWhenAllAreOut) {
 TEST_F(CityAgentsManagerTest, OnlyTheFirstPoolWithTheKindIsAsked) {
   CityAgentsManager& manager = Manager({Pool({Walker()}, 1), Pool({Person()}, 1)});
   HumanAIAgent* person = manager.GetCityAgentInstance<HumanAIAgent>();
-  EXPECT_EQ(person, manager.cityAgentsPool[1].generatedCityAgents[0].Get()) << "the walkers' pool has no townsperson look";
+  EXPECT_EQ(person, manager.cityAgentsPool[1].generatedCityAgents[0].Get())
+      << "the walkers' pool has no townsperson look";
   BaseAIAgent* any = manager.GetCityAgentInstance<BaseAIAgent>();
-  EXPECT_EQ(any, manager.cityAgentsPool[0].generatedCityAgents[0].Get()) << "a walker is a BaseAIAgent: the first pool answers";
+  EXPECT_EQ(any, manager.cityAgentsPool[0].generatedCityAgents[0].Get())
+      << "a walker is a BaseAIAgent: the first pool answers";
   EXPECT_EQ(manager.GetCityAgentInstance<TestWalker>(), any);
 
   manager.cityAgentsPool.erase(manager.cityAgentsPool.begin() + 1);

@@ -1,4 +1,6 @@
 // Townspeople walking, arriving, turning, placing and making a trip.
+#include "game/town/agents/HumanAIAgent.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+
 #include "game/town/agents/BaseCityAgentBehaviour.h"
-#include "game/town/agents/HumanAIAgent.h"
+
 #include "tests/game/town/agents/TownLifeAgentFixture.h"
 
 namespace game::testing {

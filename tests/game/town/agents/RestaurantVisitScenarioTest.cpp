@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSource.h"
+
 #include "game/foundation/economy/BigNumber.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/scenes/TownLife.h"
@@ -23,6 +24,7 @@
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/buildings/RestaurantCommercialBuilding.h"
 #include "game/town/buildings/RestaurantCommercialBuildingUI.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -47,9 +49,12 @@ class RestaurantVisitScenario : public TownTest {
     RegisterTownLifeTemplates();
     engine::Resources::RegisterJson("Test/AgentGeneration", {{"agentGenerationTimeRange", {sendSeconds_, sendSeconds_}},
                                                              {"agentGenerationProbability", 1}});
-    Override("Test/Buildings/FreeHouse", {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1},
-                                          {"buildingStructureType", 101}, {"buildingId", 102},
-                                          {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 0},
+    Override("Test/Buildings/FreeHouse", {{"$type", "HouseBuildingDataSO"},
+                                          {"buildingType", 1},
+                                          {"buildingStructureType", 101},
+                                          {"buildingId", 102},
+                                          {"generationCurrencyId", 1},
+                                          {"baseCurrencyGenerationPerHour", 0},
                                           {"housePopulation", population_}});
     Override("Test/Upgrades/Kitchen",
              {{"componentId", 9003},
@@ -73,30 +78,34 @@ class RestaurantVisitScenario : public TownTest {
       building.buildingReachNavMeshPoint = engine::Handle<engine::Transform>(&reach.transform());
       return root;
     });
-    engine::Templates::Register("Test/Town7", [defaults = defaultSlots_](engine::Transform* parent) -> engine::GameObject& {
-      engine::GameObject& root = engine::GameObject::Create("Town7", parent);
-      auto& tovren = root.AddComponent<Tovren>();
-      tovren.tovrenDataSO = engine::Resources::Load<TovrenDataSO>("Test/Town7Data");
-      engine::GameObject& ground = engine::GameObject::Create("Ground", &root.transform());
-      ground.transform().SetLocalPosition({0, -0.5f, 0});
-      ground.AddComponent<engine::NavMeshSource>(glm::vec3(0), glm::vec3(80, 1, 80));
-      const std::vector<std::pair<int, std::vector<int>>> slots = {
-          {1, {102}}, {2, {101, 102}}, {3, {101, 102}}, {4, {103}}, {5, {104}}, {6, {105}}, {7, {106}}};
-      const glm::vec3 positions[] = {{-10, 0, 12}, {30, 0, 30}, {30, 0, 18}, {30, 0, 6}, {-30, 0, 30}, {-30, 0, 18}, {8, 0, -6}};
-      for (std::size_t i = 0; i < slots.size(); ++i) {
-        const auto& [id, buildable] = slots[i];
-        engine::GameObject& go = engine::GameObject::Create("Slot_" + std::to_string(id), &root.transform());
-        go.transform().SetLocalPosition(positions[i]);
-        auto& slot = go.AddComponent<BuildingSlot>();
-        slot.buildingSlotID = id;
-        slot.buildableIDs = buildable;
-        slot.emptyBuildingSlotParent = engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
-        slot.buildingParent = engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
-        tovren.cityBuildingSlots.emplace_back(&slot);
-      }
-      tovren.defaultInstalledBuildingSlotIds = defaults;
-      return root;
-    });
+    engine::Templates::Register(
+        "Test/Town7", [defaults = defaultSlots_](engine::Transform* parent) -> engine::GameObject& {
+          engine::GameObject& root = engine::GameObject::Create("Town7", parent);
+          auto& tovren = root.AddComponent<Tovren>();
+          tovren.tovrenDataSO = engine::Resources::Load<TovrenDataSO>("Test/Town7Data");
+          engine::GameObject& ground = engine::GameObject::Create("Ground", &root.transform());
+          ground.transform().SetLocalPosition({0, -0.5f, 0});
+          ground.AddComponent<engine::NavMeshSource>(glm::vec3(0), glm::vec3(80, 1, 80));
+          const std::vector<std::pair<int, std::vector<int>>> slots = {
+              {1, {102}}, {2, {101, 102}}, {3, {101, 102}}, {4, {103}}, {5, {104}}, {6, {105}}, {7, {106}}};
+          const glm::vec3 positions[] = {{-10, 0, 12}, {30, 0, 30},  {30, 0, 18}, {30, 0, 6},
+                                         {-30, 0, 30}, {-30, 0, 18}, {8, 0, -6}};
+          for (std::size_t i = 0; i < slots.size(); ++i) {
+            const auto& [id, buildable] = slots[i];
+            engine::GameObject& go = engine::GameObject::Create("Slot_" + std::to_string(id), &root.transform());
+            go.transform().SetLocalPosition(positions[i]);
+            auto& slot = go.AddComponent<BuildingSlot>();
+            slot.buildingSlotID = id;
+            slot.buildableIDs = buildable;
+            slot.emptyBuildingSlotParent =
+                engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
+            slot.buildingParent =
+                engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
+            tovren.cityBuildingSlots.emplace_back(&slot);
+          }
+          tovren.defaultInstalledBuildingSlotIds = defaults;
+          return root;
+        });
   }
   void TearDown() override {
     engine::NavMesh::Clear();
@@ -115,7 +124,9 @@ class RestaurantVisitScenario : public TownTest {
   static RestaurantCommercialBuilding& Restaurant() {
     return *dynamic_cast<RestaurantCommercialBuilding*>(Slot(7).CityBuilding());
   }
-  static int Count(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+  static int Count(const std::vector<bool>& flags) {
+    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+  }
   static std::vector<bool> SeatsServing() {
     std::vector<bool> out;
     for (const auto& table : Restaurant().restaurantServingTables)
@@ -271,7 +282,8 @@ TEST_F(RestaurantQueueScenario, FullSeatsMakeALineWhoseMembersGiveUp) {
     mostServing = std::max(mostServing, Count(SeatsServing()));
     std::set<std::uint64_t> inLine;
     for (const auto& spot : Restaurant().restaurantWaitingQueues)
-      if (const engine::GameObject* member = spot->WaitingObject()) inLine.insert((std::uint64_t{member->id().index} << 32) | member->id().generation);
+      if (const engine::GameObject* member = spot->WaitingObject())
+        inLine.insert((std::uint64_t{member->id().index} << 32) | member->id().generation);
     mostWaiting = std::max(mostWaiting, static_cast<int>(inLine.size()));
     for (auto it = framesInLine.begin(); it != framesInLine.end();) {
       if (inLine.count(it->first)) {
@@ -287,7 +299,8 @@ TEST_F(RestaurantQueueScenario, FullSeatsMakeALineWhoseMembersGiveUp) {
   EXPECT_GE(mostWaiting, 1) << "with every seat taken newcomers queue";
   EXPECT_LE(mostWaiting, 3) << "the line is three spots long";
   ASSERT_FALSE(stays.empty()) << "after 5 s of patience the queue's members leave";
-  for (int stay : stays) EXPECT_LE(stay, static_cast<int>(5.5 * 60)) << "a member stood in line past its 5 s of patience";
+  for (int stay : stays)
+    EXPECT_LE(stay, static_cast<int>(5.5 * 60)) << "a member stood in line past its 5 s of patience";
   for (const auto& [id, frames] : framesInLine)
     EXPECT_LE(frames, static_cast<int>(5.5 * 60)) << "a member is still in line past its 5 s of patience";
   EXPECT_EQ(Restaurant().GetRestaurantServingTable(), nullptr) << "the seats stay taken by the slow eaters";

@@ -1,12 +1,15 @@
 // The supermarket visit: entrance queue, waiter order, machine lines, the whole trip and cut-short trips.
-#include <gtest/gtest.h>
+#include "game/town/agents/SuperMarketCityAgentBehaviour.h"
 
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
+
 #include "game/scenes/TownSupermarket.h"
 #include "game/town/agents/HumanAIAgent.h"
-#include "game/town/agents/SuperMarketCityAgentBehaviour.h"
+
 #include "tests/game/town/buildings/SuperMarketTestFixture.h"
 
 namespace game::supermarket_test {
@@ -31,7 +34,8 @@ TEST_F(SuperMarketVisitTest, QueuerTakesTheTrolleyGivenBackAtItsNextCheck) {
   HumanAIAgent& holder = Shopper("Holder");
   Trolly(0).StartOccupation(holder);
   HumanAIAgent& newcomer = Shopper();
-  const engine::RoutineHandle visit = newcomer.StartRoutine(behaviour_->WaitForEmptySupermarketBucketBehvaiour(newcomer, Market()));
+  const engine::RoutineHandle visit =
+      newcomer.StartRoutine(behaviour_->WaitForEmptySupermarketBucketBehvaiour(newcomer, Market()));
   EXPECT_EQ(Queue(0).WaitingObject(), &newcomer.gameObject()) << "the spot is taken when the walk to it starts";
   Seconds(1);
   ASSERT_TRUE(visit.IsRunning());
@@ -45,7 +49,8 @@ TEST_F(SuperMarketVisitTest, QueuerLeavesWhenPatienceRunsOutAndFreesItsSpot) {
   Build({.trolleys = 1}, {.trolleys = 1});
   Trolly(0).StartOccupation(Shopper("Holder"));
   HumanAIAgent& newcomer = Shopper();
-  const engine::RoutineHandle visit = newcomer.StartRoutine(behaviour_->WaitForEmptySupermarketBucketBehvaiour(newcomer, Market()));
+  const engine::RoutineHandle visit =
+      newcomer.StartRoutine(behaviour_->WaitForEmptySupermarketBucketBehvaiour(newcomer, Market()));
   Seconds(4.6);
   EXPECT_TRUE(Queue(0).IsWaiting()) << "4.6 s of 5 s patience";
   Seconds(0.6);
@@ -61,7 +66,8 @@ TEST_F(SuperMarketVisitTest, FullEntranceQueueEndsTheVisitAtOnce) {
   engine::GameObject& someone = Stander();
   Queue(0).StartWaiting(&someone);
   HumanAIAgent& newcomer = Shopper();
-  const engine::RoutineHandle visit = newcomer.StartRoutine(behaviour_->WaitForEmptySupermarketBucketBehvaiour(newcomer, Market()));
+  const engine::RoutineHandle visit =
+      newcomer.StartRoutine(behaviour_->WaitForEmptySupermarketBucketBehvaiour(newcomer, Market()));
   EXPECT_FALSE(visit.IsRunning()) << "no spot: the visit ends without a frame";
 }
 
@@ -86,8 +92,10 @@ TEST_F(SuperMarketVisitTest, ShoppersReachTheMachineInTheOrderTheyFinishedBrowsi
   CashierSpot(0).StartWaiting(&paying);
   HumanAIAgent& a = Shopper("A");
   HumanAIAgent& b = Shopper("B");
-  a.StartRoutine(CityAgentSuperMarketBehaviour::LoopShoppingPointsUntilEmptyCashierMachineBehvaiour(a, Market(), &Trolly(0)));
-  b.StartRoutine(CityAgentSuperMarketBehaviour::LoopShoppingPointsUntilEmptyCashierMachineBehvaiour(b, Market(), &Trolly(1)));
+  a.StartRoutine(
+      CityAgentSuperMarketBehaviour::LoopShoppingPointsUntilEmptyCashierMachineBehvaiour(a, Market(), &Trolly(0)));
+  b.StartRoutine(
+      CityAgentSuperMarketBehaviour::LoopShoppingPointsUntilEmptyCashierMachineBehvaiour(b, Market(), &Trolly(1)));
   Seconds(1);
   ASSERT_EQ(market_->CashierMachineWaiters().size(), 2u) << "both wait, strolling";
   EXPECT_TRUE(market_->IsTopPrioritySuperMarketMachineWaiter(Trolly(0)));
@@ -95,7 +103,8 @@ TEST_F(SuperMarketVisitTest, ShoppersReachTheMachineInTheOrderTheyFinishedBrowsi
   Frames(13);
   EXPECT_EQ(CashierSpot(0).WaitingObject(), &a.gameObject()) << "the first waiter takes the freed place";
   ASSERT_EQ(market_->CashierMachineWaiters().size(), 1u);
-  EXPECT_TRUE(market_->IsTopPrioritySuperMarketMachineWaiter(Trolly(1))) << "the second is first now, still without a machine";
+  EXPECT_TRUE(market_->IsTopPrioritySuperMarketMachineWaiter(Trolly(1)))
+      << "the second is first now, still without a machine";
   Seconds(2.5);  // A's serving of 2 s ends and A walks away
   EXPECT_EQ(CashierSpot(0).WaitingObject(), &b.gameObject());
   EXPECT_TRUE(market_->CashierMachineWaiters().empty());
@@ -163,8 +172,8 @@ TEST_F(SuperMarketVisitTest, NoMachinePlaceLeavesUnservedWithTheTrolleyBack) {
   HumanAIAgent& shopper = Shopper();
   Trolly(0).StartOccupation(shopper);
   market_->PickUpTrollyObject();
-  const engine::RoutineHandle leave =
-      shopper.StartRoutine(CityAgentSuperMarketBehaviour::WaitForCashierMachineBehaviour(shopper, Market(), &Trolly(0)));
+  const engine::RoutineHandle leave = shopper.StartRoutine(
+      CityAgentSuperMarketBehaviour::WaitForCashierMachineBehaviour(shopper, Market(), &Trolly(0)));
   Seconds(2);
   EXPECT_FALSE(leave.IsRunning());
   EXPECT_DOUBLE_EQ(CoinAmount(), before) << "an unserved shopper pays nothing";
@@ -191,7 +200,8 @@ TEST_F(SuperMarketVisitTest, SwitchedOffShopperGivesBackItsSpotTrolleyAndWaiterP
   // In a line: the spot is freed too.
   Line(0, 1).StopWaiting();
   HumanAIAgent& liner = Shopper("Liner");
-  liner.StartRoutine(CityAgentSuperMarketBehaviour::WaitForCashierMachineBehaviour(liner, Market(), &Trolly(1), &Machine(0)));
+  liner.StartRoutine(
+      CityAgentSuperMarketBehaviour::WaitForCashierMachineBehaviour(liner, Market(), &Trolly(1), &Machine(0)));
   ASSERT_EQ(Line(0, 1).WaitingObject(), &liner.gameObject());
   liner.gameObject().SetActive(false);
   EXPECT_FALSE(Line(0, 1).IsWaiting());
@@ -219,7 +229,9 @@ TEST_F(SuperMarketVisitTest, ShippedAssetLoadsOnceTheTemplateIsRegistered) {
 TEST(SuperMarketVisitAsset, ReadsPatienceFromData) {
   CityAgentSuperMarketBehaviour behaviour;
   engine::ReadContext ctx("SuperMarketVisit.json");
-  behaviour.Read(nlohmann::json::parse(R"({"$type": "CityAgentSuperMarketBehaviour", "agentPatienceTimeInWaitingQueue": 7.5})"), ctx);
+  behaviour.Read(
+      nlohmann::json::parse(R"({"$type": "CityAgentSuperMarketBehaviour", "agentPatienceTimeInWaitingQueue": 7.5})"),
+      ctx);
   EXPECT_FLOAT_EQ(behaviour.agentPatienceTimeInWaitingQueue, 7.5f);
   CityAgentSuperMarketBehaviour defaults;
   EXPECT_FLOAT_EQ(defaults.agentPatienceTimeInWaitingQueue, 5.0f);

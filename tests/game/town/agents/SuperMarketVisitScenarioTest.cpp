@@ -4,9 +4,11 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
+
 #include "game/scenes/TownSupermarket.h"
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/agents/SuperMarketCityAgentBehaviour.h"
+
 #include "tests/game/town/buildings/SuperMarketTestFixture.h"
 
 namespace game::supermarket_test {
@@ -50,8 +52,8 @@ TEST_F(SuperMarketTemplateVisitTest, ShopperWalksEveryPointOfTheTemplateAndPays)
   HumanAIAgent& shopper = Walker();
   SuperMarketTrolly* trolly = market_->GetUnusedTrolly();
   ASSERT_NE(trolly, nullptr);
-  const engine::RoutineHandle trip = shopper.StartRoutine(
-      CityAgentSuperMarketBehaviour::SuperMarketShoppingBehaviour(shopper, engine::Handle<SuperMarketCommercialBuidling>(market_), trolly));
+  const engine::RoutineHandle trip = shopper.StartRoutine(CityAgentSuperMarketBehaviour::SuperMarketShoppingBehaviour(
+      shopper, engine::Handle<SuperMarketCommercialBuidling>(market_), trolly));
   bool servedAtASpot = false;
   for (int frame = 0; frame < 60 * 60 && trip.IsRunning(); ++frame) {
     Frames(1);

@@ -13,11 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSource.h"
+
 #include "game/scenes/TownLife.h"
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/agents/TownNavigation.h"
 #include "game/town/buildings/BaseCityBuilding.h"
 #include "game/town/model/BuildingTypes.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game::testing {

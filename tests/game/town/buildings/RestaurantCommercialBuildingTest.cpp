@@ -1,4 +1,6 @@
 // The restaurant's perk parsing, queue, chef rule, serving and free-seat text.
+#include "game/town/buildings/RestaurantCommercialBuilding.h"
+
 #include <limits>
 #include <memory>
 #include <string>
@@ -12,12 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/time/Time.h"
+
 #include "game/interface/views/UIImageTextView.h"
 #include "game/scenes/TownLife.h"
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
-#include "game/town/buildings/RestaurantCommercialBuilding.h"
 #include "game/town/buildings/RestaurantServingProgressUIView.h"
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
@@ -29,6 +31,7 @@
 #include "game/town/model/TovrenManager.h"
 #include "game/town/model/TovrenPlayerData.h"
 #include "game/town/model/WaitingQueueLengthIncreaseUpgradePerk.h"
+
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/game/town/model/BuildingModelTestFixture.h"
 
@@ -111,13 +114,15 @@ class RestaurantCommercialBuildingTest : public engine::testing::EngineTest {
 TEST_F(RestaurantCommercialBuildingTest, PerksSetCountsAndOnlyTracksWithSeatsShowTheirTable) {
   // Track 0 gives 6 seats; track 1 has no seats perk; track 2's seats show table 2, which the
   // template does not have (only two tables), so it is ignored.
-  RestaurantCommercialBuilding& r = Make({json::array({Seats(4), Seats(3), Servers(1), ServeTime(1.5), ServeTime(0.25)}),
-                                          json::array({Queue(3), Queue(2), Servers(1)}), json::array({Seats(1)})});
+  RestaurantCommercialBuilding& r =
+      Make({json::array({Seats(4), Seats(3), Servers(1), ServeTime(1.5), ServeTime(0.25)}),
+            json::array({Queue(3), Queue(2), Servers(1)}), json::array({Seats(1)})});
   EXPECT_EQ(r.RestaurantServingTableCount(), 8) << "every seats perk of every track adds";
   EXPECT_EQ(r.RestaurantServerCount(), 2) << "servers of both tracks add";
   EXPECT_EQ(r.RestaurantWaitingQueueCount(), 5);
   EXPECT_FLOAT_EQ(r.RestaurantTableServeTime(), 1.75f) << "serve time perks are not truncated";
-  EXPECT_EQ(r.RestaurantSeatsTableIndexes(), (std::vector<int>{0, 2})) << "each seats track is listed once, in track order";
+  EXPECT_EQ(r.RestaurantSeatsTableIndexes(), (std::vector<int>{0, 2}))
+      << "each seats track is listed once, in track order";
   EXPECT_TRUE(r.restaurantServingTables[0]->gameObject().activeSelf());
   EXPECT_FALSE(r.restaurantServingTables[1]->gameObject().activeSelf()) << "track 1 has no seats perk";
   for (std::size_t k = 0; k < r.restaurantServerObjects.size(); ++k)
@@ -310,7 +315,8 @@ TEST_F(RestaurantCommercialBuildingTest, AMultiplierChangeWhileSeatedPaysTheNewA
   Frames(70);
   ASSERT_FALSE(serving.IsRunning());
   auto& popUp = *r.ServingProgressViews().generatedRestaurantServingProgressUIViews[0];
-  EXPECT_EQ(popUp.progressRewardUIImageTextView->viewText->text(), "+25") << "the serving pays the amount of when it ends";
+  EXPECT_EQ(popUp.progressRewardUIImageTextView->viewText->text(), "+25")
+      << "the serving pays the amount of when it ends";
   TovrenCurrencyCalculator::ResetForTesting();
 }
 
@@ -329,7 +335,8 @@ class RestaurantSavedLevelsTest : public building_test::EconomyTest {
     slot_ = &slotObject.AddComponent<BuildingSlot>();
     slot_->buildingSlotID = 3;
     slot_->myTovren = engine::Handle<Tovren>(&tovren);
-    restaurant_ = engine::Instantiate("Buildings/Restaurant", &slotObject.transform())->GetComponent<RestaurantCommercialBuilding>();
+    restaurant_ = engine::Instantiate("Buildings/Restaurant", &slotObject.transform())
+                      ->GetComponent<RestaurantCommercialBuilding>();
 
     // Four seats by default; three bought levels of one server each, level 1 also lengthening the queue.
     auto track = std::make_shared<BaseBuildingUpgradeDataSO>();
@@ -337,7 +344,8 @@ class RestaurantSavedLevelsTest : public building_test::EconomyTest {
     track->buildingDefaultPerkValues = {building_test::Seats(4)};
     track->baseBuildingUpgradeLevelInfos = {
         building_test::Level(1, {building_test::UpgradeCoins(10)}, {building_test::Servers(1), QueueLength(2)}),
-        building_test::Level(2, {building_test::UpgradeCoins(20)}, {building_test::Servers(1), building_test::ServeTime(0.5f)}),
+        building_test::Level(2, {building_test::UpgradeCoins(20)},
+                             {building_test::Servers(1), building_test::ServeTime(0.5f)}),
         building_test::Level(3, {building_test::UpgradeCoins(30)}, {building_test::Servers(1)})};
     auto data = std::make_shared<RestaurantCommercialBuidlingDataSO>();
     data->buildingType = 2;

@@ -3,8 +3,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
+
 #include "game/scenes/TownSupermarket.h"
 #include "game/town/buildings/SuperMarketBuildingUI.h"
+
 #include "tests/game/town/buildings/SuperMarketTestFixture.h"
 
 namespace game::supermarket_test {
@@ -154,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CashierChoiceCase{"EqualJoiningKeepsTheEarlier", {0}, {0}, true, true, 3, 3, 0},
                       CashierChoiceCase{"LinesFullFreeCashierWithEmptyLine", {0, 1, 2}, {}, true, false, 3, 0, 1},
                       CashierChoiceCase{"LinesFullCashierBusyEverywhere", {0, 1, 2}, {}, true, true, 3, 0, -1},
-                      CashierChoiceCase{"FreeCashierBehindAFullLineIsNotOffered", {0, 1, 2}, {0, 1, 2}, false, false, 3, 3, -1}),
+                      CashierChoiceCase{
+                          "FreeCashierBehindAFullLineIsNotOffered", {0, 1, 2}, {0, 1, 2}, false, false, 3, 3, -1}),
     [](const ::testing::TestParamInfo<CashierChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SuperMarketTest, CashierChoiceSkipsHiddenMachines) {

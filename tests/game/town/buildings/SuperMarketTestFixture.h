@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+
 #include "game/town/agents/HumanAIAgent.h"
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/CommonWaitingSpace.h"
@@ -17,6 +18,7 @@
 #include "game/town/buildings/TovrenCurrencyCalculator.h"
 #include "game/town/model/SuperMarketCommercialBuidlingDataSO.h"
 #include "game/town/model/WaitingQueueLengthIncreaseUpgradePerk.h"
+
 #include "tests/game/town/model/BuildingModelTestFixture.h"
 
 namespace game::supermarket_test {
@@ -96,26 +98,32 @@ class SuperMarketTest : public building_test::EconomyTest {
     engine::Transform& r = root.transform();
     for (int k = 0; k < layout.trolleys; ++k) {
       const std::string n = std::to_string(k);
-      market.superMarketTrollies.emplace_back(&Point(r, "Trolley" + n, {static_cast<float>(k), 0, 0}).gameObject().AddComponent<SuperMarketTrolly>());
+      market.superMarketTrollies.emplace_back(
+          &Point(r, "Trolley" + n, {static_cast<float>(k), 0, 0}).gameObject().AddComponent<SuperMarketTrolly>());
       market.trollyObjects.emplace_back(&Point(r, "Figure" + n, {static_cast<float>(k), 0, -1}));
     }
     for (int m = 0; m < layout.machines; ++m) {
       engine::GameObject& go = engine::GameObject::Create("Machine" + std::to_string(m), &r);
       auto& machine = go.AddComponent<SuperMarketCashierMachine>();
       for (int s = 0; s < layout.cashierSpotsPerMachine; ++s)
-        machine.cashierProcessWaitingSpaces.emplace_back(&Spot(go.transform(), "Cashier" + std::to_string(s), {0, 0, 5.0f + static_cast<float>(s)}));
+        machine.cashierProcessWaitingSpaces.emplace_back(
+            &Spot(go.transform(), "Cashier" + std::to_string(s), {0, 0, 5.0f + static_cast<float>(s)}));
       for (int s = 0; s < layout.lineSpotsPerMachine; ++s)
-        machine.commonWaitingSpaces.emplace_back(&Spot(go.transform(), "Line" + std::to_string(s), {1.0f + static_cast<float>(s), 0, 5}));
+        machine.commonWaitingSpaces.emplace_back(
+            &Spot(go.transform(), "Line" + std::to_string(s), {1.0f + static_cast<float>(s), 0, 5}));
       machine.SetWaitingSpaceNumbers();
       machine.cashierMachineExitTransforms.emplace_back(&Point(go.transform(), "Exit", {0, 0, 6}));
       market.cashierMachines.emplace_back(&machine);
     }
     if (!market.cashierMachines.empty()) market.defaultCashierMachine = market.cashierMachines.front();
     for (int k = 0; k < layout.queueSpots; ++k)
-      market.superMarketWaitingQueues.emplace_back(&Spot(r, "Queue" + std::to_string(k), {-1.0f - static_cast<float>(k), 0, -3}));
+      market.superMarketWaitingQueues.emplace_back(
+          &Spot(r, "Queue" + std::to_string(k), {-1.0f - static_cast<float>(k), 0, -3}));
     for (int k = 0; k < layout.shoppingPoints; ++k)
-      market.supermarketShoppingPoints.emplace_back(&Point(r, "Shop" + std::to_string(k), {static_cast<float>(k), 0, 3}));
-    for (int k = 0; k < 3; ++k) market.bucketPickUpPoints.emplace_back(&Point(r, "PickUp" + std::to_string(k), {static_cast<float>(k), 0, -2}));
+      market.supermarketShoppingPoints.emplace_back(
+          &Point(r, "Shop" + std::to_string(k), {static_cast<float>(k), 0, 3}));
+    for (int k = 0; k < 3; ++k)
+      market.bucketPickUpPoints.emplace_back(&Point(r, "PickUp" + std::to_string(k), {static_cast<float>(k), 0, -2}));
     market.superMarketEntryPoints.emplace_back(&Point(r, "Entry", {0, 0, -2.5f}));
     market.superMarketExitPoints.emplace_back(&Point(r, "ExitDoor", {4, 0, -2.5f}));
     engine::GameObject& text = engine::GameObject::Create<engine::ui::RectTransform>("TrollyCountText", &r);
@@ -125,15 +133,21 @@ class SuperMarketTest : public building_test::EconomyTest {
     return market;
   }
 
-  SuperMarketCashierMachine& Machine(int index) const { return *market_->cashierMachines.at(static_cast<std::size_t>(index)).Get(); }
+  SuperMarketCashierMachine& Machine(int index) const {
+    return *market_->cashierMachines.at(static_cast<std::size_t>(index)).Get();
+  }
   CommonWaitingSpace& Line(int machine, int spot) const {
     return *Machine(machine).commonWaitingSpaces.at(static_cast<std::size_t>(spot)).Get();
   }
   CommonWaitingSpace& CashierSpot(int machine, int spot = 0) const {
     return *Machine(machine).cashierProcessWaitingSpaces.at(static_cast<std::size_t>(spot)).Get();
   }
-  CommonWaitingSpace& Queue(int spot) const { return *market_->superMarketWaitingQueues.at(static_cast<std::size_t>(spot)).Get(); }
-  SuperMarketTrolly& Trolly(int index) const { return *market_->superMarketTrollies.at(static_cast<std::size_t>(index)).Get(); }
+  CommonWaitingSpace& Queue(int spot) const {
+    return *market_->superMarketWaitingQueues.at(static_cast<std::size_t>(spot)).Get();
+  }
+  SuperMarketTrolly& Trolly(int index) const {
+    return *market_->superMarketTrollies.at(static_cast<std::size_t>(index)).Get();
+  }
   /// An object that stands in a spot as its waiting townsperson.
   engine::GameObject& Stander(const std::string& name = "Stander") { return engine::GameObject::Create(name); }
   std::string TrollyText() const { return market_->trollyCountText.Get()->text(); }

@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/town/model/Tovren.h"
+
 #include "tests/game/town/camera/TownCameraTestFixture.h"
 
 namespace game {

@@ -1,13 +1,16 @@
 // Town taps: the press-and-release rule, what a tap ray clicks, and taps through the real control.
+#include "game/town/camera/GameplayInteractionRaycaster.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/util/WorldInputButton.h"
 #include "game/town/buildings/BuildingSlot.h"
-#include "game/town/camera/GameplayInteractionRaycaster.h"
+
 #include "tests/game/town/camera/TownCameraTestFixture.h"
 
 namespace game {

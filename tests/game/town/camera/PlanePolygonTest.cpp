@@ -1,12 +1,12 @@
 // Allowed-position polygons: inside tests in the polygon's own plane and nearest kept positions.
+#include "game/town/camera/PlanePolygon.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
-
-#include "game/town/camera/PlanePolygon.h"
 
 namespace game {
 namespace {

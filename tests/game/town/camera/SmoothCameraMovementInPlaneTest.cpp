@@ -10,7 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputEvents.h"
 #include "engine/render/LineRenderer.h"
+
 #include "game/scenes/TownCamera.h"
+
 #include "tests/game/town/camera/TownCameraTestFixture.h"
 
 namespace game {
@@ -191,8 +193,7 @@ TEST_P(TownCameraPinch, TargetZoomMovesByTheDistanceChangeTimesZoomSpeedWithinTh
 // The Android tuning: zoomSpeed 4, minZoom 5, zoomMaxBounds.x 0.8, so the stretched floor is 4.
 INSTANTIATE_TEST_SUITE_P(TownCameraPinchCases, TownCameraPinch,
                          ::testing::Values(PinchCase{"Apart200To300", 300, std::max(8.0f - 100 * 0.01f * 4, 4.0f)},
-                                           PinchCase{"Apart200To250", 250, 6.0f},
-                                           PinchCase{"Apart200To500", 500, 4.0f},
+                                           PinchCase{"Apart200To250", 250, 6.0f}, PinchCase{"Apart200To500", 500, 4.0f},
                                            PinchCase{"Together200To150", 150, 10.0f}),
                          [](const ::testing::TestParamInfo<PinchCase>& info) { return std::string(info.param.name); });
 
@@ -411,9 +412,8 @@ TEST_F(TownCameraQueries, TheDeveloperAidsTellAndShowWhereAPointStandsAgainstThe
   ASSERT_NE(renderer, nullptr);
   ASSERT_EQ(renderer->positionCount(), 2);
   EXPECT_EQ(renderer->GetPosition(0), far.transform().position());
-  EXPECT_EQ(renderer->GetPosition(1), Movement().FindNearestPositionOnPlane(far.transform().position(),
-                                                                            &setup_->planeTransforms)
-                                          .position);
+  EXPECT_EQ(renderer->GetPosition(1),
+            Movement().FindNearestPositionOnPlane(far.transform().position(), &setup_->planeTransforms).position);
   EXPECT_EQ(renderer->startColor(), engine::Color(1, 0, 0));
   Frames(static_cast<int>(SmoothCameraMovementInPlane::kDebugLineSeconds * 60) - 10);
   EXPECT_TRUE(shown.IsAlive()) << "the line stays up for its time";
@@ -493,7 +493,8 @@ TEST_F(TownCameraWheel, TheWidestZoomShowsEverySlotOfTheTown) {
       for (float y : {0.0f, 10.0f}) {
         const glm::vec3 v = Camera().WorldToViewportPoint({x, y, z});
         EXPECT_TRUE(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1)
-            << "(" << x << ", " << y << ", " << z << ") is off screen at the widest zoom: viewport " << v.x << ", " << v.y;
+            << "(" << x << ", " << y << ", " << z << ") is off screen at the widest zoom: viewport " << v.x << ", "
+            << v.y;
       }
 }
 

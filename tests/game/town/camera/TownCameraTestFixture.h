@@ -22,6 +22,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/MainSceneManager.h"
 #include "game/scenes/TownCamera.h"
@@ -30,6 +31,7 @@
 #include "game/town/camera/SmoothCameraMovementInPlane.h"
 #include "game/town/camera/TovrenCameraSetup.h"
 #include "game/town/camera/TownLayers.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game::testing {

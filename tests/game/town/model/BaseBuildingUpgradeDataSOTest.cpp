@@ -1,13 +1,14 @@
 // Upgrade tracks: level lookups, initial levels, top-level purchases and perk sums over bought levels.
 #include "game/town/model/BaseBuildingUpgradeDataSO.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/JsonRead.h"
 #include "engine/core/Log.h"
+
 #include "tests/game/town/model/BuildingModelTestFixture.h"
 
 namespace game {
@@ -43,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LookupCase{"Level0Uncapped", 3, 0, false, 0}, LookupCase{"Level0Capped", 3, 0, true, 1},
                       LookupCase{"Level1", 3, 1, false, 1}, LookupCase{"Level3", 3, 3, false, 3},
                       LookupCase{"Level4Uncapped", 3, 4, false, 0}, LookupCase{"Level4Capped", 3, 4, true, 3},
-                      LookupCase{"NegativeCapped", 3, -5, true, 1},
-                      LookupCase{"IntMinCapped", 3, INT_MIN, true, 1},
+                      LookupCase{"NegativeCapped", 3, -5, true, 1}, LookupCase{"IntMinCapped", 3, INT_MIN, true, 1},
                       LookupCase{"IntMaxCapped", 3, INT_MAX, true, 3},
                       // Regression: capping on a track without levels used to read past an empty list.
                       LookupCase{"EmptyTrackCappedLow", 0, 0, true, 0},
@@ -83,13 +83,17 @@ TEST(BuildingModelTrack, CountedLevelsRunFromTheInitialLevelToTheSavedLevelAndSt
 TEST(BuildingModelTrack, IncomeCountsOnlyTheFirstIncomePerkOfEachBoughtLevel) {
   BaseBuildingUpgradeDataSO track;
   track.baseBuildingUpgradeLevelInfos = {
-      Level(1, {}, {Income(1, 10), Income(1, 5)}),        // free: owned from placement
+      Level(1, {}, {Income(1, 10), Income(1, 5)}),                   // free: owned from placement
       Level(2, {UpgradeCoins(50)}, {Income(2, 3), Income(1, 100)}),  // first income perk is for gems
       Level(3, {UpgradeCoins(80)}, {Seats(1), Income(1, 7)}),
   };
   EXPECT_FLOAT_EQ(track.GetInitialLevelIncomeIncrease(1), 10.0f) << "only the first income perk counts";
   EXPECT_FLOAT_EQ(track.GetInitialLevelIncomeIncrease(2), 0.0f);
-  struct Row { int saved; float coins; float gems; };
+  struct Row {
+    int saved;
+    float coins;
+    float gems;
+  };
   for (const Row& row : {Row{0, 0, 0}, Row{1, 10, 0}, Row{2, 10, 3}, Row{3, 17, 3}, Row{9, 17, 3}}) {
     SCOPED_TRACE("saved level " + std::to_string(row.saved));
     EXPECT_FLOAT_EQ(track.GetIncomeIncreaseOfLevels(1, row.saved), row.coins);
@@ -105,9 +109,16 @@ TEST(BuildingModelTrack, PerkSumsPerTypeOverBoughtLevels) {
       Level(2, {UpgradeCoins(20)}, {Servers(1), Seats(2), Usage(2, 3)}),
       Level(3, {UpgradeCoins(30)}, {Usage(2, 4), Usage(2, 1), Usage(3, 9)}),
   };
-  struct Row { int saved; float seatsNoDefaults; float seats; float servers; float serveTime; float water; };
-  for (const Row& row : {Row{0, 0, 2, 1, 5.0f, 0}, Row{1, 1, 3, 1, 4.5f, 0}, Row{2, 3, 5, 2, 4.5f, 3},
-                         Row{3, 3, 5, 2, 4.5f, 8}}) {
+  struct Row {
+    int saved;
+    float seatsNoDefaults;
+    float seats;
+    float servers;
+    float serveTime;
+    float water;
+  };
+  for (const Row& row :
+       {Row{0, 0, 2, 1, 5.0f, 0}, Row{1, 1, 3, 1, 4.5f, 0}, Row{2, 3, 5, 2, 4.5f, 3}, Row{3, 3, 5, 2, 4.5f, 8}}) {
     SCOPED_TRACE("saved level " + std::to_string(row.saved));
     EXPECT_FLOAT_EQ(track.SumPerksOfType(BuildingUpgradePerkType::Seats_Capacity_Increase, row.saved, false),
                     row.seatsNoDefaults);

@@ -1,16 +1,18 @@
 // Building definitions: install checks and payment, requirements, item usage and capacity over saved levels.
 #include "game/town/model/BaseCityBuildingDataSO.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
+
 #include "game/town/model/BuildingCurrencyRequirement.h"
 #include "game/town/model/BuildingIdInstallationRequirement.h"
 #include "game/town/model/HouseBuildingDataSO.h"
 #include "game/town/model/WaterReservoirCommunityBuildingDataSO.h"
+
 #include "tests/game/town/model/BuildingModelTestFixture.h"
 
 namespace game {
@@ -49,7 +51,14 @@ TEST_F(BuildingModelInstall, EmptyListsCanAlwaysBePaidAndAreAlwaysMet) {
 
 TEST_F(BuildingModelInstall, CoinCostsAreCheckedAtTheExactPriceAndTakenOnlyWhenEverythingCanBePaid) {
   house_.buildingInstallCosts = {InstallCoins(500), InstallItems(1, 2)};
-  struct Row { const char* name; double coins; int deeds; BuildingPurchaseResult result; double coinsAfter; int deedsAfter; };
+  struct Row {
+    const char* name;
+    double coins;
+    int deeds;
+    BuildingPurchaseResult result;
+    double coinsAfter;
+    int deedsAfter;
+  };
   for (const Row& row : {Row{"ExactPrice", 500, 2, BuildingPurchaseResult::Done, 0, 0},
                          Row{"OneCoinShort", 499, 2, BuildingPurchaseResult::NotEnoughCurrency, 499, 2},
                          Row{"OneDeedShort", 900, 1, BuildingPurchaseResult::NotEnoughItems, 900, 1},
@@ -131,7 +140,8 @@ TEST(BuildingModelUsage, CapacityIsZeroWithoutTracksAndSumsEveryTrack) {
   WaterReservoirCommunityBuildingDataSO reservoir;
   EXPECT_FLOAT_EQ(reservoir.GetInventoryCapacityIncreaseCount(2, {{0, 3}}), 0.0f);
   auto tank = std::make_shared<BaseBuildingUpgradeDataSO>();
-  tank->baseBuildingUpgradeLevelInfos = {Level(1, {}, {Capacity(2, 50)}), Level(2, {UpgradeCoins(1)}, {Capacity(2, 20)})};
+  tank->baseBuildingUpgradeLevelInfos = {Level(1, {}, {Capacity(2, 50)}),
+                                         Level(2, {UpgradeCoins(1)}, {Capacity(2, 20)})};
   auto pump = std::make_shared<BaseBuildingUpgradeDataSO>();
   pump->baseBuildingUpgradeLevelInfos = {Level(1, {UpgradeCoins(1)}, {Reward(2, 10)})};
   reservoir.buildingUpgradesDataSO = std::make_shared<BuildingUpgradesDataSO>();

@@ -1,16 +1,17 @@
 // Shared set-up of the building model tests: in-memory tracks and a running economy (coins, items).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/foundation/economy/BigNumber.h"
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/save/DataManager.h"
@@ -30,6 +31,7 @@
 #include "game/town/model/SeatsCapacityIncreaseUpgradePerk.h"
 #include "game/town/model/ServerCountIncreaseUpgradePerk.h"
 #include "game/town/model/ServiceSpeedIncreaseUpgradePerk.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game::building_test {
@@ -115,8 +117,7 @@ inline std::shared_ptr<BaseBuildingUpgradeDataSO> Track(int componentId, int cou
   auto track = std::make_shared<BaseBuildingUpgradeDataSO>();
   track->componentId = componentId;
   for (int n = 1; n <= count; ++n)
-    track->baseBuildingUpgradeLevelInfos.push_back(
-        (freeFirst && n == 1) ? Level(n) : Level(n, {UpgradeCoins(10 * n)}));
+    track->baseBuildingUpgradeLevelInfos.push_back((freeFirst && n == 1) ? Level(n) : Level(n, {UpgradeCoins(10 * n)}));
   return track;
 }
 
@@ -124,9 +125,7 @@ inline std::shared_ptr<BaseBuildingUpgradeDataSO> Track(int componentId, int cou
 /// inventory items at 0.
 class EconomyTest : public engine::testing::EngineTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
   void SetUp() override {
     EngineTest::SetUp();
     PlayerPrefbsHelper::ResetForTesting();

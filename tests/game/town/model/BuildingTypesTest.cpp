@@ -1,8 +1,6 @@
 // Every shipped building and upgrade track loads cleanly, and the numbers hold a new player's pace.
 #include "game/town/model/BuildingTypes.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -10,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+
 #include "game/town/model/BankCommunityBuildingDataSO.h"
 #include "game/town/model/BaseCityBuildingDataSO.h"
 #include "game/town/model/ElectricityGeneratorCommunityBuildingDataSO.h"
@@ -19,6 +20,7 @@
 #include "game/town/model/RestaurantCommercialBuidlingDataSO.h"
 #include "game/town/model/SuperMarketCommercialBuidlingDataSO.h"
 #include "game/town/model/WaterReservoirCommunityBuildingDataSO.h"
+
 #include "tests/game/town/model/BuildingModelTestFixture.h"
 
 namespace game {
@@ -107,7 +109,9 @@ TEST_F(BuildingModelContent, EveryKindIsShippedWithUniqueIds) {
   EXPECT_EQ(OfKind([](auto& b) { return b.template As<RestaurantCommercialBuidlingDataSO>() != nullptr; }).size(), 1u);
   EXPECT_EQ(OfKind([](auto& b) { return b.template As<SuperMarketCommercialBuidlingDataSO>() != nullptr; }).size(), 1u);
   EXPECT_EQ(OfKind([](auto& b) { return b.template As<BankCommunityBuildingDataSO>() != nullptr; }).size(), 1u);
-  EXPECT_EQ(OfKind([](auto& b) { return b.template As<ElectricityGeneratorCommunityBuildingDataSO>() != nullptr; }).size(), 1u);
+  EXPECT_EQ(
+      OfKind([](auto& b) { return b.template As<ElectricityGeneratorCommunityBuildingDataSO>() != nullptr; }).size(),
+      1u);
   EXPECT_NE(OfType(kLandDeedOfficeType), nullptr) << "the land-deed office opens the mine";
   std::set<int> ids;
   for (const auto& [path, b] : buildings_) EXPECT_TRUE(ids.insert(b->buildingId).second) << path;
@@ -181,8 +185,9 @@ TEST_F(BuildingModelContent, IncomeGrowsWithEveryHouseLevelAndServiceStaysFinite
       last = income;
     }
   }
-  for (const auto& service : OfKind([](auto& b) { return b.template As<ICurrencyProductionData>() != nullptr &&
-                                                       b.template As<HouseBuildingDataSO>() == nullptr; })) {
+  for (const auto& service : OfKind([](auto& b) {
+         return b.template As<ICurrencyProductionData>() != nullptr && b.template As<HouseBuildingDataSO>() == nullptr;
+       })) {
     SCOPED_TRACE(service->buildingName);
     for (bool atTop : {false, true}) {
       BuildingUpgradePerkTotals totals;
@@ -201,7 +206,8 @@ TEST_F(BuildingModelContent, IncomeGrowsWithEveryHouseLevelAndServiceStaysFinite
 
 TEST_F(BuildingModelContent, ResourceLoopsClose) {
   // Electricity only comes from the generator's coal-fed levels; it must cover every electricity price.
-  auto generator = OfKind([](auto& b) { return b.template As<ElectricityGeneratorCommunityBuildingDataSO>() != nullptr; });
+  auto generator =
+      OfKind([](auto& b) { return b.template As<ElectricityGeneratorCommunityBuildingDataSO>() != nullptr; });
   ASSERT_EQ(generator.size(), 1u);
   double electricityMade = 0.0;
   std::int64_t coalCost = 0;

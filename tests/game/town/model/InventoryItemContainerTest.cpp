@@ -1,10 +1,10 @@
 // Inventory item assets: the authored content files and the reader's handling of bad data.
 #include "game/town/model/InventoryItemContainer.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"

@@ -1,8 +1,6 @@
 // Inventory: first-run record, clamped changes, save-before-notify, restarts, broken saves, water capacity.
 #include "game/town/model/InventoryManager.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
 #include <limits>
@@ -12,10 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePreferenceStore.h"
+
 #include "game/town/model/InventoryRecord.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -49,12 +51,8 @@ void StoreRecord(const std::string& text) { Prefs::SetString(InventoryRecord::kK
 
 class InventoryManagerTest : public engine::testing::EngineTest {
  protected:
-  void Configure(engine::RunSettings& run) override {
-    run.store = engine::SqlitePreferenceStore::Open(":memory:");
-  }
-  void SetUp() override {
-    EngineTest::SetUp();
-  }
+  void Configure(engine::RunSettings& run) override { run.store = engine::SqlitePreferenceStore::Open(":memory:"); }
+  void SetUp() override { EngineTest::SetUp(); }
   void TearDown() override {
     // One by one: the events are static and outlive the test, so every subscription made here goes.
     for (engine::Subscription s : valueSubscriptions_) InventoryManager::onInventoryValueChanged.Remove(s);
@@ -131,7 +129,9 @@ TEST_F(InventoryManagerTest, SavedAmountsSurviveARestartWithoutNewEvents) {
   EXPECT_EQ(second.GetInventoryItemAmount(1), 5);
   EXPECT_EQ(second.GetInventoryItemAmount(4), 1);
   EXPECT_TRUE(events.empty()) << "items that already have entries raise nothing on start";
-  EXPECT_EQ(SavedText(), R"({"inventoryItemDatas":[{"id":1,"amount":5},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":1}]})");
+  EXPECT_EQ(
+      SavedText(),
+      R"({"inventoryItemDatas":[{"id":1,"amount":5},{"id":2,"amount":0},{"id":3,"amount":0},{"id":4,"amount":1}]})");
 }
 
 TEST_F(InventoryManagerTest, StoredRecordKeepsUnconfiguredIdsAndGainsOnlyMissingItems) {
@@ -140,8 +140,9 @@ TEST_F(InventoryManagerTest, StoredRecordKeepsUnconfiguredIdsAndGainsOnlyMissing
   InventoryManager& inventory = Start();
   EXPECT_EQ(inventory.GetInventoryItemAmount(9), 7) << "an id no longer configured keeps its amount";
   EXPECT_EQ(inventory.GetInventoryItemAmount(2), 3) << "a saved amount is not replaced by the default";
-  EXPECT_EQ(SavedText(),
-            R"({"inventoryItemDatas":[{"id":9,"amount":7},{"id":2,"amount":3},{"id":1,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
+  EXPECT_EQ(
+      SavedText(),
+      R"({"inventoryItemDatas":[{"id":9,"amount":7},{"id":2,"amount":3},{"id":1,"amount":0},{"id":3,"amount":0},{"id":4,"amount":0}]})");
   EXPECT_EQ(events, (std::vector<ValueEvent>{{1, 0.f}, {3, 0.f}, {4, 0.f}}));
   EXPECT_EQ(inventory.GetInventoryItemContainer(9), nullptr);
 }
@@ -228,7 +229,10 @@ TEST_F(InventoryManagerTest, ChangesClampSaveThenRaiseTheStoredAmount) {
       int amount = -1;
       if (saved)
         for (const auto& e : saved->inventoryItemDatas)
-          if (e.id == id) { amount = e.amount; break; }
+          if (e.id == id) {
+            amount = e.amount;
+            break;
+          }
       savedAtRaise.push_back(amount);
     });
     switch (c.op) {

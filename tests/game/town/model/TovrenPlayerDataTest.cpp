@@ -1,8 +1,9 @@
 // Saved town records: the stored shape, tolerant reads and the install flag.
+#include "game/town/model/TovrenPlayerData.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/town/model/TovrenPlayerData.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,8 @@ TEST(TownRecord, DamagedInstallFlagReadsAsNotInstalled) {
                          R"({"IsInstalled":"true"})", R"({})"};
   for (const char* persistant : cases) {
     SCOPED_TRACE(persistant);
-    auto j = nlohmann::ordered_json::parse(std::string(R"({"tovrenSlotId":1,"buildingPersistantData":)") + persistant + "}");
+    auto j =
+        nlohmann::ordered_json::parse(std::string(R"({"tovrenSlotId":1,"buildingPersistantData":)") + persistant + "}");
     EXPECT_FALSE(j.get<TovrenBuildingSlotPlayerData>().IsInstalled());
   }
 }

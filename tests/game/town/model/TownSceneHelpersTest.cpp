@@ -10,11 +10,13 @@
 #include "engine/render/SpriteGenerator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+
 #include "game/foundation/managers/GameplayManager.h"
 #include "game/town/model/GameplayInputButton.h"
 #include "game/town/model/GridCellId.h"
 #include "game/town/model/ObjectDeactivator.h"
 #include "game/town/model/SeamlessGroundSpriteSetter.h"
+
 #include "tests/game/interface/views/ViewTestFixture.h"
 
 namespace game {
@@ -90,7 +92,8 @@ TEST_F(TownSceneHelpers, GameplayButtonClicksOnlyWhilePlayingALevel) {
     GameplayStateType state;
     int clicks;
   };
-  const Row rows[] = {{GameplayStateType::NONE, 0}, {GameplayStateType::PLAYING_LEVEL, 1}, {GameplayStateType::LEVEL_OVER, 0}};
+  const Row rows[] = {
+      {GameplayStateType::NONE, 0}, {GameplayStateType::PLAYING_LEVEL, 1}, {GameplayStateType::LEVEL_OVER, 0}};
   GameplayManager& manager = MakeGameplayManager();
   auto& button = engine::GameObject::Create("Button").AddComponent<GameplayInputButton>();
   for (const Row& row : rows) {
@@ -177,7 +180,8 @@ TEST_F(TownSceneHelpers, GridCellIdComparesBothNumbersAndCopiesIndependently) {
     GridCellId other;
     bool equal;
   };
-  const Row rows[] = {{GridCellId(3, -2), true}, {GridCellId(3, 2), false}, {GridCellId(-2, 3), false}, {GridCellId(4, -2), false}};
+  const Row rows[] = {
+      {GridCellId(3, -2), true}, {GridCellId(3, 2), false}, {GridCellId(-2, 3), false}, {GridCellId(4, -2), false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::to_string(row.other.rowNumber) + "," + std::to_string(row.other.colNumber));
     EXPECT_EQ(cell.IsEqual(row.other), row.equal);

@@ -1,26 +1,29 @@
 // The build screen in the running test town: which building a slot offers, the card's costs and
 // colours, the build button's refusals, placing with and without construction, Go rows and their
 // routes, and the slot remembered across a mini-game visit.
-#include <gtest/gtest.h>
+#include "game/town/screens/BuildBuildingsView.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/ToastMessageView.h"
 #include "game/scenes/TownBuildScreens.h"
 #include "game/scenes/UiBuilders.h"
 #include "game/town/buildings/TownScreenServices.h"
-#include "game/town/screens/BuildBuildingsView.h"
 #include "game/town/screens/BuildBuildingsViewText.h"
 #include "game/town/screens/NewBuildingUIView.h"
 #include "game/town/screens/SingleRequirementUIView.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -70,9 +73,15 @@ class BuildScreenTest : public TownTest {
   }
   /// The test house (101) with the given install costs in place of its 50 coins.
   void OverrideHouseCosts(nlohmann::json costs, int installSeconds = 600) {
-    nlohmann::json house = {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101},
-                            {"buildingId", 101}, {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10},
-                            {"housePopulation", 4}, {"buildingName", "Cottage"}, {"buildingDescription", "A small home"},
+    nlohmann::json house = {{"$type", "HouseBuildingDataSO"},
+                            {"buildingType", 1},
+                            {"buildingStructureType", 101},
+                            {"buildingId", 101},
+                            {"generationCurrencyId", 1},
+                            {"baseCurrencyGenerationPerHour", 10},
+                            {"housePopulation", 4},
+                            {"buildingName", "Cottage"},
+                            {"buildingDescription", "A small home"},
                             {"buildingUISprite", "Buildings/Cottage"},
                             {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
                             {"buildingInstallCosts", std::move(costs)}};

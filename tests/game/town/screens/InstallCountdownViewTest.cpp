@@ -1,14 +1,16 @@
 // The construction countdown screen in the running test town: its two-unit time text, shortening,
 // closing when the construction completes, and presses after the end.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
 #include "game/scenes/TownBuildScreens.h"
 #include "game/town/screens/BuildingInstallView.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -49,9 +51,8 @@ TEST_F(InstallCountdownTest, TheTimeLeftIsWrittenInItsTwoLargestUnits) {
     const char* text;
   };
   // Each step shortens the construction to the time left named in its text.
-  const Step steps[] = {{0, "2d 03h"},
-                        {static_cast<float>(kTwoDaysThreeHours - 3900), "01h 05m"},
-                        {3900 - 249, "04m 09s"}};
+  const Step steps[] = {
+      {0, "2d 03h"}, {static_cast<float>(kTwoDaysThreeHours - 3900), "01h 05m"}, {3900 - 249, "04m 09s"}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.text);
     if (step.reduceBy > 0) {

@@ -1,17 +1,18 @@
 // The upgrade screen inside the running game: tiles, details, purchase, progress, next button,
 // remembered selection, information panes, shortage alert and its routes.
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/render/GlyphIcons.h"
 #include "engine/text/ColorTags.h"
 #include "engine/ui/Canvas.h"
-#include "game/foundation/economy/CoinCurrency.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+
+#include "game/foundation/economy/CoinCurrency.h"
 #include "game/foundation/managers/MainSceneUIManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/interface/views/MainView.h"
@@ -19,6 +20,7 @@
 #include "game/scenes/TownUpgradeScreens.h"
 #include "game/town/buildings/TownScreenServices.h"
 #include "game/town/screens/BuildingsUpgradeView.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -50,7 +52,9 @@ json Cost(const std::string& type, int id, int amount) {
 }
 
 json LevelWith(int level, json costs, json perks) {
-  return {{"level", level}, {"buildingUpgradeCosts", std::move(costs)}, {"buildingUpgradeRequirements", json::array()},
+  return {{"level", level},
+          {"buildingUpgradeCosts", std::move(costs)},
+          {"buildingUpgradeRequirements", json::array()},
           {"buildingUpgradePerks", std::move(perks)}};
 }
 
@@ -100,25 +104,34 @@ class UpgradeScreenTest : public TownTest {
   void ExtraKitchenTrack() {
     Extra("Test/Upgrades/Kitchen",
           {{"componentId", 9003},
-           {"buildingDefaultPerkValues", json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 3}},
-                                                      {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
+           {"buildingDefaultPerkValues",
+            json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 3}},
+                         {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", 5}}})},
            {"baseBuildingUpgradeLevelInfos",
-            json::array({Level(1, 100, json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
-                                                    {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", -1}}}))})}});
+            json::array({Level(
+                1, 100,
+                json::array({{{"$type", "ServerCountIncreaseUpgradePerk"}, {"serverCountIncrease", 1}},
+                             {{"$type", "ServiceSpeedIncreaseUpgradePerk"}, {"serviceSpeedIncrease", -1}}}))})}});
   }
   /// Turns the bank of slot 4 into an electricity generator whose single level burns coal.
   void WithGenerator() {
-    Extra("Test/Upgrades/Boiler", {{"componentId", 9010},
-                                   {"baseBuildingUpgradeLevelInfos",
-                                    json::array({LevelWith(1, json::array({Cost("item", 4, 5)}),
-                                                           json::array({{{"$type", "InventoryRewardPerk"}, {"inventoryItemId", 3},
-                                                                         {"inventoryReward", 10}}}))})}});
-    Extra("Test/Buildings/Bank103", {{"$type", "ElectricityGeneratorCommunityBuildingDataSO"}, {"buildingType", 4},
-                                     {"buildingStructureType", 107}, {"buildingId", 103},
+    Extra(
+        "Test/Upgrades/Boiler",
+        {{"componentId", 9010},
+         {"baseBuildingUpgradeLevelInfos",
+          json::array({LevelWith(
+              1, json::array({Cost("item", 4, 5)}),
+              json::array({{{"$type", "InventoryRewardPerk"}, {"inventoryItemId", 3}, {"inventoryReward", 10}}}))})}});
+    Extra("Test/Buildings/Bank103", {{"$type", "ElectricityGeneratorCommunityBuildingDataSO"},
+                                     {"buildingType", 4},
+                                     {"buildingStructureType", 107},
+                                     {"buildingId", 103},
                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Boiler"}}}}});
     Extra("Data/CityBuildingStructureTypeIds",
-          {{"idMapping", json::array({{{"id", 101}, {"name", "TestHouse"}}, {{"id", 103}, {"name", "TestBank"}},
-                                      {{"id", 105}, {"name", "TestReservoir"}}, {{"id", 106}, {"name", "TestDiner"}},
+          {{"idMapping", json::array({{{"id", 101}, {"name", "TestHouse"}},
+                                      {{"id", 103}, {"name", "TestBank"}},
+                                      {{"id", 105}, {"name", "TestReservoir"}},
+                                      {{"id", 106}, {"name", "TestDiner"}},
                                       {{"id", 107}, {"name", "TestGenerator"}}})}});
     engine::Templates::Register("Buildings/TestGenerator", [](engine::Transform* parent) -> engine::GameObject& {
       return MakeBuilding<ElectricityGeneratorCommunityBuilding>(parent, false);
@@ -126,14 +139,17 @@ class UpgradeScreenTest : public TownTest {
   }
   /// House 101's rooms: level 1 asks coins, water and electricity (or what `level1Costs` says).
   void WithHouseItemCosts(json level1Costs) {
-    Extra("Test/Upgrades/Rooms", {{"componentId", 9001},
-                                  {"baseBuildingUpgradeLevelInfos",
-                                   json::array({LevelWith(1, std::move(level1Costs), Income(5)), Level(2, 100, Income(5))})}});
+    Extra("Test/Upgrades/Rooms",
+          {{"componentId", 9001},
+           {"baseBuildingUpgradeLevelInfos",
+            json::array({LevelWith(1, std::move(level1Costs), Income(5)), Level(2, 100, Income(5))})}});
   }
 
   std::string Hex(engine::Color c) const { return engine::ColorTags::ToHex(c); }
   std::string Tinted(const std::string& text, engine::Color c) const { return engine::ColorTags::Wrap(text, c); }
-  int SavedLevel(int slotId, int index) const { return Record().GetSlotDataOf(slotId)->GetBuildingUpgradeLevelOfFacilityIndex(index); }
+  int SavedLevel(int slotId, int index) const {
+    return Record().GetSlotDataOf(slotId)->GetBuildingUpgradeLevelOfFacilityIndex(index);
+  }
   std::vector<SingleUpgradeUIView*> ActiveTiles() const {
     std::vector<SingleUpgradeUIView*> tiles;
     for (const auto& h : view_->GeneratedBuildingUpgradeViews())
@@ -160,9 +176,11 @@ TEST_F(UpgradeScreenTest, ATrackAtLevelZeroShowsTheNewInstallMarkTheGainAndTheCo
   Slot(2).OnButtonClick_Interact();
   ASSERT_TRUE(view_->IsActive()) << "a tap on an installed house with tracks must open the screen";
   EXPECT_EQ(view_->buildingUpgradeLevelText->text(), "Level 0");
-  EXPECT_EQ(ActiveTexts(view_->upgradePerksUITextViews), std::vector<std::string>{Tinted("+5", view_->upgradeTextColor)})
+  EXPECT_EQ(ActiveTexts(view_->upgradePerksUITextViews),
+            std::vector<std::string>{Tinted("+5", view_->upgradeTextColor)})
       << "a zero total is not written; only the coloured gain of level 1";
-  EXPECT_EQ(ActiveTexts(view_->upgradeCostUITextViews), std::vector<std::string>{Tinted("100", view_->_enoughCoinTextColor)});
+  EXPECT_EQ(ActiveTexts(view_->upgradeCostUITextViews),
+            std::vector<std::string>{Tinted("100", view_->_enoughCoinTextColor)});
   ASSERT_EQ(ActiveTiles().size(), 1u);
   SingleUpgradeUIView& tile = *ActiveTiles()[0];
   EXPECT_TRUE(Active(tile.newInstallSignTransform.Get()));
@@ -172,7 +190,8 @@ TEST_F(UpgradeScreenTest, ATrackAtLevelZeroShowsTheNewInstallMarkTheGainAndTheCo
   EXPECT_EQ(view_->_upgradeBtnImg->sprite(), view_->_greenBtnBase);
 
   Coins().SetValue(10);  // the coin listener redraws the open screen
-  EXPECT_EQ(ActiveTexts(view_->upgradeCostUITextViews), std::vector<std::string>{Tinted("100", view_->_noCoinTextColor)});
+  EXPECT_EQ(ActiveTexts(view_->upgradeCostUITextViews),
+            std::vector<std::string>{Tinted("100", view_->_noCoinTextColor)});
   EXPECT_EQ(tile.newInstallIcon->sprite(), tile.greyIcon);
   EXPECT_EQ(view_->_upgradeBtnImg->sprite(), view_->_greyBtnBase);
 }
@@ -185,8 +204,10 @@ TEST_F(UpgradeScreenTest, UpgradingBuysOneLevelAndRefusesWithAToastWhenItCannotB
   EXPECT_EQ(SavedLevel(2, 0), 1);
   EXPECT_EQ(view_->buildingUpgradeLevelText->text(), "Level 1");
   EXPECT_EQ(view_->buildingUpgradeProgress->text(), "1/3");
-  EXPECT_EQ(ActiveTexts(view_->upgradePerksUITextViews), std::vector<std::string>{"5" + Tinted("+5", view_->upgradeTextColor)});
-  EXPECT_TRUE(Active(ActiveTiles()[0]->upgradableTransform.Get())) << "an owned track below its top shows the upgradable mark";
+  EXPECT_EQ(ActiveTexts(view_->upgradePerksUITextViews),
+            std::vector<std::string>{"5" + Tinted("+5", view_->upgradeTextColor)});
+  EXPECT_TRUE(Active(ActiveTiles()[0]->upgradableTransform.Get()))
+      << "an owned track below its top shows the upgradable mark";
 
   Coins().SetValue(50);
   view_->OnButtonClick_UpgradeBuilding();
@@ -218,11 +239,17 @@ TEST_F(UpgradeScreenTest, ATrackAtItsTopLevelShowsMaxLevelNoCostsTheNextButtonAn
 }
 
 TEST_F(UpgradeScreenTest, NextWrapsToTheFirstTrackAndTilesLeftFromABiggerBuildingStayHidden) {
-  Extra("Test/Upgrades/Garden", {{"componentId", 9005}, {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(1))})}});
-  Extra("Test/Buildings/House", {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101},
-                                 {"buildingId", 101}, {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10},
-                                 {"housePopulation", 4},
-                                 {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}});
+  Extra("Test/Upgrades/Garden",
+        {{"componentId", 9005}, {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(1))})}});
+  Extra("Test/Buildings/House",
+        {{"$type", "HouseBuildingDataSO"},
+         {"buildingType", 1},
+         {"buildingStructureType", 101},
+         {"buildingId", 101},
+         {"generationCurrencyId", 1},
+         {"baseCurrencyGenerationPerHour", 10},
+         {"housePopulation", 4},
+         {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}});
   StartWithScreen();
   Place(101, 2);
   Place(105, 6);
@@ -240,7 +267,8 @@ TEST_F(UpgradeScreenTest, NextWrapsToTheFirstTrackAndTilesLeftFromABiggerBuildin
   EXPECT_EQ(view_->GeneratedBuildingUpgradeViews().size(), 2u) << "tiles are reused, never destroyed";
   ASSERT_EQ(ActiveTiles().size(), 1u) << "the surplus tile stays hidden";
   view_->OnButtonClick_NextUpgrade();
-  EXPECT_EQ(view_->SelectedBuildingUpgradeDataSO(), Data(105)->GetUpgradeTracks()[0]) << "a single track reselects itself";
+  EXPECT_EQ(view_->SelectedBuildingUpgradeDataSO(), Data(105)->GetUpgradeTracks()[0])
+      << "a single track reselects itself";
 }
 
 TEST_F(UpgradeScreenTest, PerkRowsWriteNegativeGainsAsTheyAreAndTwoAttendeesPerServer) {
@@ -302,11 +330,17 @@ TEST_F(UpgradeScreenTest, AHouseShowsItsHourlyCoinsInTheCommonPane) {
 // ---- remembered selection
 
 TEST_F(UpgradeScreenTest, TheSelectionLeftForAMiniGameIsRestoredOnceAndOnlyForItsSlot) {
-  Extra("Test/Upgrades/Garden", {{"componentId", 9005}, {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(1))})}});
-  Extra("Test/Buildings/House", {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101},
-                                 {"buildingId", 101}, {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10},
-                                 {"housePopulation", 4},
-                                 {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}});
+  Extra("Test/Upgrades/Garden",
+        {{"componentId", 9005}, {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(1))})}});
+  Extra("Test/Buildings/House",
+        {{"$type", "HouseBuildingDataSO"},
+         {"buildingType", 1},
+         {"buildingStructureType", 101},
+         {"buildingId", 101},
+         {"generationCurrencyId", 1},
+         {"baseCurrencyGenerationPerHour", 10},
+         {"housePopulation", 4},
+         {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}});
   StartWithScreen();
   Place(101, 2);
   Place(105, 6);
@@ -352,7 +386,8 @@ TEST_F(UpgradeScreenTest, TheAlertNamesTheFirstUnpaidItemAndRoutesToItsBuilding)
   EXPECT_EQ(view_->TargetBuildingSlot(), &Slot(4)) << "the electricity route opens the generator's screen";
   EXPECT_TRUE(view_->IsActive());
   EXPECT_TRUE(view_->HasMiniGamePlayAction()) << "with the drill game's play action";
-  EXPECT_EQ(SceneChangePopupManager::Instance()->LastSelectedBuildingSlot(), 2) << "the collect button remembers the selection";
+  EXPECT_EQ(SceneChangePopupManager::Instance()->LastSelectedBuildingSlot(), 2)
+      << "the collect button remembers the selection";
 
   InventoryManager::Instance()->SetItem(3, 5);
   Coins().SetValue(10);
@@ -394,11 +429,17 @@ TEST_F(UpgradeScreenTest, TheWaterRouteOpensTheReservoirWithAGreyCollectButtonOn
 
 TEST_F(UpgradeScreenTest, TheGeneratorsHouseTabListsEveryHouseWithItsElectricityUse) {
   WithGenerator();
-  Extra("Test/Buildings/House", {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101},
-                                 {"buildingId", 101}, {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10},
-                                 {"housePopulation", 4}, {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
-                                 {"buildingInstallCosts", json::array({{{"$type", "BuildingInventoryItemCost"},
-                                                                       {"inventoryItemId", 3}, {"inventoryItemCost", 4}}})}});
+  Extra("Test/Buildings/House",
+        {{"$type", "HouseBuildingDataSO"},
+         {"buildingType", 1},
+         {"buildingStructureType", 101},
+         {"buildingId", 101},
+         {"generationCurrencyId", 1},
+         {"baseCurrencyGenerationPerHour", 10},
+         {"housePopulation", 4},
+         {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
+         {"buildingInstallCosts",
+          json::array({{{"$type", "BuildingInventoryItemCost"}, {"inventoryItemId", 3}, {"inventoryItemCost", 4}}})}});
   StartWithScreen();
   Place(101, 2);
   Place(101, 3);
@@ -410,7 +451,8 @@ TEST_F(UpgradeScreenTest, TheGeneratorsHouseTabListsEveryHouseWithItsElectricity
   for (const auto& h : view_->SingleBuildingResourceUsageViews())
     if (h.Get() && h->gameObject().activeSelf())
       rows.push_back(h->_resourceName->text() + ":" + h->_imageTextView->viewText->text());
-  EXPECT_EQ(rows, (std::vector<std::string>{"Electricity Distribution:0", "Electricity Distribution:4", "Electricity Distribution:4"}))
+  EXPECT_EQ(rows, (std::vector<std::string>{"Electricity Distribution:0", "Electricity Distribution:4",
+                                            "Electricity Distribution:4"}))
       << "one row per house in slot order (the default house has no electricity cost); the diner is not a house";
   EXPECT_FALSE(Active(view_->upgradeProgressView.Get())) << "the progress area belongs to tab 0";
   view_->OnTabSelected(0);

@@ -14,9 +14,7 @@ namespace engine {
 
 namespace {
 
-int MixVolume(float gain) {
-  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 

@@ -37,8 +37,8 @@ class SdlMixerAudioDevice final : public AudioDevice {
   explicit SdlMixerAudioDevice(int channels);
   int ChannelOf(int voice) const;
 
-  std::vector<Mix_Chunk*> chunks_;   // sound id - 1; freed in the destructor
-  std::vector<int> channelVoice_;    // voice now on each channel, 0 when free
+  std::vector<Mix_Chunk*> chunks_;  // sound id - 1; freed in the destructor
+  std::vector<int> channelVoice_;   // voice now on each channel, 0 when free
   std::unordered_map<int, int> voiceChannel_;
   int nextVoice_ = 1;
 };

@@ -40,10 +40,22 @@ bool SdlHapticsDevice::Perform(int feedbackConstant) {
   float strength = 0.3f;
   Uint32 ms = 15;
   switch (feedbackConstant) {
-    case HapticFeedback::kVirtualKey: strength = 0.25f; ms = 12; break;
-    case HapticFeedback::kKeyboardTap: strength = 0.4f; ms = 20; break;
-    case HapticFeedback::kContextClick: strength = 0.7f; ms = 35; break;
-    case HapticFeedback::kLongPress: strength = 0.6f; ms = 50; break;
+    case HapticFeedback::kVirtualKey:
+      strength = 0.25f;
+      ms = 12;
+      break;
+    case HapticFeedback::kKeyboardTap:
+      strength = 0.4f;
+      ms = 20;
+      break;
+    case HapticFeedback::kContextClick:
+      strength = 0.7f;
+      ms = 35;
+      break;
+    case HapticFeedback::kLongPress:
+      strength = 0.6f;
+      ms = 50;
+      break;
     default: break;
   }
   return SDL_HapticRumblePlay(haptic_, strength, ms) == 0;

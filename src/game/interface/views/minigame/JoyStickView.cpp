@@ -5,8 +5,8 @@
 
 namespace game {
 
-void JoyStickView::Show(std::function<void(glm::vec2)> joystickDirectionAction, std::function<void()> actionToCallOnTapDown,
-                        std::function<void()> actionToCallOnTapUp) {
+void JoyStickView::Show(std::function<void(glm::vec2)> joystickDirectionAction,
+                        std::function<void()> actionToCallOnTapDown, std::function<void()> actionToCallOnTapUp) {
   BaseView::Show({}, false);
   if (FloatingJoystick* joystick = floatingJoystick.Get()) {
     joystick->onDirection = std::move(joystickDirectionAction);

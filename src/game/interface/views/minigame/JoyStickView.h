@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Handle.h"
+
 #include "game/interface/views/BaseView.h"
 #include "game/interface/views/minigame/FloatingJoystick.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/text/NumberFormat.h"
+
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/SceneLoader.h"
 #include "game/foundation/services/UpperLayerServices.h"
@@ -49,7 +50,8 @@ void MiniGameMainPlayView::WaterCapacityFeedback(SceneType sceneType) {
 }
 
 void MiniGameMainPlayView::Hide() {
-  if (engine::GameObject* feedback = _capacityFeedback.Get(); feedback && feedback->activeSelf()) feedback->SetActive(false);
+  if (engine::GameObject* feedback = _capacityFeedback.Get(); feedback && feedback->activeSelf())
+    feedback->SetActive(false);
   if (const std::shared_ptr<TownServices> town = TownServices::Get(); town->LastCapacityIncreaseAmount() > 0.0f)
     town->SetLastCapacityIncreaseAmount(0.0f);
   BaseView::Hide();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/GameTypes.h"
 #include "game/interface/views/BaseView.h"
 

@@ -4,6 +4,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/economy/CommonSpriteHandler.h"
 #include "game/interface/views/UIImageTextView.h"
 #include "game/town/buildings/BaseCityBuilding.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+
 #include "game/town/buildings/BaseBuildingUI.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/economy/Currency.h"
 #include "game/foundation/save/DataManager.h"
 #include "game/foundation/services/UpperLayerServices.h"
@@ -41,7 +42,9 @@ void InstallProgressUI::InitializeBuildingUI(BaseCityBuilding& building) {
 
 engine::ui::Button* InstallProgressUI::FreeButton() const { return freeButton.Get(); }
 
-BuildingInstallationHandlerComponent* InstallProgressUI::InstallationHandler() const { return installationHandler.Get(); }
+BuildingInstallationHandlerComponent* InstallProgressUI::InstallationHandler() const {
+  return installationHandler.Get();
+}
 
 int InstallProgressUI::GemCost() const {
   BaseCityBuilding* building = _myCityMapBuilding.Get();
@@ -90,10 +93,8 @@ void InstallProgressUI::OnGemButton() {
   Currency* gems = data ? data->GetCurrency(kGemCurrencyId) : nullptr;
   const bool affordable = cost <= 0 || (gems && gems->HasEnoughValue(cost));
   if (!affordable) {
-    if (ToastMessageView* toast = ToastMessageView::Instance())
-      toast->ShowMessage("Not enough gems");
-    else
-      engine::Log::Warning("InstallProgressUI: no toast view to say \"Not enough gems\"");
+    if (ToastMessageView* toast = ToastMessageView::Instance()) toast->ShowMessage("Not enough gems");
+    else engine::Log::Warning("InstallProgressUI: no toast view to say \"Not enough gems\"");
     return;
   }
   if (ReduceInstallationTime() && cost > 0 && gems) gems->Add(-static_cast<float>(cost));

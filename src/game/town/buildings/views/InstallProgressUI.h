@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/time/TimeSpan.h"
+
 #include "game/town/buildings/BaseBuildingUI.h"
 
 namespace engine {

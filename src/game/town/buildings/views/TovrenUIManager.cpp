@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
+
 #include "game/town/buildings/views/BankBuildingUI.h"
 #include "game/town/buildings/views/ElectricityGeneratorBuildingUI.h"
 #include "game/town/buildings/views/HouseBuildingUI.h"
@@ -33,7 +34,8 @@ BaseBuildingUI* TovrenUIManager::GetWorldView(BuildingViewKind kind, glm::vec3 p
     case BuildingViewKind::LandDeed: return manager->GetWorldView<LandDeedBuildingUI>(position, returnInActiveView);
     case BuildingViewKind::WaterReservoir:
       return manager->GetWorldView<WaterReservoirBuildingUI>(position, returnInActiveView);
-    case BuildingViewKind::InstallProgress: return manager->GetWorldView<InstallProgressUI>(position, returnInActiveView);
+    case BuildingViewKind::InstallProgress:
+      return manager->GetWorldView<InstallProgressUI>(position, returnInActiveView);
   }
   return nullptr;
 }

@@ -3,15 +3,16 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
 #include "game/foundation/managers/Manager.h"
 #include "game/town/buildings/views/BaseWorldView.h"
 #include "game/town/buildings/views/BuildingViewKind.h"

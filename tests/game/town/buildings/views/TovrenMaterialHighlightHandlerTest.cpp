@@ -1,20 +1,23 @@
 // The highlight of an upgrade track and of an install preview: what it switches on and swaps, and the exact restore.
-#include <gtest/gtest.h>
+#include "game/town/buildings/TovrenMaterialHighlightHandler.h"
 
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+
 #include "game/town/buildings/BuildingSlot.h"
 #include "game/town/buildings/BuildingUpgradeMeshHandler.h"
 #include "game/town/buildings/HouseBuilding.h"
-#include "game/town/buildings/TovrenMaterialHighlightHandler.h"
 #include "game/town/model/BaseBuildingUpgradeDataSO.h"
 #include "game/town/model/BaseBuildingUpgradeLevelInfo.h"
+
 #include "tests/engine/EngineTestFixture.h"
 #include "tests/scenarios/TownFixture.h"
 
@@ -80,7 +83,6 @@ class TownHighlightHandler : public engine::testing::EngineTest {
     handler_ = &handlerObject.AddComponent<TovrenMaterialHighlightHandler>();
     handler_->materialChangerMappingsDatas.push_back({wall_, newMat_, currentMat_});
   }
-
 
   MaterialPtr wall_ = std::make_shared<engine::Material>("Wall");
   MaterialPtr newMat_ = std::make_shared<engine::Material>("NewHighlight");
@@ -151,7 +153,8 @@ TEST_F(TownHighlightHandler, ZoomAndOffsetFollowTheFramedSizeWithinTheLimits) {
     EXPECT_FLOAT_EQ(handler_->OffsetFor(t), 10 + 20 * c.t);
   }
   handler_->boundsSizeLimit = {8, 8};
-  EXPECT_FLOAT_EQ(handler_->FramingFactor(engine::Bounds{{0, 0, 0}, {50, 50, 50}}), 0.0f) << "equal limits give the small end";
+  EXPECT_FLOAT_EQ(handler_->FramingFactor(engine::Bounds{{0, 0, 0}, {50, 50, 50}}), 0.0f)
+      << "equal limits give the small end";
 }
 
 TEST_F(TownHighlightHandler, TheFramedBoxHoldsEveryRecordedRenderer) {

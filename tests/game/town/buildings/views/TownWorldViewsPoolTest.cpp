@@ -1,9 +1,8 @@
 // The world-view pool, the views' placement over the town camera, and the countdown's texts.
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+
 #include "game/scenes/TownWorldViews.h"
 #include "game/town/buildings/views/BankBuildingUI.h"
 #include "game/town/buildings/views/ElectricityGeneratorBuildingUI.h"
@@ -20,6 +20,7 @@
 #include "game/town/buildings/views/LandDeedBuildingUI.h"
 #include "game/town/buildings/views/TovrenUIManager.h"
 #include "game/town/buildings/views/WaterReservoirBuildingUI.h"
+
 #include "tests/engine/EngineTestFixture.h"
 
 namespace game {
@@ -56,7 +57,8 @@ class TownWorldViewsPool : public engine::testing::EngineTest {
 };
 
 TEST_F(TownWorldViewsPool, BusyViewsAreNotHandedOutTwiceAndAFreedOneIsReused) {
-  manager_->dynamicBaseWorldViewPrefabs.push_back(WorldViewTemplate::Of<PoolTestView>("Test", MakePoolTestView<PoolTestView>));
+  manager_->dynamicBaseWorldViewPrefabs.push_back(
+      WorldViewTemplate::Of<PoolTestView>("Test", MakePoolTestView<PoolTestView>));
   PoolTestView* first = manager_->GetWorldView<PoolTestView>({1, 0, 2}, true);
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->gameObject().activeSelf()) << "a new view comes inactive; its building shows it";
@@ -71,7 +73,8 @@ TEST_F(TownWorldViewsPool, BusyViewsAreNotHandedOutTwiceAndAFreedOneIsReused) {
   EXPECT_EQ(manager_->GetWorldView<PoolTestView>({9, 0, 9}, true), first) << "the hidden view is free again";
   EXPECT_EQ(manager_->CityMapCanvasWorldViews().size(), 2u) << "reuse must not grow the pool";
   EXPECT_EQ(first->WorldPosition(), glm::vec3(9, 0, 9)) << "a reused view moves to its new building";
-  EXPECT_EQ(manager_->GetWorldView<PoolTestView>(false), first) << "without the free-only rule the first of the class qualifies";
+  EXPECT_EQ(manager_->GetWorldView<PoolTestView>(false), first)
+      << "without the free-only rule the first of the class qualifies";
 }
 
 TEST_F(TownWorldViewsPool, AClassIsServedByATemplateOfADerivedClassButNeverByAnUnrelatedOne) {
@@ -92,14 +95,17 @@ TEST_F(TownWorldViewsPool, TheBuildingsEntryServesEachKindWithItsClassAndAProvid
     const char* name;
   };
   const Case cases[] = {
-      {BuildingViewKind::House, [](BaseBuildingUI* v) { return dynamic_cast<HouseBuildingUI*>(v) != nullptr; }, "house"},
+      {BuildingViewKind::House, [](BaseBuildingUI* v) { return dynamic_cast<HouseBuildingUI*>(v) != nullptr; },
+       "house"},
       {BuildingViewKind::Bank, [](BaseBuildingUI* v) { return dynamic_cast<BankBuildingUI*>(v) != nullptr; }, "bank"},
       {BuildingViewKind::ElectricityGenerator,
        [](BaseBuildingUI* v) { return dynamic_cast<ElectricityGeneratorBuildingUI*>(v) != nullptr; }, "generator"},
-      {BuildingViewKind::LandDeed, [](BaseBuildingUI* v) { return dynamic_cast<LandDeedBuildingUI*>(v) != nullptr; }, "land deed"},
+      {BuildingViewKind::LandDeed, [](BaseBuildingUI* v) { return dynamic_cast<LandDeedBuildingUI*>(v) != nullptr; },
+       "land deed"},
       {BuildingViewKind::WaterReservoir,
        [](BaseBuildingUI* v) { return dynamic_cast<WaterReservoirBuildingUI*>(v) != nullptr; }, "reservoir"},
-      {BuildingViewKind::InstallProgress, [](BaseBuildingUI* v) { return v && v->IsInstallProgressView(); }, "countdown"},
+      {BuildingViewKind::InstallProgress, [](BaseBuildingUI* v) { return v && v->IsInstallProgressView(); },
+       "countdown"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,7 +142,8 @@ TEST_F(TownWorldViewsPool, AViewStandsWhereTheTownCameraSeesItsAnchorAndScalesWi
     Frames(1);
     const glm::vec2 screen =
         engine::ui::RectTransformUtility::WorldToScreenPoint(&camera, glm::vec3(6, 0, 3) + view->anchorOffset);
-    EXPECT_NEAR(view->transform().position().x, screen.x, 0.5f) << "the view's foot should sit on its anchor's screen point";
+    EXPECT_NEAR(view->transform().position().x, screen.x, 0.5f)
+        << "the view's foot should sit on its anchor's screen point";
     EXPECT_NEAR(view->transform().position().y, screen.y, 0.5f);
     EXPECT_NEAR(view->transform().localScale().x, c.scale, 0.03f);
   }

@@ -1,16 +1,16 @@
 // The floating building views in the running game: countdown and skips, pooling, income and arrow, following.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+
 #include "game/foundation/managers/CameraCache.h"
 #include "game/interface/views/ToastMessage.h"
 #include "game/interface/views/ToastMessageView.h"
@@ -21,6 +21,7 @@
 #include "game/town/buildings/views/HouseBuildingUI.h"
 #include "game/town/buildings/views/InstallProgressUI.h"
 #include "game/town/buildings/views/TovrenUIManager.h"
+
 #include "tests/scenarios/TownFixture.h"
 
 namespace game::testing {
@@ -39,11 +40,16 @@ class TownWorldViewsScenario : public TownTest {
   /// The test house with a chosen build time and gem price of a skip.
   void OverrideHouse(int installSeconds, int gemCost) {
     using nlohmann::json;
-    Override("Test/Buildings/House",
-             {{"$type", "HouseBuildingDataSO"}, {"buildingType", 1}, {"buildingStructureType", 101}, {"buildingId", 101},
-              {"generationCurrencyId", 1}, {"baseCurrencyGenerationPerHour", 10}, {"housePopulation", 4},
-              {"gemCostToSkipTimer", gemCost}, {"buildingInstallTime", Seconds(installSeconds)},
-              {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}}});
+    Override("Test/Buildings/House", {{"$type", "HouseBuildingDataSO"},
+                                      {"buildingType", 1},
+                                      {"buildingStructureType", 101},
+                                      {"buildingId", 101},
+                                      {"generationCurrencyId", 1},
+                                      {"baseCurrencyGenerationPerHour", 10},
+                                      {"housePopulation", 4},
+                                      {"gemCostToSkipTimer", gemCost},
+                                      {"buildingInstallTime", Seconds(installSeconds)},
+                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}}});
   }
   /// Places as the build screen does and lets one frame pass: the construction starts after the
   /// building took its view, which shows the running countdown from the next frame on.
@@ -71,7 +77,9 @@ class TownWorldViewsScenario : public TownTest {
     return *Slot(slotId).CityBuilding()->GetBuildingComponent<BuildingInstallationHandlerComponent>();
   }
   static Currency& Gems() { return *DataManager::Instance()->GetCurrency(2); }
-  static std::string Text(const engine::Handle<engine::ui::Text>& text) { return text.Get() ? text.Get()->text() : "<none>"; }
+  static std::string Text(const engine::Handle<engine::ui::Text>& text) {
+    return text.Get() ? text.Get()->text() : "<none>";
+  }
   static bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
   static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
   static std::string LastToast() {
@@ -158,8 +166,12 @@ TEST_F(TownWorldViewsScenario, TheCountdownFollowsTheClockEachSecond) {
 }
 
 TEST_F(TownWorldViewsScenario, AFreedCountdownIsReusedInsteadOfMakingAThird) {
-  Override("Test/Buildings/Bank103", {{"$type", "BankCommunityBuildingDataSO"}, {"buildingType", 4}, {"buildingStructureType", 103},
-                                      {"buildingId", 103}, {"globalMultiplierIncrease", 0.5}, {"buildingInstallTime", Seconds(600)}});
+  Override("Test/Buildings/Bank103", {{"$type", "BankCommunityBuildingDataSO"},
+                                      {"buildingType", 4},
+                                      {"buildingStructureType", 103},
+                                      {"buildingId", 103},
+                                      {"globalMultiplierIncrease", 0.5},
+                                      {"buildingInstallTime", Seconds(600)}});
   StartWithViews();
   PlaceAndShow(101, 2);
   PlaceAndShow(101, 3);

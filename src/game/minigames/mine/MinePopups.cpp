@@ -325,16 +325,20 @@ void MineToolAdConfig::Import(const nlohmann::json& s) {
   BaseRewardADConfig::Import(s);
   auto it = s.find(MINE_TOOLS_ADCONFIG);
   if (it == s.end() || !it->is_object()) return;
+  // The same rules as the limits above: a bad value keeps the tools' limits as they were.
   std::map<MineToolType, MineToolAdData> read;
+  engine::ReadContext ctx("Mine tool ad settings");
   for (auto e = it->begin(); e != it->end(); ++e) {
     MineToolAdData d;
     if (e.value().is_object()) {
-      d.slotNo = e.value().value("slotNo", 0);
-      d.totalAd = e.value().value("totalAd", 0);
+      const auto tools = ctx.Field(MINE_TOOLS_ADCONFIG);
+      const auto entry = ctx.Key(e.key());
+      engine::ReadOptional(e.value(), "slotNo", d.slotNo, ctx);
+      engine::ReadOptional(e.value(), "totalAd", d.totalAd, ctx);
     }
     read[static_cast<MineToolType>(std::atoi(e.key().c_str()))] = d;
   }
-  mineToolsAdConfig = std::move(read);
+  if (ctx.Ok()) mineToolsAdConfig = std::move(read);
 }
 
 nlohmann::json MineToolAdConfig::Export() const {

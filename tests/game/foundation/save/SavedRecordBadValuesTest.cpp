@@ -210,6 +210,16 @@ TEST_F(SavedRecordBadValues, TheToolShopLimitsAndTheirSettingsUseTheSameRules) {
     EXPECT_EQ(settings.totalAd, 3) << "a bad setting leaves every limit at its default";
     EXPECT_EQ(settings.maxLevel, 33);
     EXPECT_EQ(settingsLog.Count("field 'MXL'"), 1);
+
+    // The per-tool limits beside them: a bad one keeps the tools' limits as they were.
+    MineToolAdConfig tools;
+    tools.Import(nlohmann::json{{MineToolAdConfig::MINE_TOOLS_ADCONFIG, {{"1", {{"slotNo", 2}, {"totalAd", 4}}}}}});
+    ASSERT_EQ(tools.mineToolsAdConfig.at(MineToolType::PickAxe).totalAd, 4);
+    engine::LogCapture toolsLog;
+    tools.Import(nlohmann::json{{MineToolAdConfig::MINE_TOOLS_ADCONFIG, {{"1", {{"slotNo", 1}, {"totalAd", bad}}}}}});
+    EXPECT_EQ(tools.mineToolsAdConfig.at(MineToolType::PickAxe).totalAd, 4);
+    EXPECT_EQ(tools.mineToolsAdConfig.at(MineToolType::PickAxe).slotNo, 2);
+    EXPECT_EQ(toolsLog.Count("field 'MA[\"1\"].totalAd'"), 1);
   }
   Json absent = valid;
   absent.erase("watchAdsCount");

@@ -66,8 +66,12 @@ class TownTemplateScenario : public testing::GameTest {
  protected:
   /// A save whose town holds installed starter cottages in `slotIds`.
   static void SaveHouses(std::initializer_list<int> slotIds) {
+    SaveBuildings("Buildings/Data/House_StarterCottage", slotIds);
+  }
+  /// A save whose town holds the installed building `asset` in `slotIds`.
+  static void SaveBuildings(const char* asset, std::initializer_list<int> slotIds) {
     RegisterBuildingTypes();
-    auto house = engine::Resources::Load<BaseCityBuildingDataSO>("Buildings/Data/House_StarterCottage");
+    auto house = engine::Resources::Load<BaseCityBuildingDataSO>(asset);
     ASSERT_NE(house, nullptr);
     TovrenPlayerData record(1);
     for (int id : slotIds) {
@@ -134,17 +138,40 @@ bool InsideFootprint(const engine::Transform& part, glm::vec3 p, float margin) {
   return std::abs(local.x) < half.x - margin && std::abs(local.z) < half.z - margin;
 }
 
+/// Walks the path between every two stops, sampled every 5 cm, and fails where one enters a solid
+/// part; returns how many legs had a path. A stop pair without a path fails only when
+/// `everyStopOnMesh`.
+int WalkEveryLeg(const std::vector<glm::vec3>& stops, const std::vector<engine::Transform*>& parts,
+                 bool everyStopOnMesh) {
+  int legs = 0;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
+    for (std::size_t j = i + 1; j < stops.size(); ++j) {
+      engine::NavMeshPath path;
+      if (!engine::NavMesh::CalculatePath(stops[i], stops[j], path)) {
+        EXPECT_FALSE(everyStopOnMesh) << "no path from stop " << i << " to " << j;
+        continue;
+      }
+      ++legs;
+      for (std::size_t c = 0; c + 1 < path.corners.size(); ++c) {
+        const glm::vec3 a = path.corners[c], b = path.corners[c + 1];
+        const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 0.05f));
+        for (int k = 0; k <= steps; ++k) {
+          const glm::vec3 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps));
+          for (const engine::Transform* part : parts)
+            if (InsideFootprint(*part, p, 0.02f)) {
+              ADD_FAILURE() << "the path from stop " << i << " to " << j << " crosses '" << part->gameObject().name()
+                            << "' at (" << p.x << ", " << p.z << ")";
+              return legs;
+            }
+        }
+      }
+    }
+  return legs;
+}
+
 TEST_F(TownTemplateScenario, NoShoppersPathThroughTheSupermarketCrossesAWallAShelfOrACounter) {
-  RegisterBuildingTypes();
-  auto market = engine::Resources::Load<BaseCityBuildingDataSO>("Buildings/Data/Supermarket");
-  ASSERT_NE(market, nullptr);
-  TovrenPlayerData record(1);
-  TovrenBuildingSlotPlayerData slot(8);
-  TovrenManager::WriteBuildingIds(slot, *market);
-  slot.AddToBuildingPersistantDataKey(TovrenBuildingSlotPlayerData::IS_INSTALLED_KEY, "True");
-  record.tovrenBuildingSlotPlayerDatas.push_back(slot);
-  engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
-  TovrenManager::SetTovrenPlayerData(record);
+  SaveBuildings("Buildings/Data/Supermarket", {8});
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(StartTown());
   ASSERT_NE(Slot(8), nullptr);
   auto* building = dynamic_cast<SuperMarketCommercialBuidling*>(Slot(8)->CityBuilding());
@@ -170,38 +197,14 @@ TEST_F(TownTemplateScenario, NoShoppersPathThroughTheSupermarketCrossesAWallAShe
   add(building->superMarketExitPoints);
   stops.push_back(building->buildingReachNavMeshPoint->position());
 
-  int legs = 0;
-  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
-    for (std::size_t j = i + 1; j < stops.size(); ++j) {
-      engine::NavMeshPath path;
-      ASSERT_TRUE(engine::NavMesh::CalculatePath(stops[i], stops[j], path)) << "no path from stop " << i << " to " << j;
-      ++legs;
-      for (std::size_t c = 0; c + 1 < path.corners.size(); ++c) {
-        const glm::vec3 a = path.corners[c], b = path.corners[c + 1];
-        const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 0.05f));
-        for (int k = 0; k <= steps; ++k) {
-          const glm::vec3 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps));
-          for (const engine::Transform* part : parts)
-            ASSERT_FALSE(InsideFootprint(*part, p, 0.02f))
-                << "the path from stop " << i << " to " << j << " crosses '" << part->gameObject().name() << "' at ("
-                << p.x << ", " << p.z << ")";
-        }
-      }
-    }
+  const int legs = WalkEveryLeg(stops, parts, /*everyStopOnMesh=*/true);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_GT(legs, 50);
 }
 
 TEST_F(TownTemplateScenario, NoPathPastTheRestaurantCrossesItsKitchenOrItsCounter) {
-  RegisterBuildingTypes();
-  auto restaurant = engine::Resources::Load<BaseCityBuildingDataSO>("Buildings/Data/Restaurant");
-  ASSERT_NE(restaurant, nullptr);
-  TovrenPlayerData record(1);
-  TovrenBuildingSlotPlayerData slot(7);
-  TovrenManager::WriteBuildingIds(slot, *restaurant);
-  slot.AddToBuildingPersistantDataKey(TovrenBuildingSlotPlayerData::IS_INSTALLED_KEY, "True");
-  record.tovrenBuildingSlotPlayerDatas.push_back(slot);
-  engine::Prefs::SetString("MainPlayerProgressData", R"({"currentTovrenId":1,"currentSavedTovrenDatas":[1]})");
-  TovrenManager::SetTovrenPlayerData(record);
+  SaveBuildings("Buildings/Data/Restaurant", {7});
+  ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(StartTown());
   ASSERT_NE(Slot(7), nullptr);
   auto* building = dynamic_cast<RestaurantCommercialBuilding*>(Slot(7)->CityBuilding());
@@ -223,24 +226,8 @@ TEST_F(TownTemplateScenario, NoPathPastTheRestaurantCrossesItsKitchenOrItsCounte
     if (exit.Get()) stops.push_back(exit->position());
   for (float x : {-4.6f, 4.6f}) stops.push_back(root.TransformPoint({x, 0, 0.8f}));
 
-  int legs = 0;
-  for (std::size_t i = 0; i + 1 < stops.size(); ++i)
-    for (std::size_t j = i + 1; j < stops.size(); ++j) {
-      engine::NavMeshPath path;
-      if (!engine::NavMesh::CalculatePath(stops[i], stops[j], path)) continue;  // a stop off the mesh
-      ++legs;
-      for (std::size_t c = 0; c + 1 < path.corners.size(); ++c) {
-        const glm::vec3 a = path.corners[c], b = path.corners[c + 1];
-        const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 0.05f));
-        for (int k = 0; k <= steps; ++k) {
-          const glm::vec3 p = a + (b - a) * (static_cast<float>(k) / static_cast<float>(steps));
-          for (const engine::Transform* part : parts)
-            ASSERT_FALSE(InsideFootprint(*part, p, 0.02f))
-                << "the path from stop " << i << " to " << j << " crosses '" << part->gameObject().name() << "' at ("
-                << p.x << ", " << p.z << ")";
-        }
-      }
-    }
+  const int legs = WalkEveryLeg(stops, parts, /*everyStopOnMesh=*/false);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_GT(legs, 150) << "most stops must be on the walking mesh";
 }
 

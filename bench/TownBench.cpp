@@ -147,8 +147,9 @@ std::map<int, std::pair<std::string, nlohmann::json>> HouseDataFiles() {
   return houses;
 }
 
-/// A town with every slot built whose houses hold `population` people between them (0: as the data
-/// says), saved, then loaded again: the load places everyone at once, somewhere in the middle of a visit.
+/// A town with every slot built whose houses hold `population` people between them (negative: as the
+/// data says), saved, then loaded again: the load places everyone at once, somewhere in the middle of a
+/// visit.
 bool LoadTownWithPopulation(int population) {
   if (!StartTown()) return false;
   BuildEverySlot();
@@ -161,7 +162,7 @@ bool LoadTownWithPopulation(int population) {
   if (built.empty()) return false;
   const auto files = HouseDataFiles();
   return StartTown([&] {
-    if (population <= 0) return;
+    if (population < 0) return;
     const int each = population / static_cast<int>(built.size());
     int rest = population % static_cast<int>(built.size());
     for (int id : built) {
@@ -174,7 +175,35 @@ bool LoadTownWithPopulation(int population) {
   });
 }
 
+/// Mean frame time of the last BM_TownFrameNobodyOut run, in seconds: the base that the 100-townspeople
+/// frame's per-townsperson figure is taken from.
+double gNobodyOutFrameSeconds = 0;
+
+// The same town with every house empty, so that nobody goes out: everything a frame costs but the
+// townspeople.
+void BM_TownFrameNobodyOut(benchmark::State& state) {
+  engine::ScopedFakeClock clock;
+  engine::RenderPipeline::KeepFramesWithoutDevice(true);
+  engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
+  if (!LoadTownWithPopulation(0)) {
+    state.SkipWithError("the town did not load");
+    TearDownTown();
+    return;
+  }
+  engine::Engine::Instance().Frames(15 * 60, kDt);  // as long as the 100-townspeople warm-up at most
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) engine::Engine::Instance().Frame(kDt);
+  gNobodyOutFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                           static_cast<double>(state.iterations());
+  state.counters["townspeople"] = TownspeopleOut();
+  state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
+  TearDownTown();
+}
+BENCHMARK(BM_TownFrameNobodyOut)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
 // The same town with 100 townspeople out, in steady state (the snap and the walking mesh behind it).
+// perTownsperson_us: what each townsperson out adds to the frame, against the nobody-out frame just
+// before it.
 void BM_TownFrame100Townspeople(benchmark::State& state) {
   engine::ScopedFakeClock clock;
   engine::RenderPipeline::KeepFramesWithoutDevice(true);  // a phone draws every frame
@@ -185,8 +214,14 @@ void BM_TownFrame100Townspeople(benchmark::State& state) {
     return;
   }
   const int before = TownspeopleOut();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine::Engine::Instance().Frame(kDt);
-  state.counters["townspeople"] = (before + TownspeopleOut()) / 2.0;
+  const double frameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                              static_cast<double>(state.iterations());
+  const double townspeople = (before + TownspeopleOut()) / 2.0;
+  state.counters["townspeople"] = townspeople;
+  if (gNobodyOutFrameSeconds > 0 && townspeople > 0)
+    state.counters["perTownsperson_us"] = (frameSeconds - gNobodyOutFrameSeconds) * 1e6 / townspeople;
   state.counters["objects"] = static_cast<double>(engine::Engine::Instance().ObjectCount());
   TearDownTown();
 }
@@ -300,7 +335,7 @@ void BM_TownWorstFrameAfterLoad(benchmark::State& state) {
   FrameWatch watch;
   for (auto _ : state) {
     engine::Prefs::Install(engine::SqlitePreferenceStore::Open(":memory:"));
-    if (!LoadTownWithPopulation(0) || !RunUntilInteractive()) {
+    if (!LoadTownWithPopulation(-1) || !RunUntilInteractive()) {
       state.SkipWithError("the town did not load");
       break;
     }

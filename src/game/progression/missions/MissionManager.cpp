@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -122,9 +123,16 @@ void MissionManager::InitializeMissions() {
     if (!IsRetired(index)) _completedMissionIndices.push_back(index);
   // A reward left unclaimed when the game closed is still owed: its mission counts as completed
   // and unclaimed again, so it is offered below like one left before a mini-game.
+  // Its counters are not saved once it is done; it shows as reached (1/1 rather than 0/1) in the
+  // claim popup.
+  std::optional<MissionCounts> counts;
   for (int index : _missionPlayerData->unclaimedMissionIndices) {
     const MissionPtr mission = MissionAt(index);
-    if (mission && IsRetired(index) && !mission->IsClaimed()) mission->SetIsCompleted(true);
+    if (!mission || !IsRetired(index) || mission->IsClaimed()) continue;
+    if (!counts) counts = MissionCounts::FromLoadedTown();
+    _missionPlayerData->missionProgressData[index] = 1.0f;
+    RestoreProgress(*mission, index, *counts);
+    mission->SetIsCompleted(true);
   }
 
   // Within a run, rewards left unclaimed before a mini-game are offered again.

@@ -125,9 +125,12 @@ TEST_F(RewardKeeping, ARewardLeftUnclaimedAtQuitIsOfferedAfterARestart) {
   ASSERT_TRUE(ClaimView().IsActive());
   ASSERT_EQ(ClaimView().CurrentMission(), Mission(0));
   const float gems = DataManager::Instance()->GetCurrency(2)->Value();
+  ASSERT_EQ(Mission(0)->GetProgressText(), "1/1");
   RestartTown();  // quit with the claim popup open
   ASSERT_TRUE(ClaimView().IsActive()) << "the unclaimed reward is offered again";
   EXPECT_EQ(ClaimView().CurrentMission(), Mission(0));
+  EXPECT_EQ(Mission(0)->GetProgressText(), "1/1") << "it shows as reached, as before the restart";
+  EXPECT_FLOAT_EQ(Mission(0)->Progress(), 1.0f);
   ClaimView().OnButtonClick_Claim();
   EXPECT_FLOAT_EQ(DataManager::Instance()->GetCurrency(2)->Value(), gems + 50);
   Frames(40);

@@ -17,12 +17,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include "game/foundation/managers/CameraCache.h"
 #include "game/foundation/managers/ManagerInstanceLoader.h"
 #include "game/foundation/managers/MiniGameplaySceneManager.h"
 #include "game/foundation/managers/MiniGameplaySceneUIManager.h"
@@ -34,6 +32,7 @@
 #include "game/minigames/upgrades/BaseComponentConfig_SO.h"
 #include "game/minigames/upgrades/ComponentUpgradeView.h"
 #include "game/scenes/GameIcons.h"
+#include "game/scenes/SceneCamera.h"
 #include "game/scenes/UiBuilders.h"
 
 namespace game {
@@ -63,18 +62,12 @@ MiniGameFrame BuildMiniGameFrame(engine::Transform& managerParent,
   RegisterMiniGameFrameTemplates();
   MiniGameFrame frame;
 
-  // Built inactive so the registry entry's kind is set before the camera registers itself.
-  GameObject& cameraObject = GameObject::CreateInactive("MiniGameCamera");
-  cameraObject.SetLabel("MainCamera");
-  cameraObject.transform().SetLocalPosition({0.0f, 0.0f, MiniGameFrameLayout::kCameraZ});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.SetOrthographic(true);
-  camera.SetOrthographicSize(MiniGameFrameLayout::kOrthographicSize);
-  camera.SetNearClipPlane(0.3f);
-  camera.SetFarClipPlane(1000.0f);
-  camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-  camera.SetBackgroundColor(kSceneBackground);
-  cameraObject.AddComponent<CameraCache>().cameraCacheType = CameraCacheType::MINIGAME_SCENE_CAMERA;
+  engine::Camera& camera = MakeSceneCamera("MiniGameCamera", nullptr,
+                                           {.position = {0.0f, 0.0f, MiniGameFrameLayout::kCameraZ},
+                                            .orthographicSize = MiniGameFrameLayout::kOrthographicSize,
+                                            .background = kSceneBackground,
+                                            .cacheType = CameraCacheType::MINIGAME_SCENE_CAMERA});
+  GameObject& cameraObject = camera.gameObject();
   auto& follower = cameraObject.AddComponent<CameraFollower>();
   // The default offset keeps the camera at the frame's depth in front of a target on z = 0.
   follower.offset = {0.0f, 0.0f, MiniGameFrameLayout::kCameraZ};
@@ -86,14 +79,9 @@ MiniGameFrame BuildMiniGameFrame(engine::Transform& managerParent,
   frame.gameplayParent = &gameplay.transform();
 
   // The registry lives on the canvas object, so views copied under it are drawn by it.
-  GameObject& canvasObject =
-      GameObject::Create<engine::ui::RectTransform>("MiniGameplaySceneUIManager", nullptr, false);
-  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-  canvas.SetSortingOrder(MiniGameFrameLayout::kCanvasSortingOrder);
-  auto& scaler = canvasObject.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution({1080, 1920});
-  scaler.SetMatchWidthOrHeight(0.5f);
+  auto& canvas = MakeScreenCanvas("MiniGameplaySceneUIManager", nullptr, MiniGameFrameLayout::kCanvasSortingOrder,
+                                  /*active=*/false);
+  GameObject& canvasObject = canvas.gameObject();
   auto& loader = canvasObject.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
   order.emplace_back(&loader);
   auto& ui = canvasObject.AddComponent<MiniGameplaySceneUIManager>();

@@ -14,11 +14,12 @@
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/LayerMask.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 #include "game/foundation/managers/CameraCache.h"
+#include "game/scenes/SceneCamera.h"
+#include "game/scenes/UiBuilders.h"
 #include "game/town/camera/CameraMovementButton.h"
 #include "game/town/camera/CameraMovementConfig.h"
 #include "game/town/camera/GameplayInteractionRaycaster.h"
@@ -71,18 +72,13 @@ TownCameraRig BuildTownCameraRig(engine::Transform* parent) {
   rig.transform().SetLocalPosition(TownCameraLayout::RigPositionFor(TownCameraLayout::kInitialViewCentre));
   rig.transform().SetLocalRotation(TownCameraLayout::Rotation());
 
-  // Built inactive so the registry entry's kind is set before the camera registers itself.
-  GameObject& cameraObject = GameObject::CreateInactive("TownCamera", &rig.transform());
-  cameraObject.SetLabel("MainCamera");
-  cameraObject.transform().SetLocalPosition({0.0f, 0.0f, -TownCameraLayout::kCameraDistance});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.SetOrthographic(true);
-  camera.SetOrthographicSize(TownCameraLayout::kInitialZoom);
-  camera.SetNearClipPlane(0.3f);
-  camera.SetFarClipPlane(1000.0f);
-  camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
-  camera.SetBackgroundColor(engine::Color(0.62f, 0.80f, 0.90f));  // pale sky behind the ground's edge
-  cameraObject.AddComponent<CameraCache>().cameraCacheType = CameraCacheType::MAIN_SCENE_CAMERA;
+  engine::Camera& camera = MakeSceneCamera("TownCamera", &rig.transform(),
+                                           {.position = {0.0f, 0.0f, -TownCameraLayout::kCameraDistance},
+                                            .orthographicSize = TownCameraLayout::kInitialZoom,
+                                            // pale sky behind the ground's edge
+                                            .background = engine::Color(0.62f, 0.80f, 0.90f),
+                                            .cacheType = CameraCacheType::MAIN_SCENE_CAMERA});
+  GameObject& cameraObject = camera.gameObject();
   auto& movement = cameraObject.AddComponent<SmoothCameraMovementInPlane>();
   movement.camColliderMask = engine::LayerMask::MaskOf(kTownCameraPlaneLayer);
   movement.MainControlTransform = &rig.transform();
@@ -91,13 +87,8 @@ TownCameraRig BuildTownCameraRig(engine::Transform* parent) {
 }
 
 GameObject& BuildTownCameraControls(engine::Transform* parent) {
-  GameObject& canvasObject = GameObject::Create<engine::ui::RectTransform>("TownCameraControls", parent);
-  auto& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
-  canvas.SetSortingOrder(TownCameraLayout::kControlsSortingOrder);
-  auto& scaler = canvasObject.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution({1080, 1920});
-  scaler.SetMatchWidthOrHeight(0.5f);
+  GameObject& canvasObject =
+      scene_ui::MakeScreenCanvas("TownCameraControls", parent, TownCameraLayout::kControlsSortingOrder).gameObject();
 
   GameObject& control =
       GameObject::Create<engine::ui::RectTransform>("CameraMovementControl", &canvasObject.transform());

@@ -16,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -960,14 +959,9 @@ TownTutorials BuildTutorialsFromScript(const json& script, Transform& parent, co
 }
 
 TutorialElementHandler& BuildTutorialOverlay(std::vector<engine::Handle<ManagerInstanceLoader>>& order) {
-  GameObject& root = GameObject::CreateInactive<engine::ui::RectTransform>("TutorialOverlay");
-  auto& canvas = root.AddComponent<engine::ui::Canvas>();
-  canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
+  auto& canvas = MakeScreenCanvas("TutorialOverlay", nullptr, kOverlayOrder, /*active=*/false);
   canvas.SetSortingLayerName("Tutorial");
-  canvas.SetSortingOrder(kOverlayOrder);
-  auto& scaler = root.AddComponent<engine::ui::CanvasScaler>();
-  scaler.SetReferenceResolution(kReference);
-  scaler.SetMatchWidthOrHeight(0.5f);
+  GameObject& root = canvas.gameObject();
   auto& loader = root.AddComponent<ManagerInstanceLoader>(LoadingType::Manual);
   order.emplace_back(&loader);
   auto& overlay = root.AddComponent<TutorialElementHandler>();

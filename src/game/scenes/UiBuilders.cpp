@@ -15,8 +15,9 @@ namespace game::scene_ui {
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-engine::ui::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder) {
-  GameObject& go = GameObject::Create<RectTransform>(name, parent);
+engine::ui::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder,
+                                     bool active) {
+  GameObject& go = GameObject::Create<RectTransform>(name, parent, active);
   auto& canvas = go.AddComponent<engine::ui::Canvas>();
   canvas.SetRenderMode(engine::ui::RenderMode::ScreenSpaceOverlay);
   canvas.SetSortingOrder(sortingOrder);

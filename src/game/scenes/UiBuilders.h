@@ -204,7 +204,9 @@ inline engine::ui::RectTransform& Rect(engine::GameObject& go) {
 
 /// A screen-overlay canvas drawn at `sortingOrder`, scaled from the 1080×1920 reference matching
 /// width and height halfway (portrait phones match either way; wide windows stay readable).
-engine::ui::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder);
+/// Inactive when `active` is false, so components added next wait for its activation to wake.
+engine::ui::Canvas& MakeScreenCanvas(const std::string& name, engine::Transform* parent, int sortingOrder,
+                                     bool active = true);
 
 /// A rectangle of `size` at `position` from its anchor (the parent's centre by default).
 engine::GameObject& MakeRect(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,6 +257,16 @@ struct Track {
   }
 };
 
+/// A part of a track with one look per level, each replacing the one before: a primitive
+/// `shape` named `name` + level, painted as material `paint` + stage.
+struct StagedPart {
+  engine::PrimitiveType shape;
+  std::string name;
+  glm::vec3 centre;
+  glm::vec3 size;
+  std::string paint;
+};
+
 template <class Handler = BuildingUpgradeMeshHandler>
 Track AddTrack(Shell& shell, const std::string& buildingName, const std::string& trackName, int authoredLevels) {
   GameObject& go = Node(shell.main, trackName + "Upgrades");
@@ -270,6 +281,18 @@ Track AddTrack(Shell& shell, const std::string& buildingName, const std::string&
   shell.building._baseCityMapBuildingUpgradeMeshComponents.emplace_back(&handler);
   const int levels = handler.upgradeComponent ? handler.upgradeComponent->GetLevelCount() : authoredLevels;
   return Track{handler, go.transform(), levels};
+}
+
+/// `part` at every level of `track`, in the colour of the stage the level has reached (one stage
+/// past each of `stageLevels`).
+void AddStagedParts(Track& track, const StagedPart& part, std::span<const Color> stageColors,
+                    std::initializer_list<int> stageLevels) {
+  for (int level = 0; level <= track.levels; ++level) {
+    const int stage = Stage(level, stageLevels);
+    GameObject& look = Solid(track.parts, part.name + std::to_string(level), engine::MeshFactory::Shared(part.shape),
+                             part.centre, part.size, Paint(part.paint + std::to_string(stage), stageColors[stage]));
+    track.Replace(look, level);
+  }
 }
 
 // ---- houses
@@ -571,57 +594,15 @@ GameObject& BuildHouse(Transform* parent, const HouseStyle& style) {
 }
 
 const std::vector<HouseStyle>& HouseStyles() {
+  // One house a row: name, form, walls, roof, body footprint, floor height, floors, roof height, pool.
+  using enum HouseForm;
   static const std::vector<HouseStyle> styles = {
-      {"House_StarterCottage",
-       HouseForm::Cottage,
-       Color(0.97f, 0.91f, 0.76f),
-       Color(0.74f, 0.35f, 0.25f),
-       {5.0f, 4.0f},
-       2.8f,
-       1,
-       2.0f},
-      {"House_PastelCottage",
-       HouseForm::Cottage,
-       Color(0.86f, 0.80f, 0.95f),
-       Color(0.44f, 0.40f, 0.64f),
-       {5.4f, 4.2f},
-       2.9f,
-       1,
-       2.2f},
-      {"House_MintTownhouse",
-       HouseForm::Townhouse,
-       Color(0.70f, 0.91f, 0.80f),
-       Color(0.25f, 0.45f, 0.40f),
-       {3.6f, 4.0f},
-       2.4f,
-       2,
-       2.0f},
-      {"House_RoseTownhouse",
-       HouseForm::Townhouse,
-       Color(0.96f, 0.75f, 0.79f),
-       Color(0.52f, 0.25f, 0.32f),
-       {3.8f, 4.0f},
-       2.4f,
-       2,
-       1.8f},
-      {"House_SkyVilla",
-       HouseForm::Villa,
-       Color(0.74f, 0.86f, 0.97f),
-       Color(0.28f, 0.36f, 0.55f),
-       {6.4f, 3.6f},
-       2.6f,
-       2,
-       1.4f,
-       true},
-      {"House_GardenVilla",
-       HouseForm::Villa,
-       Color(0.99f, 0.88f, 0.72f),
-       Color(0.62f, 0.33f, 0.22f),
-       {6.4f, 3.6f},
-       2.6f,
-       2,
-       1.5f,
-       false},
+      {"House_StarterCottage", Cottage, {0.97f, 0.91f, 0.76f}, {0.74f, 0.35f, 0.25f}, {5.0f, 4.0f}, 2.8f, 1, 2.0f},
+      {"House_PastelCottage", Cottage, {0.86f, 0.80f, 0.95f}, {0.44f, 0.40f, 0.64f}, {5.4f, 4.2f}, 2.9f, 1, 2.2f},
+      {"House_MintTownhouse", Townhouse, {0.70f, 0.91f, 0.80f}, {0.25f, 0.45f, 0.40f}, {3.6f, 4.0f}, 2.4f, 2, 2.0f},
+      {"House_RoseTownhouse", Townhouse, {0.96f, 0.75f, 0.79f}, {0.52f, 0.25f, 0.32f}, {3.8f, 4.0f}, 2.4f, 2, 1.8f},
+      {"House_SkyVilla", Villa, {0.74f, 0.86f, 0.97f}, {0.28f, 0.36f, 0.55f}, {6.4f, 3.6f}, 2.6f, 2, 1.4f, true},
+      {"House_GardenVilla", Villa, {0.99f, 0.88f, 0.72f}, {0.62f, 0.33f, 0.22f}, {6.4f, 3.6f}, 2.6f, 2, 1.5f, false},
   };
   return styles;
 }
@@ -687,12 +668,9 @@ GameObject& BuildElectricityGenerator(Transform* parent) {
   // The sign over the door turns from orange to yellow to green as the turbine grows.
   const Color signStages[] = {Color(0.98f, 0.62f, 0.22f), Color(1.0f, 0.82f, 0.25f), Color(0.55f, 0.85f, 0.35f),
                               Color(0.35f, 0.80f, 0.95f)};
-  for (int level = 0; level <= turbine.levels; ++level) {
-    const int stage = Stage(level, {4, 8, 12});
-    GameObject& sign = Box(turbine.parts, "SignLevel" + std::to_string(level), {1.4f, 2.75f, -0.68f},
-                           {2.4f, 0.7f, 0.12f}, Paint("GeneratorSign" + std::to_string(stage), signStages[stage]));
-    turbine.Replace(sign, level);
-  }
+  AddStagedParts(
+      turbine, {engine::PrimitiveType::Cube, "SignLevel", {1.4f, 2.75f, -0.68f}, {2.4f, 0.7f, 0.12f}, "GeneratorSign"},
+      signStages, {4, 8, 12});
   Box(m, "Bolt", {1.4f, 2.75f, -0.78f}, {0.18f, 0.55f, 0.06f}, dark, {0, 0, 25});
 
   Transform* group = &turbine.Addition("RoofFan", 1).transform();
@@ -772,12 +750,13 @@ GameObject& BuildWaterReservoir(Transform* parent) {
   // One dome per level: the roof of the tank deepens from white through sky blue to teal.
   const Color domeStages[] = {Color(0.90f, 0.95f, 0.95f), Color(0.62f, 0.85f, 0.95f), Color(0.30f, 0.62f, 0.88f),
                               Color(0.15f, 0.45f, 0.70f)};
-  for (int level = 0; level <= tank.levels; ++level) {
-    const int stage = Stage(level, {4, 8, 12});
-    GameObject& dome = Ball(tank.parts, "DomeLevel" + std::to_string(level), {0, tankBottom + tankHeight, tankZ},
-                            {5.3f, 1.8f, 5.3f}, Paint("ReservoirDome" + std::to_string(stage), domeStages[stage]));
-    tank.Replace(dome, level);
-  }
+  AddStagedParts(tank,
+                 {engine::PrimitiveType::Sphere,
+                  "DomeLevel",
+                  {0, tankBottom + tankHeight, tankZ},
+                  {5.3f, 1.8f, 5.3f},
+                  "ReservoirDome"},
+                 domeStages, {4, 8, 12});
   // A ring round the tank per capacity step, from the bottom up.
   const int ringLevels[] = {1, 3, 6, 9, 12};
   for (int i = 0; i < 5; ++i) {
@@ -822,12 +801,9 @@ GameObject& BuildLandDeedOffice(Transform* parent) {
   // One flag per level: it changes colour as the survey desk grows.
   const Color flagStages[] = {Color(0.85f, 0.30f, 0.25f), Color(0.95f, 0.65f, 0.20f), Color(0.30f, 0.62f, 0.35f),
                               Color(0.95f, 0.80f, 0.30f)};
-  for (int level = 0; level <= desk.levels; ++level) {
-    const int stage = Stage(level, {3, 6, 10});
-    GameObject& flag = Box(desk.parts, "FlagLevel" + std::to_string(level), {-2.85f, 5.45f, -2.6f}, {1.4f, 0.9f, 0.05f},
-                           Paint("DeedFlag" + std::to_string(stage), flagStages[stage]));
-    desk.Replace(flag, level);
-  }
+  AddStagedParts(desk,
+                 {engine::PrimitiveType::Cube, "FlagLevel", {-2.85f, 5.45f, -2.6f}, {1.4f, 0.9f, 0.05f}, "DeedFlag"},
+                 flagStages, {3, 6, 10});
 
   // A surveyor's tripod on the lawn.
   Transform* group = &desk.Addition("Tripod", 1).transform();

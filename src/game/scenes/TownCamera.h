@@ -3,15 +3,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 
 #include "game/town/camera/SmoothCameraMovementInPlane.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 
 namespace game {
 

@@ -4,10 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/core/GameObject.h"
 
 namespace game {
 

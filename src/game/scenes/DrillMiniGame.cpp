@@ -383,11 +383,8 @@ GameObject& BuildMachineUpgradeView(Transform* parent) {
     view.componentUpgradeViews.emplace_back(&BuildComponentUpgradeRow(panel.transform(), config, {0, y}));
     y -= 210.0f;
   }
-  MakeButton("CloseButton", panel.transform(), {400, 320}, {100, 100},
-             {.label = "X",
-              .font = 48,
-              .face = kPalette.machineButton,
-              .onClick = Call(view, &MachineUpgradeView::OnClickCloseButton)});
+  MakeCloseButton(panel, Call(view, &MachineUpgradeView::OnClickCloseButton),
+                  {.size = 100, .font = 48, .face = kPalette.machineButton, .inset = {80, 80}});
   return go;
 }
 

@@ -581,11 +581,8 @@ GameObject& BuildToolNotEnoughView(engine::Transform* parent) {
               .font = 44,
               .face = kPalette.machineButton,
               .onClick = Call(view, &MineToolNotEnoiughView::OnShopButton)});
-  MakeButton("CloseButton", panel->transform(), {360, 240}, {90, 90},
-             {.label = "X",
-              .font = 44,
-              .face = kPalette.machineButton,
-              .onClick = Call<MineToolNotEnoiughView>(view, &MineToolNotEnoiughView::Hide)});
+  MakeCloseButton(*panel, Call<MineToolNotEnoiughView>(view, &MineToolNotEnoiughView::Hide),
+                  {.face = kPalette.machineButton});
   return view.gameObject();
 }
 
@@ -616,11 +613,8 @@ GameObject& BuildShopView(engine::Transform* parent) {
     });
     view._singleItemPurchaseViews.emplace_back(&row);
   }
-  MakeButton("CloseButton", panel->transform(), {380, 370}, {90, 90},
-             {.label = "X",
-              .font = 44,
-              .face = kPalette.machineButton,
-              .onClick = Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton)});
+  MakeCloseButton(*panel, Call<MineItemShopView>(view, &MineItemShopView::OnCloseButton),
+                  {.face = kPalette.machineButton, .inset = {70, 80}});
   return view.gameObject();
 }
 

@@ -2,6 +2,7 @@
 #include "game/scenes/WaterRootMiniGame.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,40 +121,56 @@ GameObject& BuildRootGameView(Transform* parent) {
   return root;
 }
 
+/// One of a popup's big buttons, stacked at `y` down the panel's middle.
+template <class V>
+struct ActionButton {
+  const char* name;
+  const char* label;
+  Color face;
+  float y;
+  void (V::*onClick)();
+};
+
+/// The popup's big buttons (520×140, 52-point labels), each calling its method on `view`.
+template <class V>
+void MakeActionButtons(V& view, GameObject& panel, std::initializer_list<ActionButton<V>> buttons) {
+  for (const ActionButton<V>& b : buttons) {
+    auto& button =
+        MakeButton(b.name, panel.transform(), {0, b.y}, {520, 140}, {.label = b.label, .font = 52, .face = b.face});
+    button.onClick.Add(&view, [&view, onClick = b.onClick] { (view.*onClick)(); });
+  }
+}
+
+/// A hose-game popup (hidden) of `panelSize`, which the back key leaves open: the game's own
+/// buttons decide how play goes on.
+template <class V>
+Popup<V> MakeHosePopup(const std::string& name, Transform& parent, glm::vec2 panelSize) {
+  Popup<V> popup = MakePopup<V>(name, parent, {.panelSize = panelSize});
+  popup.view.enableBackButton = false;
+  return popup;
+}
+
 GameObject& BuildPauseView(Transform* parent) {
-  const Popup<RootMiniGamePauseView> popup =
-      MakePopup<RootMiniGamePauseView>("RootMiniGamePauseView", *parent, {.panelSize = {760, 760}});
-  RootMiniGamePauseView& view = popup.view;
-  GameObject& panel = popup.panel;
-  view.enableBackButton = false;
-  MakeText("Title", panel.transform(), {0, 270}, {700, 100}, {.text = "PAUSED", .font = 72});
-  auto& resume = MakeButton("ContinueButton", panel.transform(), {0, 110}, {520, 140},
-                            {.label = "CONTINUE", .font = 52, .face = kPalette.playGreen});
-  resume.onClick.Add(&view, [&view] { view.OnContinueClick(); });
-  auto& restart = MakeButton("RestartButton", panel.transform(), {0, -60}, {520, 140},
-                             {.label = "RESTART", .font = 52, .face = kPalette.machineButton});
-  restart.onClick.Add(&view, [&view] { view.OnRestartClick(); });
-  auto& exit = MakeButton("ExitButton", panel.transform(), {0, -230}, {520, 140},
-                          {.label = "EXIT", .font = 52, .face = kPalette.exitRed});
-  exit.onClick.Add(&view, [&view] { view.OnExitClick(); });
+  using V = RootMiniGamePauseView;
+  const Popup<V> popup = MakeHosePopup<V>("RootMiniGamePauseView", *parent, {760, 760});
+  MakeText("Title", popup.panel.transform(), {0, 270}, {700, 100}, {.text = "PAUSED", .font = 72});
+  MakeActionButtons(popup.view, popup.panel,
+                    {{"ContinueButton", "CONTINUE", kPalette.playGreen, 110, &V::OnContinueClick},
+                     {"RestartButton", "RESTART", kPalette.machineButton, -60, &V::OnRestartClick},
+                     {"ExitButton", "EXIT", kPalette.exitRed, -230, &V::OnExitClick}});
   return *popup.frame.root;
 }
 
 GameObject& BuildNotEnoughCapacityView(Transform* parent) {
-  const Popup<NotEnoughCapacityView> popup =
-      MakePopup<NotEnoughCapacityView>("NotEnoughCapacityView", *parent, {.panelSize = {820, 720}});
-  NotEnoughCapacityView& view = popup.view;
-  GameObject& panel = popup.panel;
-  view.enableBackButton = false;
-  MakeText("Title", panel.transform(), {0, 250}, {760, 100}, {.text = "STORAGE FULL", .font = 64});
-  MakeText("Message", panel.transform(), {0, 90}, {720, 200},
+  using V = NotEnoughCapacityView;
+  const Popup<V> popup = MakeHosePopup<V>("NotEnoughCapacityView", *parent, {820, 720});
+  engine::Transform& panel = popup.panel.transform();
+  MakeText("Title", panel, {0, 250}, {760, 100}, {.text = "STORAGE FULL", .font = 64});
+  MakeText("Message", panel, {0, 90}, {720, 200},
            {.text = "The town's reservoir is full.\nUpgrade its tank to keep more water.", .font = 38});
-  auto& resume = MakeButton("ContinueButton", panel.transform(), {0, -100}, {520, 140},
-                            {.label = "CONTINUE", .font = 52, .face = kPalette.playGreen});
-  resume.onClick.Add(&view, [&view] { view.OnContinueClick(); });
-  auto& exit = MakeButton("ExitButton", panel.transform(), {0, -260}, {520, 140},
-                          {.label = "EXIT", .font = 52, .face = kPalette.exitRed});
-  exit.onClick.Add(&view, [&view] { view.OnExitClick(); });
+  MakeActionButtons(popup.view, popup.panel,
+                    {{"ContinueButton", "CONTINUE", kPalette.playGreen, -100, &V::OnContinueClick},
+                     {"ExitButton", "EXIT", kPalette.exitRed, -260, &V::OnExitClick}});
   return *popup.frame.root;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 
@@ -58,12 +59,28 @@ UIImageTextView& MakeImageTextRow(const std::string& name, engine::Transform& pa
   return row;
 }
 
-GameObject& BuildTile(engine::Transform* parent) {
-  GameObject& go = GameObject::Create<RectTransform>("SingleUpgradeUIView", parent);
-  Rect(go).SetSizeDelta(kTileSize);
+/// Asks the layout group over `go` for `size`.
+void PreferSize(GameObject& go, glm::vec2 size) {
   auto& layout = go.AddComponent<engine::ui::LayoutElement>();
-  layout.SetPreferredWidth(kTileSize.x);
-  layout.SetPreferredHeight(kTileSize.y);
+  layout.SetPreferredWidth(size.x);
+  layout.SetPreferredHeight(size.y);
+}
+
+/// An item of a list: a rectangle of `size`, which the list's layout keeps.
+GameObject& MakeListItem(const std::string& name, engine::Transform* parent, glm::vec2 size) {
+  GameObject& go = GameObject::Create<RectTransform>(name, parent);
+  Rect(go).SetSizeDelta(size);
+  PreferSize(go, size);
+  return go;
+}
+
+/// A hidden badge on the tile's top-right corner, whose image the tile switches between two sprites.
+engine::ui::Image& MakeCornerBadge(const std::string& name, GameObject& tile) {
+  return AddImage(MakeRect(name, tile.transform(), {70, 85}, {52, 52}, false), ImageStyle{});
+}
+
+GameObject& BuildTile(engine::Transform* parent) {
+  GameObject& go = MakeListItem("SingleUpgradeUIView", parent, kTileSize);
   auto& bg = AddImage(go, {.sprite = "Panel/Rounded/24", .raycast = true});
   auto& tile = go.AddComponent<SingleUpgradeUIView>();
   tile.bgImage = &bg;
@@ -76,17 +93,13 @@ GameObject& BuildTile(engine::Transform* parent) {
 
   tile.upgradeIcon = &MakeImage("Icon", go.transform(), {0, 20}, {130, 130}, {});
 
-  GameObject& newSign = MakeRect("NewInstall", go.transform(), {70, 85}, {52, 52}, false);
-  auto& newIcon = AddImage(newSign, ImageStyle{});
-  tile.newInstallSignTransform = &newSign;
-  tile.newInstallIcon = &newIcon;
+  tile.newInstallIcon = &MakeCornerBadge("NewInstall", go);
+  tile.newInstallSignTransform = &tile.newInstallIcon->gameObject();
   tile.orangeIcon = engine::SpriteGenerator::Get(icons::kNewInstall);
   tile.greyIcon = engine::SpriteGenerator::Get(icons::kNewInstallGrey);
 
-  GameObject& upgradable = MakeRect("Upgradable", go.transform(), {70, 85}, {52, 52}, false);
-  auto& upgradableBase = AddImage(upgradable, ImageStyle{});
-  tile.upgradableTransform = &upgradable;
-  tile.upgradableBase = &upgradableBase;
+  tile.upgradableBase = &MakeCornerBadge("Upgradable", go);
+  tile.upgradableTransform = &tile.upgradableBase->gameObject();
   tile.greenBase = engine::SpriteGenerator::Get(icons::kUpgrade);
   tile.greyBase = engine::SpriteGenerator::Get(icons::kUpgradeGrey);
 
@@ -104,11 +117,7 @@ GameObject& BuildTile(engine::Transform* parent) {
 
 GameObject& BuildUsageRow(engine::Transform* parent) {
   constexpr glm::vec2 kRowSize{900, 120};
-  GameObject& go = GameObject::Create<RectTransform>("SingleBuildingResourceUsageView", parent);
-  Rect(go).SetSizeDelta(kRowSize);
-  auto& layout = go.AddComponent<engine::ui::LayoutElement>();
-  layout.SetPreferredWidth(kRowSize.x);
-  layout.SetPreferredHeight(kRowSize.y);
+  GameObject& go = MakeListItem("SingleBuildingResourceUsageView", parent, kRowSize);
   AddImage(go, {.color = kPalette.card, .sprite = "Panel/Rounded/24"});
   auto& iconImage = MakeImage("BuildingIcon", go.transform(), {-kRowSize.x / 2 + 70, 0}, {100, 100}, {});
   auto& row = go.AddComponent<SingleBuildingResourceUsageView>();
@@ -120,23 +129,45 @@ GameObject& BuildUsageRow(engine::Transform* parent) {
   return go;
 }
 
-/// A vertically scrolling list whose content grows with its rows.
-engine::ui::ScrollRect& MakeVerticalList(const std::string& name, engine::Transform& parent, glm::vec2 position,
-                                         glm::vec2 size) {
+/// Lays `go`'s children out in a line (`Line` is the horizontal or the vertical layout group),
+/// `spacing` apart and gathered at `alignment`, without stretching their widths.
+template <class Line>
+Line& AddLine(GameObject& go, float spacing, TextAnchor alignment) {
+  auto& line = go.AddComponent<Line>();
+  line.SetSpacing(spacing);
+  line.SetChildAlignment(alignment);
+  line.SetChildForceExpandWidth(false);
+  return line;
+}
+
+/// A list scrolling along the axis of `Line` whose content grows with its items, laid `spacing`
+/// apart from its start: a column from the top, a row from the left.
+template <class Line>
+engine::ui::ScrollRect& MakeScrollList(const std::string& name, engine::Transform& parent, glm::vec2 position,
+                                       glm::vec2 size, float spacing) {
+  constexpr bool kRow = std::is_same_v<Line, engine::ui::HorizontalLayoutGroup>;
   GameObject& go = MakeRect(name, parent, position, size);
   go.AddComponent<engine::ui::RectMask2D>();
-  GameObject& content = MakeRect("Content", go.transform(), {0, 0}, {size.x, size.y});
-  RectTransform& contentRect = Pin(content, {0.5f, 1}, {0.5f, 1});
-  auto& column = content.AddComponent<engine::ui::VerticalLayoutGroup>();
-  column.SetSpacing(16);
-  column.SetChildAlignment(TextAnchor::UpperCenter);
-  column.SetChildForceExpandWidth(false);
-  column.SetChildForceExpandHeight(false);
-  content.AddComponent<engine::ui::ContentSizeFitter>().SetVerticalFit(
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize);
+  GameObject& content = MakeRect("Content", go.transform(), {0, 0}, size);
+  const glm::vec2 start = kRow ? glm::vec2(0, 0.5f) : glm::vec2(0.5f, 1);
+  RectTransform& contentRect = Pin(content, start, start);
+  AddLine<Line>(content, spacing, kRow ? TextAnchor::MiddleLeft : TextAnchor::UpperCenter)
+      .SetChildForceExpandHeight(false);
+  auto& fitter = content.AddComponent<engine::ui::ContentSizeFitter>();
+  constexpr auto kGrow = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  if constexpr (kRow) {
+    fitter.SetHorizontalFit(kGrow);
+  } else {
+    fitter.SetVerticalFit(kGrow);
+  }
   auto& scroll = go.AddComponent<engine::ui::ScrollRect>();
   scroll.SetContent(&contentRect);
-  scroll.SetHorizontal(false);
+  // Only the list's own axis scrolls.
+  if constexpr (kRow) {
+    scroll.SetVertical(false);
+  } else {
+    scroll.SetHorizontal(false);
+  }
   return scroll;
 }
 
@@ -186,22 +217,10 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   view.subViews.emplace_back(&upgradesPane);
   engine::Transform& u = upgradesPane.transform();
 
-  GameObject& tilesArea = MakeRect("Tiles", u, {0, 500}, {980, kTileSize.y + 20});
-  tilesArea.AddComponent<engine::ui::RectMask2D>();
-  GameObject& tilesContent = MakeRect("Content", tilesArea.transform(), {0, 0}, {980, kTileSize.y + 20});
-  RectTransform& tilesRect = Pin(tilesContent, {0, 0.5f}, {0, 0.5f});
-  auto& row = tilesContent.AddComponent<engine::ui::HorizontalLayoutGroup>();
-  row.SetSpacing(kTileSpacing);
-  row.SetChildAlignment(TextAnchor::MiddleLeft);
-  row.SetChildForceExpandWidth(false);
-  row.SetChildForceExpandHeight(false);
-  tilesContent.AddComponent<engine::ui::ContentSizeFitter>().SetHorizontalFit(
-      engine::ui::ContentSizeFitter::FitMode::PreferredSize);
-  auto& tilesScroll = tilesArea.AddComponent<engine::ui::ScrollRect>();
-  tilesScroll.SetContent(&tilesRect);
-  tilesScroll.SetVertical(false);
-  view.upgradesViewRect = &tilesScroll;
-  view.upgradesViewContent = &tilesRect;
+  auto& tiles =
+      MakeScrollList<engine::ui::HorizontalLayoutGroup>("Tiles", u, {0, 500}, {980, kTileSize.y + 20}, kTileSpacing);
+  view.upgradesViewRect = &tiles;
+  view.upgradesViewContent = tiles.content();
 
   GameObject& trackImage = MakeRect("TrackImage", u, {-380, 260}, {160, 160});
   view.buildingUpgradeImage = &trackImage.AddComponent<engine::ui::Image>();
@@ -262,7 +281,8 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
 
   // Pane 1 and 2: the usage lists share one scroll area.
   GameObject& usagePane = MakeRect("UsagePane", p, {0, -90}, {kPanelSize.x, 1200}, false);
-  view.resourceViewRect = &MakeVerticalList("UsageList", usagePane.transform(), {0, 100}, {940, 900});
+  view.resourceViewRect =
+      &MakeScrollList<engine::ui::VerticalLayoutGroup>("UsageList", usagePane.transform(), {0, 100}, {940, 900}, 16);
   view.subViews.emplace_back(&usagePane);
   view.subViews.emplace_back(&usagePane);
 
@@ -282,17 +302,11 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
 
   // What the building makes and uses: rows move between the common and the service pane.
   GameObject& common = MakeRect("CommonGeneration", p, {0, -615}, {940, 64});
-  auto& commonRow = common.AddComponent<engine::ui::HorizontalLayoutGroup>();
-  commonRow.SetSpacing(12);
-  commonRow.SetChildAlignment(TextAnchor::MiddleCenter);
-  commonRow.SetChildForceExpandWidth(false);
+  AddLine<engine::ui::HorizontalLayoutGroup>(common, 12, TextAnchor::MiddleCenter);
   view.commonBuildingGenerationView = &common;
   GameObject& service = MakeRect("ServiceGeneration", p, {0, -615}, {940, 64}, false);
   GameObject& serviceRows = MakeRect("Rows", service.transform(), {0, 0}, {940, 64});
-  auto& serviceRow = serviceRows.AddComponent<engine::ui::HorizontalLayoutGroup>();
-  serviceRow.SetSpacing(12);
-  serviceRow.SetChildAlignment(TextAnchor::MiddleCenter);
-  serviceRow.SetChildForceExpandWidth(false);
+  AddLine<engine::ui::HorizontalLayoutGroup>(serviceRows, 12, TextAnchor::MiddleCenter);
   view.serviceBuildingGenerationView = &service;
   view.serviceBuildingGenerationViewParent = &serviceRows.transform();
   engine::Handle<UIImageTextView>* rows[] = {&view.currencyTextView, &view.electricityTextView, &view.waterTextView,
@@ -300,9 +314,7 @@ void BuildTownUpgradeScreens(engine::Transform& canvas) {
   const char* rowNames[] = {"Currency", "Electricity", "Water", "Attendees", "ServeTime"};
   for (int i = 0; i < 5; ++i) {
     UIImageTextView& r = MakeImageTextRow(rowNames[i], common.transform(), {0, 0}, 220, 34);
-    auto& element = r.gameObject().AddComponent<engine::ui::LayoutElement>();
-    element.SetPreferredWidth(220);
-    element.SetPreferredHeight(64);
+    PreferSize(r.gameObject(), {220, 64});
     *rows[i] = &r;
     view.generationInfoTextViews.emplace_back(&r);
   }

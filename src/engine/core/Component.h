@@ -83,7 +83,8 @@ class Component : public Object {
   // Frame phases this component does not override, learnt from the base's empty ones.
   static constexpr std::uint8_t kSkipsUpdate = 1, kSkipsFixedUpdate = 2, kSkipsLateUpdate = 4;
   std::uint8_t skippedPhases_ = 0;
-  std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+  // Position in each of the engine's component lists (live, then one per frame phase); none = -1.
+  std::uint32_t listSlots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNoSlot = UINT32_MAX;
 Engine* gEngine = nullptr;
 }  // namespace
 
@@ -37,8 +37,10 @@ void Engine::Reset() {
   RoutineScheduler::Instance().StopAll();
   e.objectHoles_ = 0;
   e.BumpHierarchy();
-  e.live_.clear();
-  e.liveHoles_ = 0;
+  for (ComponentList& list : e.lists_) {
+    list.items.clear();
+    list.holes = 0;
+  }
   e.pendingStart_.clear();
   e.destroyQueue_.clear();
   e.deferredRoots_.clear();
@@ -63,14 +65,10 @@ void Engine::Frame(double rawSeconds) {
   SceneManager::Instance().Tick();
   RunFixedSteps();
   RunStarts();
-  ForEachLive([](Component& c) {
-    if (c.started_ && !(c.skippedPhases_ & Component::kSkipsUpdate)) c.Update();
-  });
+  RunPhase(kUpdateList, Component::kSkipsUpdate, [](Component& c) { c.Update(); });
   RoutineScheduler::Instance().ResumeUpdate();
   RunHooks(FramePhase::AfterUpdate);
-  ForEachLive([](Component& c) {
-    if (c.started_ && !(c.skippedPhases_ & Component::kSkipsLateUpdate)) c.LateUpdate();
-  });
+  RunPhase(kLateUpdateList, Component::kSkipsLateUpdate, [](Component& c) { c.LateUpdate(); });
   RunHooks(FramePhase::Render);
   RoutineScheduler::Instance().ResumeEndOfFrame();
   ProcessDestroys();
@@ -87,9 +85,7 @@ void Engine::RunFixedSteps() {
   while (fixedClock_ + step <= now + 1e-9) {
     fixedClock_ += step;
     Time::BeginFixedStep(fixedClock_);
-    ForEachLive([](Component& c) {
-      if (c.started_ && !(c.skippedPhases_ & Component::kSkipsFixedUpdate)) c.FixedUpdate();
-    });
+    RunPhase(kFixedUpdateList, Component::kSkipsFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     RoutineScheduler::Instance().ResumeFixedStep();
     Time::EndFixedStep();
   }
@@ -114,26 +110,57 @@ void Engine::RunStarts() {
   pendingStart_.resize(kept);
 }
 
-template <class Fn>
-void Engine::ForEachLive(Fn&& fn) {
-  // The length is read once: components enabled during the pass wait for the next one.
-  const std::size_t count = live_.size();
+template <class Call>
+void Engine::RunPhase(PassList which, std::uint8_t skipFlag, Call&& call) {
+  // The length is read once: components enabled during the pass wait for the next one. Entries are
+  // read by index, as the pass may add to the list.
+  std::vector<Component*>& items = lists_[which].items;
+  const std::size_t count = items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
-    if (c && c->live_ && !c->destroyed_) fn(*c);
+    Component* c = items[i];
+    if (!c || !c->live_ || c->destroyed_ || !c->started_) continue;
+    if (c->skippedPhases_ & skipFlag) {
+      RemoveFrom(which, *c);
+      continue;
+    }
+    call(*c);
+    // A component that reached the base's empty version leaves the phase for good. One destroyed
+    // during its call has already left every list, so its slot no longer holds it.
+    if (items[i] == c && (c->skippedPhases_ & skipFlag)) RemoveFrom(which, *c);
   }
 }
 
-void Engine::CompactLive() {
-  if (liveHoles_ == 0) return;
-  std::size_t w = 0;
-  for (std::size_t r = 0; r < live_.size(); ++r) {
-    if (!live_[r]) continue;
-    live_[r]->updateSlot_ = w;
-    live_[w++] = live_[r];
+void Engine::AddTo(PassList which, Component& c) {
+  ComponentList& list = lists_[which];
+  c.listSlots_[which] = static_cast<std::uint32_t>(list.items.size());
+  list.items.push_back(&c);
+}
+
+void Engine::RemoveFrom(PassList which, Component& c) {
+  ComponentList& list = lists_[which];
+  const std::uint32_t slot = c.listSlots_[which];
+  if (slot == kNoSlot) return;
+  if (slot < list.items.size() && list.items[slot] == &c) {
+    list.items[slot] = nullptr;
+    ++list.holes;
   }
-  live_.resize(w);
-  liveHoles_ = 0;
+  c.listSlots_[which] = kNoSlot;
+}
+
+void Engine::CompactLive() {
+  for (std::size_t which = 0; which < kPassListCount; ++which) {
+    ComponentList& list = lists_[which];
+    if (list.holes == 0) continue;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < list.items.size(); ++r) {
+      Component* c = list.items[r];
+      if (!c) continue;
+      c->listSlots_[which] = static_cast<std::uint32_t>(w);
+      list.items[w++] = c;
+    }
+    list.items.resize(w);
+    list.holes = 0;
+  }
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
@@ -158,7 +185,7 @@ void Engine::SetApplicationPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   std::vector<Handle<Component>> snapshot;
-  for (Component* c : live_)
+  for (Component* c : lists_[kLiveList].items)
     if (c) snapshot.emplace_back(c);
   for (auto& h : snapshot)
     if (Component* c = h.Get(); c && c->live_) c->OnApplicationPause(paused);
@@ -167,7 +194,7 @@ void Engine::SetApplicationPaused(bool paused) {
 
 void Engine::Quit() {
   std::vector<Handle<Component>> snapshot;
-  for (Component* c : live_)
+  for (Component* c : lists_[kLiveList].items)
     if (c) snapshot.emplace_back(c);
   for (auto& h : snapshot)
     if (Component* c = h.Get(); c && c->live_) c->OnApplicationQuit();
@@ -313,14 +340,13 @@ void Engine::UpdateComponentState(Component& c) {
 void Engine::SetLive(Component& c, bool live) {
   c.live_ = live;
   if (live) {
-    c.updateSlot_ = live_.size();
-    live_.push_back(&c);
-  } else if (c.updateSlot_ != kNoSlot) {
-    if (c.updateSlot_ < live_.size() && live_[c.updateSlot_] == &c) {
-      live_[c.updateSlot_] = nullptr;
-      ++liveHoles_;
-    }
-    c.updateSlot_ = kNoSlot;
+    AddTo(kLiveList, c);
+    // A phase the component is known to leave to the base's empty version is not joined again.
+    if (!(c.skippedPhases_ & Component::kSkipsFixedUpdate)) AddTo(kFixedUpdateList, c);
+    if (!(c.skippedPhases_ & Component::kSkipsUpdate)) AddTo(kUpdateList, c);
+    if (!(c.skippedPhases_ & Component::kSkipsLateUpdate)) AddTo(kLateUpdateList, c);
+  } else {
+    for (std::size_t which = 0; which < kPassListCount; ++which) RemoveFrom(static_cast<PassList>(which), c);
   }
 }
 

@@ -83,8 +83,12 @@ class Engine {
   void RunHooks(FramePhase phase);
   void RunFixedSteps();
   void RunStarts();
-  template <class Fn>
-  void ForEachLive(Fn&& fn);
+  /// Which of the engine's component lists: every live component, or those of one frame phase.
+  enum PassList : std::uint8_t { kLiveList, kFixedUpdateList, kUpdateList, kLateUpdateList, kPassListCount };
+  template <class Call>
+  void RunPhase(PassList list, std::uint8_t skipFlag, Call&& call);
+  void AddTo(PassList list, Component& c);
+  void RemoveFrom(PassList list, Component& c);
   void DestroyGameObjectNow(GameObject& go);
   void DestroyComponentNow(Component& c);
   void SetLive(Component& c, bool live);
@@ -105,8 +109,15 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::size_t objectHoles_ = 0;
   std::uint64_t hierarchyVersion_ = 1;
-  std::vector<Component*> live_;  // enabled components on active objects; null where removed
-  std::size_t liveHoles_ = 0;
+  // Enabled components on active objects in the order they became so (the live list), and the same
+  // order kept in a list per frame phase of those not yet known to leave that phase to the base's
+  // empty version, so a pass visits only the few components that do something in it. A removal
+  // leaves a hole (null) until the end-of-frame compaction.
+  struct ComponentList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+  };
+  ComponentList lists_[kPassListCount];
   std::vector<Handle<Component>> pendingStart_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<Handle<GameObject>> deferredRoots_;

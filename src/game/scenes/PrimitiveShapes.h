@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -56,5 +57,22 @@ engine::GameObject& Cylinder(engine::Transform& parent, std::string name, glm::v
 /// An ellipsoid with diameters `size` centred on `centre`.
 engine::GameObject& Ball(engine::Transform& parent, std::string name, glm::vec3 centre, glm::vec3 size,
                          const MaterialPtr& material);
+
+/// A shared primitive as Solid places it under a parent: at `position`, scaled by `scale`, not turned.
+struct ShapePart {
+  std::shared_ptr<const engine::Mesh> mesh;
+  glm::vec3 position{0.0f};
+  glm::vec3 scale{1.0f};
+};
+/// The part Cylinder makes (the same centre, radius and height).
+ShapePart CylinderPart(glm::vec3 centre, float radius, float height);
+/// The part Ball makes (the same centre and diameters).
+ShapePart BallPart(glm::vec3 centre, glm::vec3 size);
+/// The parts baked into one mesh in their parent's space, in the order given. Drawn with one material
+/// on an unmoved child of that parent it gives the pixels the parts give drawn one by one with that
+/// material: each position is placed as its part's transform places it, and each normal is turned as
+/// the renderer turns a scaled part's normals (left unnormalised, as the renderer leaves them: the
+/// shader normalises per pixel). One object and one draw instead of one per part.
+std::shared_ptr<const engine::Mesh> MergedMesh(std::string name, const std::vector<ShapePart>& parts);
 
 }  // namespace game::scene_shapes

@@ -114,7 +114,26 @@ std::shared_ptr<const engine::AnimatorController> TownspersonAnimator() {
   return controller;
 }
 
-/// A small figure: legs, a shirt body, arms, a head with hair, 1.35 units tall, facing +z.
+// The parts of one colour are one mesh (shared by every townsperson): a townsperson out costs every
+// frame one object and one draw per colour rather than per part.
+
+/// The shirt: body, shoulders and both arms, in the figure's space.
+std::shared_ptr<const engine::Mesh> ShirtMesh() {
+  static const std::shared_ptr<const engine::Mesh> mesh =
+      MergedMesh("TownspersonShirt",
+                 {CylinderPart({0, 0.72f, 0}, 0.2f, 0.48f), BallPart({0, 0.95f, 0}, glm::vec3(0.4f)),
+                  CylinderPart({-0.24f, 0.74f, 0}, 0.06f, 0.42f), CylinderPart({0.24f, 0.74f, 0}, 0.06f, 0.42f)});
+  return mesh;
+}
+
+/// The skin: head and nose, in the figure's space.
+std::shared_ptr<const engine::Mesh> SkinMesh() {
+  static const std::shared_ptr<const engine::Mesh> mesh = MergedMesh(
+      "TownspersonSkin", {BallPart({0, 1.17f, 0}, glm::vec3(0.34f)), BallPart({0, 1.16f, 0.16f}, glm::vec3(0.06f))});
+  return mesh;
+}
+
+/// A small figure: legs, a shirt body with arms, a head with a nose and hair, 1.35 units tall, facing +z.
 GameObject& BuildTownsperson(Transform* parent, int lookIndex) {
   const Look& look = Looks()[static_cast<std::size_t>(lookIndex) % Looks().size()];
   const std::string tag = std::to_string(lookIndex);
@@ -137,13 +156,9 @@ GameObject& BuildTownsperson(Transform* parent, int lookIndex) {
   const MaterialPtr trousers = Paint("TownspersonTrousers_" + tag, look.trousers);
   Transform& f = figure.transform();
   Cylinder(f, "Legs", {0, 0.25f, 0}, 0.15f, 0.5f, trousers);
-  Cylinder(f, "Body", {0, 0.72f, 0}, 0.2f, 0.48f, shirt);
-  Ball(f, "Shoulders", {0, 0.95f, 0}, 0.4f, shirt);
-  Cylinder(f, "ArmLeft", {-0.24f, 0.74f, 0}, 0.06f, 0.42f, shirt);
-  Cylinder(f, "ArmRight", {0.24f, 0.74f, 0}, 0.06f, 0.42f, shirt);
-  Ball(f, "Head", {0, 1.17f, 0}, 0.34f, skin);
+  Solid(f, "Shirt", ShirtMesh(), {0, 0, 0}, glm::vec3(1), shirt);
+  Solid(f, "Skin", SkinMesh(), {0, 0, 0}, glm::vec3(1), skin);
   Ball(f, "Hair", {0, 1.25f, -0.03f}, 0.3f, Paint("TownspersonHair_" + tag, look.hair));
-  Ball(f, "Nose", {0, 1.16f, 0.16f}, 0.06f, skin);
   return root;
 }
 

@@ -157,6 +157,13 @@ View& BuildPlainView(engine::Transform* parent, const std::string& name, const s
   return view;
 }
 
+/// The template of a view named `name` that shows only its building's title and icon.
+template <class View>
+WorldViewTemplate PlainViewTemplate(const std::string& name, const std::string& title, const std::string& icon) {
+  return WorldViewTemplate::Of<View>(
+      name, [name, title, icon](engine::Transform* p) -> View& { return BuildPlainView<View>(p, name, title, icon); });
+}
+
 }  // namespace
 
 TovrenUIManager& BuildTownWorldViews(engine::Transform* parent) {
@@ -166,24 +173,13 @@ TovrenUIManager& BuildTownWorldViews(engine::Transform* parent) {
   auto& templates = manager.dynamicBaseWorldViewPrefabs;
   templates.push_back(WorldViewTemplate::Of<HouseBuildingUI>("HouseBuildingUI", BuildHouseView));
   templates.push_back(WorldViewTemplate::Of<InstallProgressUI>("InstallProgressUI", BuildInstallProgressView));
+  templates.push_back(PlainViewTemplate<BankBuildingUI>("BankBuildingUI", "Bank", "Icons/Bank"));
+  templates.push_back(PlainViewTemplate<ElectricityGeneratorBuildingUI>("ElectricityGeneratorBuildingUI", "Power Plant",
+                                                                        "Icons/ElectricityGenerator"));
   templates.push_back(
-      WorldViewTemplate::Of<BankBuildingUI>("BankBuildingUI", [](engine::Transform* p) -> BankBuildingUI& {
-        return BuildPlainView<BankBuildingUI>(p, "BankBuildingUI", "Bank", "Icons/Bank");
-      }));
-  templates.push_back(WorldViewTemplate::Of<ElectricityGeneratorBuildingUI>(
-      "ElectricityGeneratorBuildingUI", [](engine::Transform* p) -> ElectricityGeneratorBuildingUI& {
-        return BuildPlainView<ElectricityGeneratorBuildingUI>(p, "ElectricityGeneratorBuildingUI", "Power Plant",
-                                                              "Icons/ElectricityGenerator");
-      }));
+      PlainViewTemplate<LandDeedBuildingUI>("LandDeedBuildingUI", "Land Office", "Icons/LandDeedOffice"));
   templates.push_back(
-      WorldViewTemplate::Of<LandDeedBuildingUI>("LandDeedBuildingUI", [](engine::Transform* p) -> LandDeedBuildingUI& {
-        return BuildPlainView<LandDeedBuildingUI>(p, "LandDeedBuildingUI", "Land Office", "Icons/LandDeedOffice");
-      }));
-  templates.push_back(WorldViewTemplate::Of<WaterReservoirBuildingUI>(
-      "WaterReservoirBuildingUI", [](engine::Transform* p) -> WaterReservoirBuildingUI& {
-        return BuildPlainView<WaterReservoirBuildingUI>(p, "WaterReservoirBuildingUI", "Water Tank",
-                                                        "Icons/WaterReservoir");
-      }));
+      PlainViewTemplate<WaterReservoirBuildingUI>("WaterReservoirBuildingUI", "Water Tank", "Icons/WaterReservoir"));
   return manager;
 }
 

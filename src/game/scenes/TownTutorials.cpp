@@ -285,6 +285,13 @@ V* MiniGameView() {
   return ui ? ui->GetView<V>() : nullptr;
 }
 
+/// The transform of `part(*view)`; null while the view or its part is missing.
+template <class V, class Part>
+Transform* PartOf(V* view, Part part) {
+  auto* made = view ? part(*view) : nullptr;
+  return made ? &made->transform() : nullptr;
+}
+
 /// A target on a mini-game screen, or null.
 Transform* ResolveMiniGameTarget(const std::string& name) {
   if (name == "miniGamePlayButton") {
@@ -298,10 +305,9 @@ Transform* ResolveMiniGameTarget(const std::string& name) {
     return base ? static_cast<Transform*>(base) : nullptr;
   }
   if (name == "chestFreeButton" || name == "chestGemButton") {
-    auto* popup = MiniGameView<MineOpenChestPopUP>();
-    engine::ui::Button* button =
-        popup ? (name == "chestFreeButton" ? popup->freeButton.Get() : popup->gemButton.Get()) : nullptr;
-    return button ? &button->transform() : nullptr;
+    return PartOf(MiniGameView<MineOpenChestPopUP>(), [&name](MineOpenChestPopUP& popup) {
+      return name == "chestFreeButton" ? popup.freeButton.Get() : popup.gemButton.Get();
+    });
   }
   return nullptr;
 }
@@ -313,26 +319,16 @@ Transform* ResolveTarget(const std::string& name, const CallTargets& targets) {
   if (Transform* target = ResolveMiniGameTarget(name)) return target;
   MainSceneUIManager* ui = MainSceneUIManager::Instance();
   if (!ui) return nullptr;
-  if (name == "upgradeButton") {
-    auto* view = ui->GetView<BuildingsUpgradeView>();
-    engine::ui::Button* button = view ? view->upgradeButton.Get() : nullptr;
-    return button ? &button->transform() : nullptr;
-  }
-  if (name == "playButton") {
-    auto* view = ui->GetView<BuildingsUpgradeView>();
-    GameObject* play = view ? view->miniGamePlayButtonView.Get() : nullptr;
-    return play ? &play->transform() : nullptr;
-  }
-  if (name == "collectButton") {
-    auto* view = ui->GetView<BuildingsUpgradeView>();
-    engine::ui::Image* face = view ? view->collectBtn.Get() : nullptr;
-    return face ? &face->transform() : nullptr;
-  }
+  using Upgrade = BuildingsUpgradeView;
+  if (name == "upgradeButton") return PartOf(ui->GetView<Upgrade>(), [](Upgrade& v) { return v.upgradeButton.Get(); });
+  if (name == "playButton")
+    return PartOf(ui->GetView<Upgrade>(), [](Upgrade& v) { return v.miniGamePlayButtonView.Get(); });
+  if (name == "collectButton") return PartOf(ui->GetView<Upgrade>(), [](Upgrade& v) { return v.collectBtn.Get(); });
   if (name == "buildButton") {
-    auto* view = ui->GetView<BuildBuildingsView>();
-    NewBuildingUIView* card = view ? view->GetNewBuildingUIView() : nullptr;
-    engine::ui::Image* face = card ? card->_buildBtnImg.Get() : nullptr;
-    return face ? &face->transform() : nullptr;
+    return PartOf(ui->GetView<BuildBuildingsView>(), [](BuildBuildingsView& v) {
+      NewBuildingUIView* card = v.GetNewBuildingUIView();
+      return card ? card->_buildBtnImg.Get() : nullptr;
+    });
   }
   return nullptr;
 }
@@ -370,6 +366,18 @@ struct CallSite {
 
 using CallTypes = engine::BuilderRegistry<bool(CallSite&)>;
 
+/// When the call's event fires, points `marker` (a hand or a highlighter) at the target the entry
+/// names ("anchor" when it names none): `aim(marker, target, targets)`.
+template <class K, class Aim>
+void AimWhenCalled(K& marker, const json& c, engine::ReadContext& read, CallSite& site, Aim aim) {
+  engine::Handle<K> h(&marker);
+  const std::string target = Get<std::string>(c, "target", "anchor", read);
+  CallTargets t = site.targets;
+  site.event.Add([h, target, t, aim] {
+    if (K* k = h.Get()) aim(*k, target, t);
+  });
+}
+
 /// The calls an event's entries name under "call"; each wires itself and returns whether it did.
 const CallTypes& Calls() {
   static const CallTypes types = [] {
@@ -400,14 +408,9 @@ const CallTypes& Calls() {
       setter.rotation = Vec3(c, "rotation", read);
       setter.canPlayTranslateAnimation = Get<bool>(c, "glide", false, read);
       setter.camPosTransformation = Get<bool>(c, "camera", false, read);
-      engine::Handle<TutorialHandSetter> h(&setter);
-      const std::string target = Get<std::string>(c, "target", "anchor", read);
-      CallTargets t = site.targets;
-      site.event.Add([h, target, t] {
-        auto* k = h.Get();
-        if (!k) return;
-        k->handTargetTransform = ResolveTarget(target, t);
-        k->SetHandAnimation();
+      AimWhenCalled(setter, c, read, site, [](TutorialHandSetter& k, const std::string& target, const CallTargets& t) {
+        k.handTargetTransform = ResolveTarget(target, t);
+        k.SetHandAnimation();
       });
       return true;
     });
@@ -428,15 +431,11 @@ const CallTypes& Calls() {
       setter.camPosTransformation = Get<bool>(c, "camera", false, read);
       setter.canShowHighlighterImage = Get<bool>(c, "image", true, read);
       setter.enableButton = Get<bool>(c, "button", true, read);
-      engine::Handle<HighlighterSizeController> h(&setter);
-      const std::string target = Get<std::string>(c, "target", "anchor", read);
-      CallTargets t = site.targets;
-      site.event.Add([h, target, t] {
-        auto* k = h.Get();
-        if (!k) return;
-        k->SetHighlighterTransform(target == "none" ? nullptr : ResolveTarget(target, t));
-        k->ActiveHighlighter();
-      });
+      AimWhenCalled(setter, c, read, site,
+                    [](HighlighterSizeController& k, const std::string& target, const CallTargets& t) {
+                      k.SetHighlighterTransform(target == "none" ? nullptr : ResolveTarget(target, t));
+                      k.ActiveHighlighter();
+                    });
       return true;
     });
     calls.Register("HideHighlighters", [](const json&, engine::ReadContext&, CallSite& site) {
@@ -634,6 +633,39 @@ void RegisterTap(StepTypes& t, const char* name) {
   });
 }
 
+/// A whole-number field of step K read from its entry (0 when absent); no field when `key` is null.
+template <class K>
+struct IntField {
+  const char* key = nullptr;
+  int K::*field = nullptr;
+};
+
+/// A step of the tap family that points the player at an anchor made under its object (the step
+/// moves it onto its target when it runs) and keeps it in `anchor`, with `number` read too.
+template <class K>
+void RegisterAnchoredTap(StepTypes& t, const char* name, engine::Handle<Transform> K::*anchor,
+                         IntField<K> number = {}) {
+  t.Register(name, [anchor, number](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets,
+                                    BuildContext&) {
+    targets.anchor = MakeAnchor(go);
+    auto& k = go.AddComponent<K>();
+    if (number.key) k.*number.field = Get<int>(s, number.key, 0, read);
+    k.*anchor = targets.anchor;
+    return Tap(k);
+  });
+}
+
+/// A step that names a town view by `key`: looked up into `field` once the script is built (the
+/// town's screens are registered when their manager wakes).
+template <class K, class F>
+void ResolveViewLater(K& k, F K::*field, const json& s, const char* key, engine::ReadContext& read, BuildContext& ctx) {
+  const std::string view = Get<std::string>(s, key, "", read);
+  engine::Handle<K> h(&k);
+  ctx.fixUps.push_back([h, field, view] {
+    if (auto* w = h.Get()) w->*field = SceneViewByName(view);
+  });
+}
+
 /// A step that names a tutorial kind: resolved once every tutorial of the script exists.
 template <class K>
 void ResolveTargetTutorial(K& k, const json& s, BuildContext& ctx) {
@@ -674,43 +706,24 @@ const StepTypes& Steps() {
                  k.buildingTargetTransform = targets.anchor;
                  return Tap(k);
                });
-    t.Register("TapOnBuildingTaskTutorialStep",
-               [](const json&, engine::ReadContext&, GameObject& go, CallTargets& targets, BuildContext&) {
-                 targets.anchor = MakeAnchor(go);
-                 auto& k = go.AddComponent<TapOnBuildingTaskTutorialStep>();
-                 k.buildingTaskTargetTransform = targets.anchor;
-                 return Tap(k);
-               });
-    t.Register("TapOnBuildingUpgradeTutorialStep",
-               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
-                 targets.anchor = MakeAnchor(go);
-                 auto& k = go.AddComponent<TapOnBuildingUpgradeTutorialStep>();
-                 k.buildingUpgradeId = Get<int>(s, "buildingUpgradeId", 0, read);
-                 k.buildingUpgradeTargetTransform = targets.anchor;
-                 return Tap(k);
-               });
-    t.Register("TapOnBuildingProgressFreeButtonTutorialStep",
-               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
-                 targets.anchor = MakeAnchor(go);
-                 auto& k = go.AddComponent<TapOnBuildingProgressFreeButtonTutorialStep>();
-                 k.buildingSlotId = Get<int>(s, "buildingSlotId", 0, read);
-                 k.installButtonTargetTransform = targets.anchor;
-                 return Tap(k);
-               });
+    RegisterAnchoredTap(t, "TapOnBuildingTaskTutorialStep",
+                        &TapOnBuildingTaskTutorialStep::buildingTaskTargetTransform);
+    RegisterAnchoredTap(t, "TapOnBuildingUpgradeTutorialStep",
+                        &TapOnBuildingUpgradeTutorialStep::buildingUpgradeTargetTransform,
+                        {"buildingUpgradeId", &TapOnBuildingUpgradeTutorialStep::buildingUpgradeId});
+    RegisterAnchoredTap(t, "TapOnBuildingProgressFreeButtonTutorialStep",
+                        &TapOnBuildingProgressFreeButtonTutorialStep::installButtonTargetTransform,
+                        {"buildingSlotId", &TapOnBuildingProgressFreeButtonTutorialStep::buildingSlotId});
     t.Register("ShowBuildingInstallRequirementTutorialStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
                  auto& k = go.AddComponent<ShowBuildingInstallRequirementTutorialStep>();
                  k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0, read);
                  return Tap(k);
                });
-    t.Register("TapGoBuildingInstallRequirementTutorialStep",
-               [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets& targets, BuildContext&) {
-                 targets.anchor = MakeAnchor(go);
-                 auto& k = go.AddComponent<TapGoBuildingInstallRequirementTutorialStep>();
-                 k.buildingResourceRequirementType = Get<int>(s, "buildingResourceRequirementType", 0, read);
-                 k.targetTransform = targets.anchor;
-                 return Tap(k);
-               });
+    RegisterAnchoredTap(t, "TapGoBuildingInstallRequirementTutorialStep",
+                        &TapGoBuildingInstallRequirementTutorialStep::targetTransform,
+                        {"buildingResourceRequirementType",
+                         &TapGoBuildingInstallRequirementTutorialStep::buildingResourceRequirementType});
     t.Register("RootMiniGameLoopTutotialStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext&) {
                  auto& k = go.AddComponent<RootMiniGameLoopTutotialStep>();
@@ -726,12 +739,7 @@ const StepTypes& Steps() {
     t.Register("WaitForPopupOpenStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
                  auto& k = go.AddComponent<WaitForPopupOpenStep>();
-                 const std::string view = Get<std::string>(s, "popUpToView", "", read);
-                 engine::Handle<WaitForPopupOpenStep> h(&k);
-                 // The town's screens are registered when their manager wakes: look the view up then.
-                 ctx.fixUps.push_back([h, view] {
-                   if (auto* w = h.Get()) w->popUpToView = SceneViewByName(view);
-                 });
+                 ResolveViewLater(k, &WaitForPopupOpenStep::popUpToView, s, "popUpToView", read, ctx);
                  return MadeStep{&k, nullptr};
                });
     t.Register("WaitForPopupCloseStep",
@@ -799,11 +807,7 @@ const HintStepTypes& HintSteps() {
     t.Register("WaitForPanelToOpenNITutorialStep",
                [](const json& s, engine::ReadContext& read, GameObject& go, CallTargets&, BuildContext& ctx) {
                  auto& k = go.AddComponent<WaitForPanelToOpenNITutorialStep>();
-                 const std::string view = Get<std::string>(s, "targetView", "", read);
-                 engine::Handle<WaitForPanelToOpenNITutorialStep> h(&k);
-                 ctx.fixUps.push_back([h, view] {
-                   if (auto* w = h.Get()) w->targetView = SceneViewByName(view);
-                 });
+                 ResolveViewLater(k, &WaitForPanelToOpenNITutorialStep::targetView, s, "targetView", read, ctx);
                  return static_cast<NonIntrusiveTutorialStep*>(&k);
                });
     return t;

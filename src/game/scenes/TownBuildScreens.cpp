@@ -141,13 +141,14 @@ BuildingInstallView& BuildBuildingInstallView(engine::Transform& canvas) {
   MakeText("Title", t, {0, 250}, {700, 90}, {.text = "Under construction", .font = 54});
   MakeText("Caption", t, {0, 150}, {700, 60}, {.text = "Time left", .font = 36, .color = kPalette.ink.WithAlpha(0.7f)});
   view._timerText = &MakeText("Timer", t, {0, 50}, {700, 120}, {.text = "0s", .font = 84});
-  MakeButton("AdButton", t, {-190, -180}, {340, 130},
-             {.label = "Watch ad: -15m", .font = 36, .onClick = Call(view, &BuildingInstallView::OnAdButton)});
-  MakeButton("GemButton", t, {190, -180}, {340, 130},
-             {.label = "Gems: -15m",
-              .font = 36,
-              .face = kPalette.gemButton,
-              .onClick = Call(view, &BuildingInstallView::OnGemButton)});
+  MakeButtonRow(
+      t, {0, -180}, {340, 130}, 380,
+      {{"AdButton", {.label = "Watch ad: -15m", .font = 36, .onClick = Call(view, &BuildingInstallView::OnAdButton)}},
+       {"GemButton",
+        {.label = "Gems: -15m",
+         .font = 36,
+         .face = kPalette.gemButton,
+         .onClick = Call(view, &BuildingInstallView::OnGemButton)}}});
   MakeCloseButton(panel, Call<BaseView>(view, &BaseView::Hide), {.size = 100, .font = 50});
   return view;
 }

@@ -185,11 +185,11 @@ SettingsView& BuildSettingsView(engine::Transform& canvas) {
   engine::Transform& p = panel.transform();
   view.soundToggle = &MakeSettingToggle("Sound", p, 200);
   view.vibrationToggle = &MakeSettingToggle("Vibration", p, 70);
-  MakeButton("Terms", p, {-200, -120}, {340, 100},
-             {.label = "Terms", .font = 40, .onClick = Call(view, &SettingsView::OnButtonClick_Terms)});
-  MakeButton(
-      "Privacy", p, {200, -120}, {340, 100},
-      {.label = "Privacy Policy", .font = 36, .onClick = Call(view, &SettingsView::OnButtonClick_PrivacyPolicy)});
+  MakeButtonRow(
+      p, {0, -120}, {340, 100}, 400,
+      {{"Terms", {.label = "Terms", .font = 40, .onClick = Call(view, &SettingsView::OnButtonClick_Terms)}},
+       {"Privacy",
+        {.label = "Privacy Policy", .font = 36, .onClick = Call(view, &SettingsView::OnButtonClick_PrivacyPolicy)}}});
   view.buildVersionAndCodeText =
       &MakeText("Version", p, {0, -360}, {760, 60}, {.font = 32, .color = kPalette.ink.WithAlpha(0.7f)});
   return view;
@@ -292,17 +292,18 @@ IdleCurrencyCollectView& BuildIdleCurrencyCollectView(engine::Transform& canvas)
       &MakeText("Amount", amount.transform(), {60, 0}, {400, 110}, {.text = "0", .font = 64}));
 
   // Three ways to collect side by side: plain, the advert's double, the gems' triple.
-  MakeButton("Collect", p, {-290, -300}, {260, 130},
-             {.label = "Collect", .font = 46, .onClick = Call(view, &IdleCurrencyCollectView::OnCollect)});
-  MakeButton("CollectDouble", p, {0, -300}, {260, 130},
-             {.label = "Ad x2",
-              .font = 46,
-              .face = kPalette.adDouble,
-              .onClick = Call(view, &IdleCurrencyCollectView::OnAdButton)});
+  const auto collect = MakeButtonRow(
+      p, {0, -300}, {260, 130}, 290,
+      {{"Collect", {.label = "Collect", .font = 46, .onClick = Call(view, &IdleCurrencyCollectView::OnCollect)}},
+       {"CollectDouble",
+        {.label = "Ad x2",
+         .font = 46,
+         .face = kPalette.adDouble,
+         .onClick = Call(view, &IdleCurrencyCollectView::OnAdButton)}},
+       {"CollectTriple",
+        {.label = "x3", .face = kPalette.gemTriple, .onClick = Call(view, &IdleCurrencyCollectView::OnGemButton)}}});
   // The gems' option: "x3" on the face, its price (a gem and "x30") on a light strip inside it.
-  auto& gem = MakeButton(
-      "CollectTriple", p, {290, -300}, {260, 130},
-      {.label = "x3", .face = kPalette.gemTriple, .onClick = Call(view, &IdleCurrencyCollectView::OnGemButton)});
+  engine::ui::Button& gem = *collect[2];
   if (engine::Transform* label = gem.transform().Find("Label")) {
     static_cast<RectTransform*>(label)->SetAnchoredPosition({0, 28});
     static_cast<RectTransform*>(label)->SetSizeDelta({240, 60});

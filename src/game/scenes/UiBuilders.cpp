@@ -150,6 +150,17 @@ engine::ui::Button& MakeButton(const std::string& name, engine::Transform& paren
   return AddButton(MakeRect(name, parent, position, size), std::move(style));
 }
 
+std::vector<engine::ui::Button*> MakeButtonRow(engine::Transform& parent, glm::vec2 centre, glm::vec2 size, float step,
+                                               std::vector<RowButton> buttons) {
+  std::vector<engine::ui::Button*> made;
+  const float first = -step * static_cast<float>(buttons.size() - 1) / 2.0f;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const glm::vec2 position{centre.x + first + step * static_cast<float>(i), centre.y};
+    made.push_back(&MakeButton(buttons[i].name, parent, position, size, std::move(buttons[i].style)));
+  }
+  return made;
+}
+
 engine::ui::Button& MakeCloseButton(GameObject& panel, std::function<void()> onClick, const CloseButtonStyle& style) {
   const glm::vec2 half = Rect(panel).sizeDelta() / 2.0f;
   return MakeButton("CloseButton", panel.transform(), half - style.inset, {style.size, style.size},

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -314,6 +315,16 @@ struct ButtonStyle {
 engine::ui::Button& AddButton(engine::GameObject& go, ButtonStyle style);
 engine::ui::Button& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                                ButtonStyle style);
+
+/// One button of a row: its name and its look.
+struct RowButton {
+  std::string name;
+  ButtonStyle style;
+};
+/// `buttons` side by side under `parent`, each of `size`, `step` apart from centre to centre and
+/// the row centred on `centre`; returned in the order given.
+std::vector<engine::ui::Button*> MakeButtonRow(engine::Transform& parent, glm::vec2 centre, glm::vec2 size, float step,
+                                               std::vector<RowButton> buttons);
 
 /// A popup's close button in its panel's top-right corner, `inset` from both edges to its centre.
 struct CloseButtonStyle {

@@ -1,6 +1,7 @@
 // The restaurant and the townspeople, built from primitive meshes, and the agents manager.
 #include "game/scenes/TownLife.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,23 +115,22 @@ std::shared_ptr<const engine::AnimatorController> TownspersonAnimator() {
   return controller;
 }
 
-// The parts of one colour are one mesh (shared by every townsperson): a townsperson out costs every
-// frame one object and one draw per colour rather than per part.
+// Each colour of the figure is one mesh in the figure's space, shared by every townsperson, drawn by
+// a renderer on the figure itself: a townsperson out places two objects a frame (itself and its
+// figure) and draws once per colour, rather than placing and drawing every part.
 
-/// The shirt: body, shoulders and both arms, in the figure's space.
-std::shared_ptr<const engine::Mesh> ShirtMesh() {
-  static const std::shared_ptr<const engine::Mesh> mesh =
+/// Legs, shirt (body, shoulders, arms), skin (head, nose) and hair, in that order.
+const std::array<std::shared_ptr<const engine::Mesh>, 4>& FigureMeshes() {
+  static const std::array<std::shared_ptr<const engine::Mesh>, 4> meshes = {
+      MergedMesh("TownspersonLegs", {CylinderPart({0, 0.25f, 0}, 0.15f, 0.5f)}),
       MergedMesh("TownspersonShirt",
                  {CylinderPart({0, 0.72f, 0}, 0.2f, 0.48f), BallPart({0, 0.95f, 0}, glm::vec3(0.4f)),
-                  CylinderPart({-0.24f, 0.74f, 0}, 0.06f, 0.42f), CylinderPart({0.24f, 0.74f, 0}, 0.06f, 0.42f)});
-  return mesh;
-}
-
-/// The skin: head and nose, in the figure's space.
-std::shared_ptr<const engine::Mesh> SkinMesh() {
-  static const std::shared_ptr<const engine::Mesh> mesh = MergedMesh(
-      "TownspersonSkin", {BallPart({0, 1.17f, 0}, glm::vec3(0.34f)), BallPart({0, 1.16f, 0.16f}, glm::vec3(0.06f))});
-  return mesh;
+                  CylinderPart({-0.24f, 0.74f, 0}, 0.06f, 0.42f), CylinderPart({0.24f, 0.74f, 0}, 0.06f, 0.42f)}),
+      MergedMesh("TownspersonSkin",
+                 {BallPart({0, 1.17f, 0}, glm::vec3(0.34f)), BallPart({0, 1.16f, 0.16f}, glm::vec3(0.06f))}),
+      MergedMesh("TownspersonHair", {BallPart({0, 1.25f, -0.03f}, glm::vec3(0.3f))}),
+  };
+  return meshes;
 }
 
 /// A small figure: legs, a shirt body with arms, a head with a nose and hair, 1.35 units tall, facing +z.
@@ -151,14 +151,17 @@ GameObject& BuildTownsperson(Transform* parent, int lookIndex) {
   animator.SetController(TownspersonAnimator());
   agent.animator = engine::Handle<engine::Animator>(&animator);
 
-  const MaterialPtr skin = Paint("TownspersonSkin", Color(0.96f, 0.80f, 0.66f));
-  const MaterialPtr shirt = Paint("TownspersonShirt_" + tag, look.shirt);
-  const MaterialPtr trousers = Paint("TownspersonTrousers_" + tag, look.trousers);
-  Transform& f = figure.transform();
-  Cylinder(f, "Legs", {0, 0.25f, 0}, 0.15f, 0.5f, trousers);
-  Solid(f, "Shirt", ShirtMesh(), {0, 0, 0}, glm::vec3(1), shirt);
-  Solid(f, "Skin", SkinMesh(), {0, 0, 0}, glm::vec3(1), skin);
-  Ball(f, "Hair", {0, 1.25f, -0.03f}, 0.3f, Paint("TownspersonHair_" + tag, look.hair));
+  const MaterialPtr paints[] = {
+      Paint("TownspersonTrousers_" + tag, look.trousers),
+      Paint("TownspersonShirt_" + tag, look.shirt),
+      Paint("TownspersonSkin", Color(0.96f, 0.80f, 0.66f)),
+      Paint("TownspersonHair_" + tag, look.hair),
+  };
+  for (std::size_t k = 0; k < FigureMeshes().size(); ++k) {
+    auto& renderer = figure.AddComponent<engine::MeshRenderer>();
+    renderer.SetMesh(FigureMeshes()[k]);
+    renderer.SetSharedMaterial(paints[k]);
+  }
   return root;
 }
 

@@ -2,14 +2,22 @@
 #include "game/foundation/economy/BigNumber.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <compare>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/text/Format.h"
 #include "engine/text/NumberFormat.h"
 
 #include "game/foundation/economy/BigNumberExtensions.h"
@@ -566,6 +574,409 @@ TEST(BigNumberMathF, InverseLerpWithEqualBoundsIsZeroWithoutDividing) {
   ExpectPair(BigNumberMathF::InverseLerp(BigNumber(5, 4), BigNumber(50, 3), BigNumber(7, 0)), 0, 0);
   ExpectPair(BigNumberMathF::InverseLerp(BigNumber::One, BigNumber::One, BigNumber(7, 0)), 0, 0);
   EXPECT_TRUE(capture.Lines().empty()) << "equal bounds must not reach the division-by-zero path";
+}
+
+// ---------------------------------------------------------------- agreement with the plain formulation
+
+// The arithmetic, comparison and display as first written, kept here unchanged: the yardstick that any
+// faster form of them must match to the last bit, the last character and the last log line.
+namespace plain {
+
+using big_number_detail::kLargestTablePower;
+using big_number_detail::kPowersOfTen;
+
+BigNumber Pair(double mantissa, std::int32_t exponent) { return Raw(mantissa, exponent); }
+
+BigNumber Normalise(double mantissa, std::int64_t exponent) {
+  if (!std::isfinite(mantissa)) {
+    engine::Log::Error(engine::Format("BigNumber: mantissa {0} is not finite; using 0", mantissa));
+    return Pair(0.0, 0);
+  }
+  if (mantissa == 0.0) return Pair(0.0, 0);
+  double m = mantissa;
+  std::int64_t e = exponent;
+  if (m >= 1000.0) {
+    int steps = 0;
+    while (3 * (steps + 1) <= kLargestTablePower && m >= kPowersOfTen[3 * (steps + 1)]) ++steps;
+    m /= kPowersOfTen[3 * steps];
+    e += 3 * steps;
+    if (m >= 1000.0) {
+      m /= 1000.0;
+      e += 3;
+    }
+  } else if (m < 1.0 && m > 0.0) {
+    if (m < 1e-300) {
+      m *= kPowersOfTen[300];
+      e -= 300;
+    }
+    int steps = 1;
+    while (3 * steps < kLargestTablePower && m * kPowersOfTen[3 * steps] < 1.0) ++steps;
+    m *= kPowersOfTen[3 * steps];
+    e -= 3 * steps;
+    if (m >= 1000.0) {
+      m /= 1000.0;
+      e += 3;
+    }
+  }
+  if (e > kIntMax) {
+    engine::Log::Warning(engine::Format("BigNumber: exponent {0} is too large; held at {1}", e, kIntMax));
+    e = kIntMax;
+  } else if (e < kIntMin) {
+    engine::Log::Warning(engine::Format("BigNumber: exponent {0} is too small; using 0", e));
+    return Pair(0.0, 0);
+  }
+  return Pair(m, static_cast<std::int32_t>(e));
+}
+
+BigNumber Make(double mantissa, std::int64_t exponent) {
+  if (mantissa >= 1000.0 && mantissa < 1e6) {
+    mantissa /= 1000.0;
+    exponent += 3;
+    if (mantissa >= 1000.0) {
+      mantissa /= 1000.0;
+      exponent += 3;
+    }
+  }
+  if (mantissa >= 1.0 && mantissa < 1000.0 && exponent >= kIntMin && exponent <= kIntMax) {
+    return Pair(mantissa, static_cast<std::int32_t>(exponent));
+  }
+  return Normalise(mantissa, exponent);
+}
+
+double ScaleBeyondTable(double mantissa, std::int64_t power) {
+  if (mantissa == 0.0 || !std::isfinite(mantissa)) return mantissa;
+  power = std::clamp<std::int64_t>(power, -800, 800);
+  while (power > kLargestTablePower) {
+    mantissa *= kPowersOfTen[kLargestTablePower];
+    power -= kLargestTablePower;
+  }
+  while (power < -kLargestTablePower) {
+    mantissa /= kPowersOfTen[kLargestTablePower];
+    power += kLargestTablePower;
+  }
+  return power >= 0 ? mantissa * kPowersOfTen[power] : mantissa / kPowersOfTen[-power];
+}
+
+double Scale(double mantissa, std::int64_t power) {
+  const std::uint64_t magnitude =
+      power < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(power) : static_cast<std::uint64_t>(power);
+  if (magnitude <= static_cast<std::uint64_t>(kLargestTablePower)) {
+    const double scale = kPowersOfTen[magnitude];
+    return power < 0 ? mantissa / scale : mantissa * scale;
+  }
+  return ScaleBeyondTable(mantissa, power);
+}
+
+BigNumber Add(const BigNumber& a, const BigNumber& b) {
+  if (a.mantissa == 0.0) return Make(b.mantissa, b.exponent);
+  if (b.mantissa == 0.0) return Make(a.mantissa, a.exponent);
+  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
+  if (gap > 0) return Make(Scale(b.mantissa, -gap) + a.mantissa, a.exponent);
+  return Make(Scale(a.mantissa, gap) + b.mantissa, b.exponent);
+}
+
+BigNumber Subtract(const BigNumber& a, const BigNumber& b) {
+  if (b.mantissa == 0.0) return Make(a.mantissa, a.exponent);
+  if (a.mantissa == 0.0) return Make(-b.mantissa, b.exponent);
+  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
+  if (gap > 0) return Make(a.mantissa - Scale(b.mantissa, -gap), a.exponent);
+  return Make(Scale(a.mantissa, gap) - b.mantissa, b.exponent);
+}
+
+BigNumber Multiply(const BigNumber& a, const BigNumber& b) {
+  return Make(a.mantissa * b.mantissa, static_cast<std::int64_t>(a.exponent) + b.exponent);
+}
+
+BigNumber Divide(const BigNumber& a, const BigNumber& b) {
+  if (b.mantissa == 0.0) {
+    engine::Log::Error(engine::Format("BigNumber: division of {0} by zero; result is 0", a.RawValue()));
+    return Pair(0.0, 0);
+  }
+  return Make(a.mantissa / b.mantissa, static_cast<std::int64_t>(a.exponent) - b.exponent);
+}
+
+std::partial_ordering Compare(const BigNumber& a, const BigNumber& b) {
+  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
+  if (a.mantissa >= 1.0 && b.mantissa >= 1.0 && a.mantissa < 1000.0 && b.mantissa < 1000.0 && (gap >= 3 || gap <= -3))
+    return gap > 0 ? std::partial_ordering::greater : std::partial_ordering::less;
+  if (std::isnan(a.mantissa) || std::isnan(b.mantissa)) return std::partial_ordering::unordered;
+  if (a.mantissa == 0.0 || b.mantissa == 0.0 || (a.mantissa < 0.0) != (b.mantissa < 0.0)) {
+    return a.mantissa <=> b.mantissa;
+  }
+  if (gap >= 0) return Scale(a.mantissa, gap) <=> b.mantissa;
+  return a.mantissa <=> Scale(b.mantissa, -gap);
+}
+
+bool FormatWithinGroup(double scaled, bool whole, int index, bool carry, std::string& out) {
+  if (!(scaled > 0.0 && scaled < 1000.0)) return false;
+  std::uint64_t tenths = 0;
+  if (whole) {
+    tenths = static_cast<std::uint64_t>(std::nearbyint(scaled)) * 10;
+  } else {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &scaled, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;
+    const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
+    if (shift > 63) return false;
+    const std::uint64_t times10 = significand * 10;
+    tenths = (times10 >> shift) + ((times10 >> (shift - 1)) & 1);
+  }
+  if (tenths == 0) return false;
+  if (tenths >= 10000) {
+    if (!carry || index >= BigNumber::kSuffixCount - 1) return false;
+    ++index;
+    tenths = 10;
+    whole = true;
+  }
+  char buffer[16];
+  char* p = buffer;
+  const auto units = static_cast<unsigned>(tenths / 10);
+  if (units >= 100) *p++ = static_cast<char>('0' + units / 100);
+  if (units >= 10) *p++ = static_cast<char>('0' + units / 10 % 10);
+  *p++ = static_cast<char>('0' + units % 10);
+  if (!whole) {
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + tenths % 10);
+  }
+  out.append(buffer, p);
+  out.append(BigNumber::suffixes[static_cast<std::size_t>(index)]);
+  return true;
+}
+
+std::string ToString(const BigNumber& n) {
+  if (std::fabs(Scale(n.mantissa, n.exponent)) < 0.05) return "0";
+  int index = 0;
+  double scaled = 0.0;
+  if (n.exponent >= 0) {
+    index = std::min(n.exponent / 3, BigNumber::kSuffixCount - 1);
+    scaled = Scale(n.mantissa, n.exponent % 3);
+  } else {
+    scaled = Scale(n.mantissa, n.exponent);
+  }
+  scaled += 0.0;
+  const double tolerance = std::min(std::fabs(scaled) * 1e-6, 0.01);
+  const bool whole = std::fabs(scaled - std::nearbyint(scaled)) <= tolerance;
+  std::string text;
+  if (FormatWithinGroup(scaled, whole, index, n.exponent >= 0, text)) return text;
+  text = engine::FormatNumber(scaled, whole ? "N0" : "N1");
+  text += BigNumber::suffixes[static_cast<std::size_t>(index)];
+  return text;
+}
+
+}  // namespace plain
+
+std::string Hex(const BigNumber& n) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "(%a, %d)", n.mantissa, n.exponent);
+  return buffer;
+}
+
+testing::AssertionResult SamePair(const BigNumber& actual, const BigNumber& expected) {
+  std::uint64_t actualBits = 0;
+  std::uint64_t expectedBits = 0;
+  std::memcpy(&actualBits, &actual.mantissa, sizeof actualBits);
+  std::memcpy(&expectedBits, &expected.mantissa, sizeof expectedBits);
+  if (actualBits == expectedBits && actual.exponent == expected.exponent) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << Hex(actual) << " where the plain form gives " << Hex(expected);
+}
+
+// Operands as play and saves make them: normal values across the thousands groups, negatives kept as
+// they came, zeros of any split, mantissas set through the fields, exponents at the int extremes, and
+// pairs whose sum lands a hair either side of a thousand.
+class OperandSource {
+ public:
+  explicit OperandSource(std::uint64_t seed) : rng_(seed) {}
+
+  double Unit() { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); }
+  int Below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+  double Nudge(double x) {
+    for (int steps = Below(4) - 2; steps != 0; steps += steps > 0 ? -1 : 1) {
+      x = std::nextafter(x, steps > 0 ? kInf : -kInf);
+    }
+    return x;
+  }
+
+  // A normal mantissa in [1, 1000): uniform, log-uniform, or a boundary value.
+  double Mantissa() {
+    switch (Below(4)) {
+      case 0: return 1.0 + 999.0 * Unit();
+      case 1: return std::min(std::pow(10.0, 3.0 * Unit()), std::nextafter(1000.0, 0.0));
+      case 2: {
+        const double edges[] = {1.0, 1.5, 2.5, 5.0, 50.0, 999.0, 999.5, 999.95, 999.9999999999999};
+        return std::clamp(Nudge(edges[Below(9)]), 1.0, std::nextafter(1000.0, 0.0));
+      }
+      default: return 1.0 + Below(9990) / 10.0;  // tenths, which round and carry on display
+    }
+  }
+
+  // Mantissas outside the normal range, as a hand-edited save or the public fields can hold.
+  double OddMantissa() {
+    const double odd[] = {-1500.0,  -0.002, 5000.0,   0.5,     0.001,  1e300,   -1e300, 1e-310, -1e-310,
+                          999999.5, 1e6,    -999.5,   0.99999, 1e-300, 1e308,   -0.0,   0.0,    kInf,
+                          -kInf,    kNaN,   123456.0, 2e-3,    -5e-5,  1.0e200, 4e-320, 1.7e308};
+    return Nudge(odd[Below(26)]);
+  }
+
+  std::int32_t Exponent() {
+    switch (Below(8)) {
+      case 0: return kIntMax - Below(40);
+      case 1: return kIntMin + Below(40);
+      case 2: return -400 + Below(800);
+      default: return -30 + Below(270);
+    }
+  }
+
+  std::int64_t Gap() {
+    switch (Below(10)) {
+      case 0: return 31 + Below(278);
+      case 1: return 305 + Below(30);
+      case 2: return static_cast<std::int64_t>(rng_() % (std::uint64_t{1} << 33)) - (std::int64_t{1} << 32);
+      default: return Below(31);
+    }
+  }
+
+  static std::int32_t Clamped(std::int64_t exponent) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(exponent, kIntMin, kIntMax));
+  }
+
+  BigNumber Operand(std::int32_t exponent) {
+    const int kind = Below(20);
+    if (kind == 0) return BigNumber::Zero;
+    if (kind == 1) return Raw(Below(2) ? 0.0 : -0.0, exponent);
+    if (kind == 2) return Raw(OddMantissa(), exponent);
+    const double m = Mantissa();
+    return kind < 7 ? BigNumber(-m, exponent) : BigNumber(m, exponent);
+  }
+
+  // Two operands, their exponents apart by a generated gap in either order.
+  std::pair<BigNumber, BigNumber> Operands() {
+    const std::int32_t first = Exponent();
+    const std::int64_t gap = Gap();
+    const std::int32_t second = Clamped(static_cast<std::int64_t>(first) + (Below(2) ? gap : -gap));
+    if (Below(6) == 0) return Straddling(first);
+    return {Operand(first), Operand(second)};
+  }
+
+  // Positive normal operands, zero to three powers apart, whose sum lies next to a thousand.
+  std::pair<BigNumber, BigNumber> Straddling(std::int32_t exponent) {
+    exponent = std::clamp(exponent, kIntMin + 10, kIntMax - 10);
+    const int shift = Below(4);
+    const double larger = 500.0 + 499.0 * Unit();
+    double smaller = Nudge((1000.0 - larger) * std::pow(10.0, shift));
+    if (smaller < 1.0 || smaller >= 1000.0) smaller = 1.0 + Unit();
+    BigNumber a = Raw(larger, exponent);
+    BigNumber b = Raw(smaller, exponent - shift);
+    if (Below(2)) std::swap(a, b);
+    return {a, b};
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+// Runs `fast` and `reference` on the same input and expects the same log lines from both.
+template <typename Fast, typename Reference>
+testing::AssertionResult SameLogs(engine::LogCapture& capture, Fast fast, Reference reference) {
+  capture.Clear();
+  fast();
+  const std::vector<std::string> fastLines = capture.Lines();
+  capture.Clear();
+  reference();
+  if (fastLines == capture.Lines()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << fastLines.size() << " log lines where the plain form writes "
+                                     << capture.Lines().size();
+}
+
+TEST(BigNumberAgreement, ArithmeticAndComparisonMatchThePlainFormBitForBit) {
+  engine::LogCapture capture;
+  OperandSource source(0x5DEECE66Dull);
+  for (int i = 0; i < 200000; ++i) {
+    const auto [a, b] = source.Operands();
+    const auto operands = [&a, &b] { return "a " + Hex(a) + ", b " + Hex(b); };
+    BigNumber sum, difference, product, quotient;
+    ASSERT_TRUE(SameLogs(
+        capture, [&] { sum = a + b; }, [&] { plain::Add(a, b); }))
+        << operands();
+    ASSERT_TRUE(SamePair(sum, plain::Add(a, b))) << "sum of " << operands();
+    ASSERT_TRUE(SameLogs(
+        capture, [&] { difference = a - b; }, [&] { plain::Subtract(a, b); }))
+        << operands();
+    ASSERT_TRUE(SamePair(difference, plain::Subtract(a, b))) << "difference of " << operands();
+    ASSERT_TRUE(SameLogs(
+        capture, [&] { product = a * b; }, [&] { plain::Multiply(a, b); }))
+        << operands();
+    ASSERT_TRUE(SamePair(product, plain::Multiply(a, b))) << "product of " << operands();
+    ASSERT_TRUE(SameLogs(
+        capture, [&] { quotient = a / b; }, [&] { plain::Divide(a, b); }))
+        << operands();
+    ASSERT_TRUE(SamePair(quotient, plain::Divide(a, b))) << "quotient of " << operands();
+    const std::partial_ordering expected = plain::Compare(a, b);
+    ASSERT_EQ(a <=> b, expected) << operands();
+    ASSERT_EQ(b <=> a, plain::Compare(b, a)) << operands();
+    ASSERT_EQ(a == b, expected == 0) << operands();
+    ASSERT_EQ(a >= b, expected >= 0) << operands();
+    const std::int64_t power = static_cast<std::int64_t>(a.exponent) - b.exponent;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(BigNumber::ScaleByPowerOfTen(a.mantissa, power)),
+              std::bit_cast<std::uint64_t>(plain::Scale(a.mantissa, power)))
+        << operands();
+  }
+}
+
+TEST(BigNumberAgreement, ConstructorMatchesThePlainFormBitForBit) {
+  engine::LogCapture capture;
+  OperandSource source(0x2545F4914F6CDD1Dull);
+  for (int i = 0; i < 200000; ++i) {
+    double mantissa = 0.0;
+    switch (source.Below(4)) {
+      case 0: mantissa = source.Mantissa() * std::pow(10.0, source.Below(12) - 6); break;
+      case 1: mantissa = source.OddMantissa(); break;
+      case 2:  // a product or quotient of two normal mantissas
+        mantissa = source.Below(2) ? source.Mantissa() * source.Mantissa() : source.Mantissa() / source.Mantissa();
+        break;
+      default:
+        mantissa = std::bit_cast<double>(static_cast<std::uint64_t>(source.Below(1 << 30)) << 34 |
+                                         static_cast<std::uint64_t>(source.Below(1 << 30)));
+        break;
+    }
+    if (source.Below(4) == 0) mantissa = -mantissa;
+    std::int64_t exponent = source.Exponent();
+    if (source.Below(8) == 0) exponent += source.Gap() * 4;
+    BigNumber made;
+    ASSERT_TRUE(SameLogs(
+        capture, [&] { made = BigNumber(mantissa, exponent); }, [&] { plain::Make(mantissa, exponent); }))
+        << testing::PrintToString(mantissa) << " e" << exponent;
+    ASSERT_TRUE(SamePair(made, plain::Make(mantissa, exponent)))
+        << testing::PrintToString(mantissa) << " e" << exponent;
+  }
+}
+
+TEST(BigNumberAgreement, DisplayMatchesThePlainForm) {
+  OperandSource source(0x9E3779B97F4A7C15ull);
+  std::vector<BigNumber> numbers = {
+      BigNumber::Zero,       Raw(-0.0, 0),         Raw(0, 12),
+      BigNumber(999.95, 0),  BigNumber(999.95, 3), BigNumber(999.95, 228),
+      BigNumber(1, 228),     BigNumber(1, 231),    BigNumber(999.96, 225),
+      BigNumber(-999.96, 3), Raw(9.9996, 5),       Raw(99.996, 4),
+      BigNumber(5, -2),      BigNumber(-5, -2),    BigNumber(1, kIntMax),
+      Raw(1, kIntMin),       BigNumber(1, 400),    Raw(-1500, 0),
+      Raw(1e6, 3),           Raw(kNaN, 3),         Raw(kInf, 0),
+      Raw(1e-310, 0),
+  };
+  for (int i = 0; i < 60000; ++i) {
+    const std::int32_t exponent = source.Below(10) == 0 ? source.Exponent() : -8 + source.Below(250);
+    double mantissa = source.Mantissa();
+    if (source.Below(3) == 0) {
+      // A tenth and a half, give or take an ulp, at each offset within the group.
+      mantissa = source.Nudge((source.Below(9999) + 0.5) / 10.0 / std::pow(10.0, source.Below(3)));
+    }
+    if (source.Below(4) == 0) mantissa = -mantissa;
+    numbers.push_back(source.Below(8) == 0 ? Raw(source.OddMantissa(), exponent) : Raw(mantissa, exponent));
+  }
+  for (const BigNumber& n : numbers) {
+    ASSERT_EQ(n.ToString(), plain::ToString(n)) << Hex(n);
+  }
 }
 
 }  // namespace

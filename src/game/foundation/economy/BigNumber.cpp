@@ -62,14 +62,12 @@ bool ReadWhole(std::string_view text, T& out) {
 
 }  // namespace
 
-void BigNumber::Normalise(double mantissa, std::int64_t exponent) {
-  this->mantissa = 0.0;
-  this->exponent = 0;
+BigNumber BigNumber::Normalised(double mantissa, std::int64_t exponent) {
   if (!std::isfinite(mantissa)) {
     engine::Log::Error(engine::Format("BigNumber: mantissa {0} is not finite; using 0", mantissa));
-    return;
+    return Zero;
   }
-  if (mantissa == 0.0) return;
+  if (mantissa == 0.0) return Zero;
   double m = mantissa;
   std::int64_t e = exponent;
   if (m >= 1000.0) {
@@ -102,10 +100,9 @@ void BigNumber::Normalise(double mantissa, std::int64_t exponent) {
     e = std::numeric_limits<std::int32_t>::max();
   } else if (e < std::numeric_limits<std::int32_t>::min()) {
     engine::Log::Warning(engine::Format("BigNumber: exponent {0} is too small; using 0", e));
-    return;
+    return Zero;
   }
-  this->mantissa = m;
-  this->exponent = static_cast<std::int32_t>(e);
+  return BigNumber(RawTag{}, m, static_cast<std::int32_t>(e));
 }
 
 double BigNumber::ScaleBeyondTable(double mantissa, std::int64_t power) {

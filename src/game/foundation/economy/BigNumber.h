@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -57,8 +58,14 @@ class BigNumber {
   /// exponent beyond the int range after normalising is held at the largest exponent (too large) or gives
   /// Zero (too small), with a warning.
   BigNumber(double mantissa, std::int64_t exponent) {
-    // A sum or product of normal values lands within one thousands step of the range: handled
-    // here, exactly as Normalise would; everything else goes there.
+    // Most values arrive normal: one test, before anything else.
+    if (InNormalRange(mantissa) && exponent >= INT32_MIN && exponent <= INT32_MAX) {
+      this->mantissa = mantissa;
+      this->exponent = static_cast<std::int32_t>(exponent);
+      return;
+    }
+    // A product of normal values lands within one thousands step of the range: handled here, exactly
+    // as Normalised would; everything else goes there.
     if (mantissa >= 1000.0 && mantissa < 1e6) {
       mantissa /= 1000.0;
       exponent += 3;
@@ -66,13 +73,13 @@ class BigNumber {
         mantissa /= 1000.0;
         exponent += 3;
       }
+      if (exponent >= INT32_MIN && exponent <= INT32_MAX) {
+        this->mantissa = mantissa;
+        this->exponent = static_cast<std::int32_t>(exponent);
+        return;
+      }
     }
-    if (mantissa >= 1.0 && mantissa < 1000.0 && exponent >= INT32_MIN && exponent <= INT32_MAX) {
-      this->mantissa = mantissa;
-      this->exponent = static_cast<std::int32_t>(exponent);
-      return;
-    }
-    Normalise(mantissa, exponent);
+    *this = Normalised(mantissa, exponent);
   }
 
   /// Stored text "{0}e{1}": the mantissa's shortest round-trip invariant text, "e", the exponent ("1.5e3").
@@ -97,7 +104,8 @@ class BigNumber {
   friend bool operator==(const BigNumber& a, const BigNumber& b);
 
   /// mantissa × 10^power in double precision, with exact powers of ten up to 10^22 and no overflow in
-  /// between; the shared scaling step of arithmetic, comparison and conversion.
+  /// between; the shared scaling step of comparison, display and conversion (a sum scales down only, by
+  /// the same division: ScaleDown).
   static double ScaleByPowerOfTen(double mantissa, std::int64_t power) {
     // By magnitude, unsigned: one table index whatever the sign.
     const std::uint64_t magnitude =
@@ -115,34 +123,64 @@ class BigNumber {
   std::int32_t exponent = 0;
 
  private:
-  /// The general normalisation of the constructor.
-  void Normalise(double mantissa, std::int64_t exponent);
+  /// mantissa in [1, 1000), NaN excluded, tested on the bits in one comparison: positive doubles order as
+  /// their bit patterns do, and 1 and 1000 have their lowest 46 bits clear, so the upper bits decide.
+  static bool InNormalRange(double mantissa) {
+    constexpr int kDroppedBits = 46;
+    constexpr std::uint64_t kLow = std::bit_cast<std::uint64_t>(1.0) >> kDroppedBits;
+    constexpr std::uint64_t kHigh = std::bit_cast<std::uint64_t>(1000.0) >> kDroppedBits;
+    static_assert(kLow << kDroppedBits == std::bit_cast<std::uint64_t>(1.0));
+    static_assert(kHigh << kDroppedBits == std::bit_cast<std::uint64_t>(1000.0));
+    return (std::bit_cast<std::uint64_t>(mantissa) >> kDroppedBits) - kLow < kHigh - kLow;
+  }
+  /// mantissa / 10^magnitude: the scaling of a sum's or difference's operand with the smaller exponent.
+  /// Dividing by 10^0 leaves every mantissa as multiplying by it does, so this is ScaleByPowerOfTen(mantissa,
+  /// -magnitude) without the choice between the two.
+  static double ScaleDown(double mantissa, std::uint64_t magnitude) {
+    if (magnitude <= static_cast<std::uint64_t>(big_number_detail::kLargestTablePower)) {
+      return mantissa / big_number_detail::kPowersOfTen[magnitude];
+    }
+    return ScaleBeyondTable(mantissa, -static_cast<std::int64_t>(magnitude));
+  }
+  /// The general normalisation of the constructor. Static and by value, so that the inline constructor
+  /// hands no address out and its stores stay in registers.
+  static BigNumber Normalised(double mantissa, std::int64_t exponent);
   static double ScaleBeyondTable(double mantissa, std::int64_t power);
   struct RawTag {};
   constexpr BigNumber(RawTag, double rawMantissa, std::int32_t rawExponent)
       : mantissa(rawMantissa), exponent(rawExponent) {}
 };
 
+// A zero operand sits at exponent 0; scaling the other across that gap could lose a tiny value, so zeros
+// take their own path. The product of the mantissas is neither below nor above zero exactly when one is
+// zero or NaN (or it underflows): one test for the usual case, the exact ones only then.
 inline BigNumber operator+(const BigNumber& a, const BigNumber& b) {
-  // A zero operand sits at exponent 0; scaling the other across that gap could lose a tiny value.
-  if (a.mantissa == 0.0) return BigNumber(b.mantissa, b.exponent);
-  if (b.mantissa == 0.0) return BigNumber(a.mantissa, a.exponent);
-  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
-  // The operand with the smaller exponent is scaled down onto the other's; picked without a branch,
-  // which the gap's sign would mispredict.
-  const bool aLarger = gap > 0;
-  const double larger = aLarger ? a.mantissa : b.mantissa;
-  const double smaller = aLarger ? b.mantissa : a.mantissa;
-  const std::int32_t exponent = aLarger ? a.exponent : b.exponent;
-  return BigNumber(BigNumber::ScaleByPowerOfTen(smaller, aLarger ? -gap : gap) + larger, exponent);
+  if (!std::islessgreater(a.mantissa * b.mantissa, 0.0)) {
+    if (a.mantissa == 0.0) return BigNumber(b.mantissa, b.exponent);
+    if (b.mantissa == 0.0) return BigNumber(a.mantissa, a.exponent);
+  }
+  // The operand with the smaller exponent is scaled down onto the other's. Each side of the branch is
+  // written out whole, so neither moves its operands into the other's registers; the gap, up to 2^32 - 1,
+  // is exact in unsigned 32-bit arithmetic once the order is known.
+  if (a.exponent > b.exponent) {
+    const std::uint32_t gap = static_cast<std::uint32_t>(a.exponent) - static_cast<std::uint32_t>(b.exponent);
+    return BigNumber(BigNumber::ScaleDown(b.mantissa, gap) + a.mantissa, a.exponent);
+  }
+  const std::uint32_t gap = static_cast<std::uint32_t>(b.exponent) - static_cast<std::uint32_t>(a.exponent);
+  return BigNumber(BigNumber::ScaleDown(a.mantissa, gap) + b.mantissa, b.exponent);
 }
 
 inline BigNumber operator-(const BigNumber& a, const BigNumber& b) {
-  if (b.mantissa == 0.0) return BigNumber(a.mantissa, a.exponent);
-  if (a.mantissa == 0.0) return BigNumber(-b.mantissa, b.exponent);
-  const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
-  if (gap > 0) return BigNumber(a.mantissa - BigNumber::ScaleByPowerOfTen(b.mantissa, -gap), a.exponent);
-  return BigNumber(BigNumber::ScaleByPowerOfTen(a.mantissa, gap) - b.mantissa, b.exponent);
+  if (!std::islessgreater(a.mantissa * b.mantissa, 0.0)) {
+    if (b.mantissa == 0.0) return BigNumber(a.mantissa, a.exponent);
+    if (a.mantissa == 0.0) return BigNumber(-b.mantissa, b.exponent);
+  }
+  if (a.exponent > b.exponent) {
+    const std::uint32_t gap = static_cast<std::uint32_t>(a.exponent) - static_cast<std::uint32_t>(b.exponent);
+    return BigNumber(a.mantissa - BigNumber::ScaleDown(b.mantissa, gap), a.exponent);
+  }
+  const std::uint32_t gap = static_cast<std::uint32_t>(b.exponent) - static_cast<std::uint32_t>(a.exponent);
+  return BigNumber(BigNumber::ScaleDown(a.mantissa, gap) - b.mantissa, b.exponent);
 }
 
 inline BigNumber operator*(const BigNumber& a, const BigNumber& b) {
@@ -153,7 +191,7 @@ inline std::partial_ordering operator<=>(const BigNumber& a, const BigNumber& b)
   const std::int64_t gap = static_cast<std::int64_t>(a.exponent) - b.exponent;
   // Normal positive mantissas lie in [1, 1000), so three or more powers apart the exponents decide:
   // a ≥ 10^(b.exponent + 3) > b. The usual case, with no scaling at all.
-  if (a.mantissa >= 1.0 && b.mantissa >= 1.0 && a.mantissa < 1000.0 && b.mantissa < 1000.0 && (gap >= 3 || gap <= -3))
+  if (BigNumber::InNormalRange(a.mantissa) && BigNumber::InNormalRange(b.mantissa) && (gap >= 3 || gap <= -3))
     return gap > 0 ? std::partial_ordering::greater : std::partial_ordering::less;
   if (std::isnan(a.mantissa) || std::isnan(b.mantissa)) return std::partial_ordering::unordered;
   if (a.mantissa == 0.0 || b.mantissa == 0.0 || (a.mantissa < 0.0) != (b.mantissa < 0.0)) {

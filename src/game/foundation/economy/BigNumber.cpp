@@ -136,37 +136,46 @@ BigNumber BigNumber::GetNumber(std::string_view text) {
 
 namespace {
 
-// The display of a positive value `scaled` below 1000 inside thousands group `index`, or false when the
-// general formatter must do it (values that show as zero, grouped digits). Exactly what "N0"/"N1"
-// print, without asking for every exact digit: the double is M × 2^e with a 53-bit M, so the value
-// × 10 is the integer 10·M shifted right, and the bits shifted out decide the tenth, half away from
-// zero. A value that rounds up to 1000 carries into the next group ("1M", not "1,000.0K") when
-// `carry` allows and a next suffix exists.
-bool FormatWithinGroup(double scaled, bool whole, int index, bool carry, std::string& out) {
-  if (!(scaled > 0.0 && scaled < 1000.0)) return false;
+// std::nearbyint in the default rounding mode (to nearest, ties to even), which the game never changes,
+// without the library call that a plain x86-64 build makes of it: below 2^52 adding 2^52 rounds to a
+// whole number, and subtracting it again is exact; from 2^52 on every double is whole already.
+double RoundToNearestEven(double value) {
+  constexpr double kTwoTo52 = 4503599627370496.0;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kTwoTo52)) return value;  // whole, infinite or NaN
+  return std::copysign((magnitude + kTwoTo52) - kTwoTo52, value);
+}
+
+// Writes the display of a positive value `scaled` below 1000 inside thousands group `index` to `out` and
+// gives its length, or 0 when the general formatter must do it (values that show as zero, grouped
+// digits). Exactly what "N0"/"N1" print, without asking for every exact digit: the double is M × 2^e
+// with a 53-bit M, so the value × 10 is the integer 10·M shifted right, and the bits shifted out decide
+// the tenth, half away from zero. A value that rounds up to 1000 carries into the next group ("1M",
+// not "1,000.0K") when `carry` allows and a next suffix exists.
+std::size_t FormatWithinGroup(double scaled, double nearest, bool whole, int index, bool carry, char* out) {
+  if (!(scaled > 0.0 && scaled < 1000.0)) return 0;
   std::uint64_t tenths = 0;
   if (whole) {
-    tenths = static_cast<std::uint64_t>(std::nearbyint(scaled)) * 10;
+    tenths = static_cast<std::uint64_t>(nearest) * 10;
   } else {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &scaled, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
-    if (biased == 0) return false;  // subnormal: shows as zero anyway
+    if (biased == 0) return 0;  // subnormal: shows as zero anyway
     const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 1075 - biased;                 // scaled = significand / 2^shift; 42 ≤ shift for scaled < 1000
-    if (shift > 63) return false;                    // far below a tenth
+    if (shift > 63) return 0;                        // far below a tenth
     const std::uint64_t times10 = significand * 10;  // below 2^57: exact
     tenths = (times10 >> shift) + ((times10 >> (shift - 1)) & 1);
   }
-  if (tenths == 0) return false;
+  if (tenths == 0) return 0;
   if (tenths >= 10000) {
-    if (!carry || index >= BigNumber::kSuffixCount - 1) return false;
+    if (!carry || index >= BigNumber::kSuffixCount - 1) return 0;
     ++index;
     tenths = 10;
     whole = true;
   }
-  char buffer[16];
-  char* p = buffer;
+  char* p = out;
   const auto units = static_cast<unsigned>(tenths / 10);
   if (units >= 100) *p++ = static_cast<char>('0' + units / 100);
   if (units >= 10) *p++ = static_cast<char>('0' + units / 10 % 10);
@@ -175,11 +184,8 @@ bool FormatWithinGroup(double scaled, bool whole, int index, bool carry, std::st
     *p++ = '.';
     *p++ = static_cast<char>('0' + tenths % 10);
   }
-  const std::string_view suffix = BigNumber::suffixes[static_cast<std::size_t>(index)];
-  out.reserve(static_cast<std::size_t>(p - buffer) + suffix.size());
-  out.append(buffer, p);
-  out.append(suffix);
-  return true;
+  for (const char letter : BigNumber::suffixes[static_cast<std::size_t>(index)]) *p++ = letter;
+  return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace
@@ -199,10 +205,18 @@ std::string BigNumber::ToString() const {
   }
   scaled += 0.0;  // a negative zero would print "-0"
   const double tolerance = std::min(std::fabs(scaled) * kWholeRelativeTolerance, kWholeAbsoluteCap);
-  const bool whole = std::fabs(scaled - std::nearbyint(scaled)) <= tolerance;
-  std::string text;
-  if (FormatWithinGroup(scaled, whole, index, exponent >= 0, text)) return text;
-  text = engine::FormatNumber(scaled, whole ? "N0" : "N1");
+  const double nearest = RoundToNearestEven(scaled);
+  const bool whole = std::fabs(scaled - nearest) <= tolerance;
+  // Three digits, a point, a tenth and the longest suffix: the text is built once, in place.
+  char buffer[16];
+  static_assert([] {
+    std::size_t longest = 0;
+    for (const std::string_view suffix : suffixes) longest = std::max(longest, suffix.size());
+    return std::size_t{3 + 2} + longest <= sizeof buffer;
+  }());
+  const std::size_t length = FormatWithinGroup(scaled, nearest, whole, index, exponent >= 0, buffer);
+  if (length > 0) return std::string(buffer, length);
+  std::string text = engine::FormatNumber(scaled, whole ? "N0" : "N1");
   text += suffixes[static_cast<std::size_t>(index)];
   return text;
 }

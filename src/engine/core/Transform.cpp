@@ -13,7 +13,11 @@ namespace engine {
 
 Transform::~Transform() {
   DetachFromParent();
-  for (Transform* child : children_) child->parent_ = nullptr;
+  for (Transform* child : children_) {
+    // A child that outlives its parent keeps the world rotation it had, as it keeps its matrix.
+    if (child->rotationStale_ && !child->dirty_) child->rotation();
+    child->parent_ = nullptr;
+  }
   children_.clear();
 }
 
@@ -130,6 +134,18 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
+namespace {
+
+/// parent · local, term for term as glm's 4×4 product adds them (the same numbers), kept inline: it
+/// runs for every moved node under a parent, every frame.
+inline glm::mat4 Compose(const glm::mat4& a, const glm::mat4& b) {
+  glm::mat4 m;
+  for (int c = 0; c < 4; ++c) m[c] = a[0] * b[c][0] + a[1] * b[c][1] + a[2] * b[c][2] + a[3] * b[c][3];
+  return m;
+}
+
+}  // namespace
+
 const glm::mat4& Transform::localToWorldMatrix() const {
   if (dirty_) {
     // translate · rotate · scale written out: the rotation's columns times the scale, then the
@@ -139,11 +155,12 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
                           glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
     if (parent_) {
-      world_ = parent_->localToWorldMatrix() * local;
-      worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+      world_ = Compose(parent_->localToWorldMatrix(), local);
+      rotationStale_ = true;
     } else {
       world_ = local;
       worldRotation_ = localRotation_;
+      rotationStale_ = false;
     }
     dirty_ = false;
   }
@@ -177,6 +194,12 @@ void Transform::SetPosition(const glm::vec3& p) { SetLocalPosition(parent_ ? par
 
 glm::quat Transform::rotation() const {
   localToWorldMatrix();
+  if (rotationStale_) {
+    // Whatever would change the parent's rotation or this local one marks this transform dirty
+    // first, so this is the rotation the matrix was rebuilt with.
+    worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+    rotationStale_ = false;
+  }
   return worldRotation_;
 }
 

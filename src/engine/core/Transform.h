@@ -100,6 +100,9 @@ class Transform : public Component {
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
+  // The world rotation is derived when asked for, not with every matrix: drawing needs only the
+  // matrix. Set whenever the matrix is rebuilt under a parent.
+  mutable bool rotationStale_ = false;
 };
 
 }  // namespace engine

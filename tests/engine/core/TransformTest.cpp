@@ -1,6 +1,9 @@
 // Transform placement, hierarchy and re-parenting.
 #include "engine/core/Transform.h"
 
+#include <functional>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -58,6 +61,57 @@ TEST_F(CoreTransform, ThePlacementMatrixIsExactlyTranslateRotateScale) {
       EXPECT_EQ(parent.localToWorldMatrix()[c][r], parentWant[c][r]) << "parent column " << c << " row " << r;
       EXPECT_EQ(child.localToWorldMatrix()[c][r], childWant[c][r]) << "child column " << c << " row " << r;
     }
+}
+
+// The world rotation is worked out only when asked for: it must still be the one of the parents the
+// matrix was last built with, whatever was read in between.
+TEST_F(CoreTransform, TheWorldRotationFollowsEveryChangeAboveItWhateverWasReadBefore) {
+  Transform& top = GameObject::Create("Top").transform();
+  Transform& mid = GameObject::Create("Mid", &top).transform();
+  Transform& leaf = GameObject::Create("Leaf", &mid).transform();
+  top.SetLocalRotation(math::Euler(10.0f, 20.0f, 30.0f));
+  mid.SetLocalRotation(math::Euler(-40.0f, 5.0f, 0.5f));
+  leaf.SetLocalRotation(math::Euler(3.0f, -170.0f, 60.0f));
+  // What the rotation must be: each level's local rotation after its parent's, normalised.
+  const std::function<glm::quat(const Transform&)> want = [&](const Transform& t) {
+    return t.parent() ? glm::normalize(want(*t.parent()) * t.localRotation()) : t.localRotation();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"first read, matrix first", [&] { (void)leaf.localToWorldMatrix(); }},
+      {"the top turns; the leaf's matrix is rebuilt before its rotation is asked",
+       [&] {
+         top.SetLocalRotation(math::Euler(80.0f, -20.0f, 1.0f));
+         (void)leaf.position();
+       }},
+      {"the middle turns after the leaf's rotation was read",
+       [&] {
+         (void)leaf.rotation();
+         mid.Rotate({0.0f, 33.0f, 0.0f});
+       }},
+      {"the middle's own rotation is read before the leaf's",
+       [&] {
+         top.SetRotation(math::Euler(0.0f, 90.0f, 0.0f));
+         (void)mid.rotation();
+         (void)leaf.localToWorldMatrix();
+       }},
+      {"the leaf moves up a level, keeping its local values", [&] { leaf.SetParent(&top, false); }},
+      {"the leaf goes to the root",
+       [&] {
+         (void)leaf.localToWorldMatrix();
+         leaf.SetParent(nullptr, false);
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const glm::quat got = leaf.rotation(), expected = want(leaf);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], expected[i]) << "component " << i;
+    ExpectNear(leaf.forward(), expected * glm::vec3(0, 0, 1), "forward");
+  }
 }
 
 TEST_F(CoreTransform, SetParentKeepsOrResetsPlacement) {

@@ -2,6 +2,8 @@
 #include "engine/render/Animator.h"
 
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -26,6 +28,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   state_ = nullptr;
   stateTime_ = 0;
   values_.clear();
+  conditionValues_.clear();
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters) {
     Value v;
@@ -35,6 +38,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     v.b = p.defaultBool;
     values_.insert_or_assign(p.name, v);
   }
+  for (const AnimatorTransition& t : controller_->transitions)
+    for (const AnimatorCondition& c : t.conditions) {
+      auto it = values_.find(c.parameter);
+      conditionValues_.push_back(it == values_.end() ? nullptr : &it->second);
+    }
   if (const AnimatorState* s = controller_->DefaultState()) Enter(*s, 0.0f);
 }
 
@@ -158,11 +166,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
   return info;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+bool Animator::ConditionsHold(const AnimatorTransition& t, const Value* const* values) const {
   if (t.conditions.empty() && !t.hasExitTime) return false;
   if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
   for (const AnimatorCondition& c : t.conditions) {
-    const Value* v = FindValue(c.parameter);
+    const Value* v = *values++;
     if (!v) return false;
     const bool isFloat = v->type == AnimatorParameterType::Float;
     bool holds = false;
@@ -186,13 +194,18 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 bool Animator::TryTransitions() {
   if (!controller_ || !state_) return false;
   const AnimatorTransition* chosen = nullptr;
+  Value* const* chosenValues = nullptr;
   for (int pass = 0; pass < 2 && !chosen; ++pass) {
+    Value* const* values = conditionValues_.data();
     for (const AnimatorTransition& t : controller_->transitions) {
+      Value* const* own = values;
+      values += t.conditions.size();
       const bool any = t.FromAnyState();
       if (pass == 0 ? !any : (any || t.from != state_->name)) continue;
       if (any && t.to == state_->name) continue;  // an Any transition does not restart its own target
-      if (ConditionsHold(t)) {
+      if (ConditionsHold(t, own)) {
         chosen = &t;
+        chosenValues = own;
         break;
       }
     }
@@ -200,9 +213,9 @@ bool Animator::TryTransitions() {
   if (!chosen) return false;
   const AnimatorState* target = controller_->FindState(chosen->to);
   if (!target) return false;
-  for (const AnimatorCondition& c : chosen->conditions) {
-    auto it = values_.find(c.parameter);
-    if (it != values_.end() && it->second.type == AnimatorParameterType::Trigger) it->second.b = false;
+  for (std::size_t i = 0; i < chosen->conditions.size(); ++i) {
+    Value* v = chosenValues[i];
+    if (v && v->type == AnimatorParameterType::Trigger) v->b = false;
   }
   Enter(*target, 0.0f);
   return true;
@@ -224,7 +237,7 @@ void Animator::ApplyCurves() const {
   const double length = state_->length;
   const double t = state_->loop ? std::fmod(stateTime_, length) : std::min(stateTime_, length);
   Transform& tr = transform();
-  glm::vec3 position = tr.localPosition(), scale = tr.localScale(), euler = tr.localEulerAngles();
+  glm::vec3 position = tr.localPosition(), scale = tr.localScale(), euler{0.0f};
   bool movePosition = false, moveScale = false, moveRotation = false;
   for (const AnimatorPropertyCurve& c : state_->curves) {
     const std::string_view p = c.property;
@@ -241,12 +254,17 @@ void Animator::ApplyCurves() const {
       scale[axis] = value;
       moveScale = true;
     } else if (what == "localEulerAngles") {
+      if (!moveRotation) euler = tr.localEulerAngles();  // only keyed rotations need the angles
       euler[axis] = value;
       moveRotation = true;
     }
   }
-  if (movePosition) tr.SetLocalPosition(position);
-  if (moveScale) tr.SetLocalScale(scale);
+  // A state that holds a pose sets the same values every frame: on a plain transform, where a set
+  // does nothing but mark the subtree's matrices stale, an unchanged value is left as it is.
+  const bool plain = typeid(tr) == typeid(Transform);
+  const auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+  if (movePosition && !(plain && same(position, tr.localPosition()))) tr.SetLocalPosition(position);
+  if (moveScale && !(plain && same(scale, tr.localScale()))) tr.SetLocalScale(scale);
   if (moveRotation) tr.SetLocalEulerAngles(euler);
 }
 

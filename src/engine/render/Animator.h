@@ -86,7 +86,8 @@ class Animator : public Component {
   void ReportMissing(std::string_view parameter, std::string_view caller) const;
   void Record(std::string call);
   void Enter(const AnimatorState& state, float normalizedTime);
-  bool ConditionsHold(const AnimatorTransition& t) const;
+  /// `values`: the value each of the transition's conditions tests, in order (null: no such parameter).
+  bool ConditionsHold(const AnimatorTransition& t, const Value* const* values) const;
   bool TryTransitions();
   void ApplyCurves() const;
 
@@ -95,6 +96,9 @@ class Animator : public Component {
   double stateTime_ = 0;                  // seconds into the current state
   float speed_ = 1.0f;
   std::map<std::string, Value, std::less<>> values_;
+  // The value every condition of every transition tests, the controller's transitions one after
+  // another, looked up once per controller rather than by name every frame (map entries stay put).
+  std::vector<Value*> conditionValues_;
   std::deque<std::string> calls_;
   mutable std::set<std::string, std::less<>> reported_;
 };

@@ -2,6 +2,11 @@
 // recorded calls and property curves.
 #include "engine/render/Animator.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -169,6 +174,133 @@ TEST_F(RenderAnimatorTest, StatePropertyCurvesMoveTheTransform) {
   Frames(1, 0.25);
   EXPECT_NEAR(a.transform().localPosition().y, 0.5f, 1e-5f);
   EXPECT_FLOAT_EQ(a.transform().localPosition().x, 3.0f) << "unkeyed axes stay";
+}
+
+// A controller made in code, where nothing checks the names: parameters in another order than the
+// door's, the bool named like the door's trigger, and a transition on a parameter that does not exist.
+std::shared_ptr<const AnimatorController> Swapped() {
+  auto c = std::make_shared<AnimatorController>();
+  c->defaultState = "Rest";
+  for (auto [name, type] : {std::pair{"Ghostly", AnimatorParameterType::Bool},
+                            {"Go", AnimatorParameterType::Trigger},
+                            {"Open", AnimatorParameterType::Bool}}) {
+    AnimatorParameter p;
+    p.name = name;
+    p.type = type;
+    c->parameters.push_back(p);
+  }
+  for (const char* s : {"Rest", "Away", "Back", "Haunted"}) {
+    AnimatorState st;
+    st.name = s;
+    st.loop = true;
+    c->states.push_back(st);
+  }
+  const auto to = [&](const char* from, const char* target, std::vector<AnimatorCondition> conditions) {
+    AnimatorTransition t;
+    t.from = from;
+    t.to = target;
+    t.conditions = std::move(conditions);
+    c->transitions.push_back(t);
+  };
+  to("Any", "Haunted", {{"Ghost"}});
+  to("Rest", "Away", {{"Go"}, {"Open"}});
+  to("Away", "Back", {{"Open", AnimatorConditionMode::IfNot}});
+  return c;
+}
+
+TEST_F(RenderAnimatorTest, TransitionsTestTheParametersOfTheControllerInUseAfterASwap) {
+  Animator& a = MakeAnimator();
+  a.SetTrigger("Open");
+  a.SetController(Swapped());
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* state;
+    bool goSet;
+  };
+  const std::vector<Step> steps = {
+      {"the door's trigger is gone with its controller", [] {}, "Rest", false},
+      {"a trigger alone is not enough, and stays set", [&] { a.SetTrigger("Go"); }, "Rest", true},
+      {"both conditions: the trigger is used up, the bool is not", [&] { a.SetBool("Open", true); }, "Away", false},
+      {"an unknown parameter never holds", [&] { a.SetBool("Ghostly", true); }, "Away", false},
+      {"the bool turned off leads on", [&] { a.SetBool("Open", false); }, "Back", false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Frames(1);
+    EXPECT_EQ(a.currentStateName(), step.state);
+    EXPECT_EQ(a.IsTriggerSet("Go"), step.goSet);
+  }
+  EXPECT_TRUE(a.GetBool("Ghostly"));
+  EXPECT_FALSE(a.GetBool("Open"));
+}
+
+// A state that holds a pose puts it back whenever anything else moved the transform, and only the
+// keyed axes.
+TEST_F(RenderAnimatorTest, AHeldPoseIsPutBackAfterOthersMoveTheTransform) {
+  Resources::RegisterJson("Animators/Sit", json::parse(R"({
+    "states": [{"name": "Sit", "length": 1, "loop": true, "curves": [
+      {"property": "localPosition.y", "curve": {"keys": [{"time": 0, "value": 0.1}]}},
+      {"property": "localScale.y", "curve": {"keys": [{"time": 0, "value": 0.78}]}},
+      {"property": "localEulerAngles.z", "curve": {"keys": [{"time": 0, "value": 30}]}}]}]})"));
+  GameObject& holder = GameObject::Create("Seat");
+  Animator& a = GameObject::Create("Sitter", &holder.transform()).AddComponent<Animator>();
+  a.SetController(Resources::Load<AnimatorController>("Animators/Sit"));
+  Transform& t = a.transform();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    glm::vec3 localPosition, localScale, worldPosition;
+    float yaw;
+  };
+  const std::vector<Step> steps = {
+      {"held", [] {}, {0, 0.1f, 0}, {1, 0.78f, 1}, {0, 0.1f, 0}, 0},
+      {"moved up and across",
+       [&] {
+         t.SetLocalPosition({2, 5, 0});
+       },
+       {2, 0.1f, 0},
+       {1, 0.78f, 1},
+       {2, 0.1f, 0},
+       0},
+      {"stretched",
+       [&] {
+         t.SetLocalScale({3, 3, 3});
+       },
+       {2, 0.1f, 0},
+       {3, 0.78f, 3},
+       {2, 0.1f, 0},
+       0},
+      {"turned",
+       [&] {
+         t.SetLocalEulerAngles({0, 90, 0});
+       },
+       {2, 0.1f, 0},
+       {3, 0.78f, 3},
+       {2, 0.1f, 0},
+       90},
+      {"its parent moved",
+       [&] {
+         holder.transform().SetPosition({0, 0, 7});
+       },
+       {2, 0.1f, 0},
+       {3, 0.78f, 3},
+       {2, 0.1f, 7},
+       90},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Frames(1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(t.localPosition()[i], step.localPosition[i], 1e-5f) << "local position " << i;
+      EXPECT_NEAR(t.localScale()[i], step.localScale[i], 1e-5f) << "local scale " << i;
+      EXPECT_NEAR(t.position()[i], step.worldPosition[i], 1e-4f) << "world position " << i;
+    }
+    EXPECT_NEAR(t.localEulerAngles().z, 30.0f, 1e-3f);
+    EXPECT_NEAR(t.localEulerAngles().y, step.yaw, 1e-3f);
+  }
 }
 
 TEST_F(RenderAnimatorTest, BadControllersAreRefusedWithTheFieldNamed) {

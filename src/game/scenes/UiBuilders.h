@@ -47,137 +47,77 @@ using SpritePtr = std::shared_ptr<const engine::Sprite>;
 /// walls, rock) are not interface looks and stay with their builders.
 struct Palette {
   // Surfaces.
-  Color panel;         // light popup panels
-  Color viewPanel;     // the floating building views' panels, a little see-through over the town
-  Color card;          // tabs, usage rows and cards laid on a panel
-  Color missionRow;    // the mission list's rows
-  Color shopRow;       // the mine shop's rows
-  Color dim;           // the backdrop behind a modal popup
-  Color pill;          // dark counter pills
-  Color darkBand;      // the mission bar and the construction countdown
-  Color toast;         // toast messages
-  Color loadingTrack;  // the loading bar's track
-  Color glow;          // soft light behind a title
+  Color panel{1.0f, 0.97f, 0.92f};  // light popup panels
+  // The floating building views' panels, a little see-through over the town.
+  Color viewPanel{1.0f, 0.97f, 0.92f, 0.94f};
+  Color card{0.96f, 0.90f, 0.80f};                 // tabs, usage rows and cards laid on a panel
+  Color missionRow{1.0f, 0.92f, 0.82f};            // the mission list's rows
+  Color shopRow{0.93f, 0.86f, 0.76f};              // the mine shop's rows
+  Color dim{0.10f, 0.06f, 0.04f, 0.45f};           // the backdrop behind a modal popup
+  Color pill{0.22f, 0.13f, 0.08f, 0.78f};          // dark counter pills
+  Color darkBand{0.22f, 0.13f, 0.08f, 0.82f};      // the mission bar and the construction countdown
+  Color toast{0.22f, 0.13f, 0.08f, 0.88f};         // toast messages
+  Color loadingTrack{0.25f, 0.13f, 0.07f, 0.35f};  // the loading bar's track
+  Color glow{1.0f, 1.0f, 1.0f, 0.08f};             // soft light behind a title
   // Text.
-  Color warmWhite;   // labels on dark or coloured faces
-  Color ink;         // text on light panels
-  Color enoughText;  // a cost the player can pay
-  Color shortText;   // a cost the player cannot pay
-  Color alertInk;    // alert text on its pale band
-  Color waterText;   // the hose game's water-storage line on its dim screen
+  Color warmWhite{1.0f, 0.97f, 0.91f};    // labels on dark or coloured faces
+  Color ink{0.30f, 0.19f, 0.13f};         // text on light panels
+  Color enoughText{0.12f, 0.42f, 0.16f};  // a cost the player can pay
+  Color shortText{0.70f, 0.13f, 0.10f};   // a cost the player cannot pay
+  Color alertInk{0.66f, 0.13f, 0.09f};    // alert text on its pale band
+  Color waterText{0.55f, 0.85f, 1.0f};    // the hose game's water-storage line on its dim screen
   // The build card's cost rows: pale green when the player has enough, pale red when short.
-  Color rowEnough;
-  Color rowShort;
-  Color iconBackEnough;
-  Color iconBackShort;
+  Color rowEnough{0.88f, 0.95f, 0.86f};
+  Color rowShort{0.99f, 0.88f, 0.85f};
+  Color iconBackEnough{0.72f, 0.87f, 0.70f};
+  Color iconBackShort{0.97f, 0.72f, 0.66f};
   // Button faces. Every face that carries a warm white label is dark enough to read it (4.5:1).
-  Color accent;          // orange: the interface's own colour (rings, ticks, selections, toggles)
-  Color accentButton;    // orange faces with a warm white label
-  Color buildGreen;      // the build card's BUILD when affordable
-  Color disabled;        // a face that cannot be pressed
-  Color actionGreen;     // the upgrade screen's UPGRADE and COLLECT when they can be pressed
-  Color actionGrey;      // ... and when they cannot
-  Color claim;           // mission claim
-  Color alert;           // red: close buttons of the upgrade screen, shortage bands
-  Color adDouble;        // the earnings dialog's advert double
-  Color gemTriple;       // the earnings dialog's gem triple
-  Color gemButton;       // gem-paid skips
-  Color free;            // free skips
-  Color ad;              // advert skips
-  Color developer;       // the developer options button
-  Color toggleOff;       // a switched-off settings toggle
-  Color playGreen;       // the mini-games' PLAY and CONTINUE
-  Color backRed;         // the mini-games' BACK
-  Color exitRed;         // the mini-games' EXIT
-  Color machineButton;   // the mini-games' orange faces: the drill's heads, restart, pause, the mine's shop
-  Color priceShort;      // an unaffordable machine upgrade price, on `priceShortFace`
-  Color priceShortFace;  // the light face of a machine upgrade the player cannot pay
-  Color gemPay;          // the mini-games' gem-paid faces
+  Color accent{0.91f, 0.50f, 0.22f};        // orange: the interface's own colour (rings, ticks, selections, toggles)
+  Color accentButton{0.74f, 0.31f, 0.05f};  // orange faces with a warm white label
+  Color buildGreen{0.16f, 0.49f, 0.20f};    // the build card's BUILD when affordable
+  Color disabled{0.42f, 0.41f, 0.40f};      // a face that cannot be pressed
+  Color actionGreen{0.15f, 0.50f, 0.20f};   // the upgrade screen's UPGRADE and COLLECT when they can be pressed
+  Color actionGrey{0.42f, 0.41f, 0.40f};    // ... and when they cannot
+  Color claim{0.18f, 0.48f, 0.20f};         // mission claim
+  Color alert{0.72f, 0.18f, 0.12f};         // red: close buttons of the upgrade screen, shortage bands
+  Color adDouble{0.24f, 0.42f, 0.12f};      // the earnings dialog's advert double
+  Color gemTriple{0.16f, 0.42f, 0.52f};     // the earnings dialog's gem triple
+  Color gemButton{0.20f, 0.36f, 0.72f};     // gem-paid skips
+  Color free{0.15f, 0.50f, 0.20f};          // free skips
+  Color ad{0.22f, 0.36f, 0.74f};            // advert skips
+  Color developer{0.45f, 0.35f, 0.60f};     // the developer options button
+  Color toggleOff{0.55f, 0.53f, 0.50f};     // a switched-off settings toggle
+  Color playGreen{0.16f, 0.49f, 0.20f};     // the mini-games' PLAY and CONTINUE
+  Color backRed{0.70f, 0.22f, 0.17f};       // the mini-games' BACK
+  Color exitRed{0.68f, 0.20f, 0.15f};       // the mini-games' EXIT
+  // The mini-games' orange faces: the drill's heads, restart, pause, the mine's shop.
+  Color machineButton{0.74f, 0.31f, 0.05f};
+  Color priceShort{0.70f, 0.08f, 0.06f};      // an unaffordable machine upgrade price, on `priceShortFace`
+  Color priceShortFace{0.85f, 0.84f, 0.82f};  // the light face of a machine upgrade the player cannot pay
+  Color gemPay{0.10f, 0.40f, 0.50f};          // the mini-games' gem-paid faces
   // Currencies, progress and marks.
-  Color coin;
-  Color gem;
-  Color chest;
-  Color explosive;
-  Color bomb;
-  Color progress;      // mission progress fill
-  Color missionTrack;  // mission progress track
-  Color ringTrack;     // the houses' income ring track
-  Color arrow;         // the houses' upgrade arrow
-  Color highlight;     // tutorial highlight frames
-  Color sparkle;       // the drill's upgrade glow
+  Color coin{0.98f, 0.78f, 0.25f};
+  Color gem{0.36f, 0.78f, 0.86f};
+  Color chest{0.70f, 0.42f, 0.20f};
+  Color explosive{0.85f, 0.22f, 0.18f};
+  Color bomb{0.30f, 0.30f, 0.36f};
+  Color progress{0.45f, 0.75f, 0.40f};             // mission progress fill
+  Color missionTrack{0.30f, 0.19f, 0.13f, 0.18f};  // mission progress track
+  Color ringTrack{0.30f, 0.19f, 0.13f, 0.35f};     // the houses' income ring track
+  Color arrow{0.35f, 0.72f, 0.30f};                // the houses' upgrade arrow
+  Color highlight{1.0f, 0.86f, 0.30f};             // tutorial highlight frames
+  Color sparkle{1.0f, 0.85f, 0.30f, 0.7f};         // the drill's upgrade glow
   // The developer overlay's dark console look.
-  Color devPanel;
-  Color devControl;
-  Color devText;
-  Color fpsGood;
-  Color fpsFair;
-  Color fpsPoor;
-  Color fpsBack;
+  Color devPanel{0.05f, 0.05f, 0.07f, 0.78f};
+  Color devControl{0.16f, 0.16f, 0.20f, 0.90f};
+  Color devText{0.88f, 0.90f, 0.92f};
+  Color fpsGood{0.45f, 0.95f, 0.45f};
+  Color fpsFair{1.0f, 0.80f, 0.30f};
+  Color fpsPoor{1.0f, 0.40f, 0.35f};
+  Color fpsBack{0.0f, 0.0f, 0.0f, 0.55f};
 };
 
-inline constexpr Palette kPalette{
-    .panel = {1.0f, 0.97f, 0.92f},
-    .viewPanel = {1.0f, 0.97f, 0.92f, 0.94f},
-    .card = {0.96f, 0.90f, 0.80f},
-    .missionRow = {1.0f, 0.92f, 0.82f},
-    .shopRow = {0.93f, 0.86f, 0.76f},
-    .dim = {0.10f, 0.06f, 0.04f, 0.45f},
-    .pill = {0.22f, 0.13f, 0.08f, 0.78f},
-    .darkBand = {0.22f, 0.13f, 0.08f, 0.82f},
-    .toast = {0.22f, 0.13f, 0.08f, 0.88f},
-    .loadingTrack = {0.25f, 0.13f, 0.07f, 0.35f},
-    .glow = {1.0f, 1.0f, 1.0f, 0.08f},
-    .warmWhite = {1.0f, 0.97f, 0.91f},
-    .ink = {0.30f, 0.19f, 0.13f},
-    .enoughText = {0.12f, 0.42f, 0.16f},
-    .shortText = {0.70f, 0.13f, 0.10f},
-    .alertInk = {0.66f, 0.13f, 0.09f},
-    .waterText = {0.55f, 0.85f, 1.0f},
-    .rowEnough = {0.88f, 0.95f, 0.86f},
-    .rowShort = {0.99f, 0.88f, 0.85f},
-    .iconBackEnough = {0.72f, 0.87f, 0.70f},
-    .iconBackShort = {0.97f, 0.72f, 0.66f},
-    .accent = {0.91f, 0.50f, 0.22f},
-    .accentButton = {0.74f, 0.31f, 0.05f},
-    .buildGreen = {0.16f, 0.49f, 0.20f},
-    .disabled = {0.42f, 0.41f, 0.40f},
-    .actionGreen = {0.15f, 0.50f, 0.20f},
-    .actionGrey = {0.42f, 0.41f, 0.40f},
-    .claim = {0.18f, 0.48f, 0.20f},
-    .alert = {0.72f, 0.18f, 0.12f},
-    .adDouble = {0.24f, 0.42f, 0.12f},
-    .gemTriple = {0.16f, 0.42f, 0.52f},
-    .gemButton = {0.20f, 0.36f, 0.72f},
-    .free = {0.15f, 0.50f, 0.20f},
-    .ad = {0.22f, 0.36f, 0.74f},
-    .developer = {0.45f, 0.35f, 0.60f},
-    .toggleOff = {0.55f, 0.53f, 0.50f},
-    .playGreen = {0.16f, 0.49f, 0.20f},
-    .backRed = {0.70f, 0.22f, 0.17f},
-    .exitRed = {0.68f, 0.20f, 0.15f},
-    .machineButton = {0.74f, 0.31f, 0.05f},
-    .priceShort = {0.70f, 0.08f, 0.06f},
-    .priceShortFace = {0.85f, 0.84f, 0.82f},
-    .gemPay = {0.10f, 0.40f, 0.50f},
-    .coin = {0.98f, 0.78f, 0.25f},
-    .gem = {0.36f, 0.78f, 0.86f},
-    .chest = {0.70f, 0.42f, 0.20f},
-    .explosive = {0.85f, 0.22f, 0.18f},
-    .bomb = {0.30f, 0.30f, 0.36f},
-    .progress = {0.45f, 0.75f, 0.40f},
-    .missionTrack = {0.30f, 0.19f, 0.13f, 0.18f},
-    .ringTrack = {0.30f, 0.19f, 0.13f, 0.35f},
-    .arrow = {0.35f, 0.72f, 0.30f},
-    .highlight = {1.0f, 0.86f, 0.30f},
-    .sparkle = {1.0f, 0.85f, 0.30f, 0.7f},
-    .devPanel = {0.05f, 0.05f, 0.07f, 0.78f},
-    .devControl = {0.16f, 0.16f, 0.20f, 0.90f},
-    .devText = {0.88f, 0.90f, 0.92f},
-    .fpsGood = {0.45f, 0.95f, 0.45f},
-    .fpsFair = {1.0f, 0.80f, 0.30f},
-    .fpsPoor = {1.0f, 0.40f, 0.35f},
-    .fpsBack = {0.0f, 0.0f, 0.0f, 0.55f},
-};
+inline constexpr Palette kPalette{};
 
 // Short names of the most used looks.
 inline constexpr Color kWarmWhite = kPalette.warmWhite;

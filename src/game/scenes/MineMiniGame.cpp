@@ -131,19 +131,19 @@ std::shared_ptr<const MineSettings> Settings() {
 }
 
 std::string ItemTemplatePath(int itemId, int level) {
-  return "MiniGame/Mine/Items/" + std::to_string(itemId) + "_" + std::to_string(level);
+  return kContentPath<MineContentPaths::kFolder, "Items/"> + std::to_string(itemId) + "_" + std::to_string(level);
 }
 
-const char* kEffectAxe = "MiniGame/Mine/Effects/Axe";
-const char* kEffectBomb = "MiniGame/Mine/Effects/Bomb";
-const char* kEffectExplosive = "MiniGame/Mine/Effects/Explosive";
-const char* kEffectDrill = "MiniGame/Mine/Effects/Drill";
-const char* kEffectSmoke = "MiniGame/Mine/Effects/Smoke";
-const char* kEffectFreeChest = "MiniGame/Mine/Effects/FreeChest";
-const char* kEffectPremiumChest = "MiniGame/Mine/Effects/PremiumChest";
-const char* kEffectDirt = "MiniGame/Mine/Effects/DirtPieces";
-const char* kEffectStone = "MiniGame/Mine/Effects/StonePieces";
-const char* kEffectPlus = "MiniGame/Mine/Effects/PlusNumber";
+constexpr const char* kEffectAxe = kContentPath<MineContentPaths::kFolder, "Effects/Axe">;
+constexpr const char* kEffectBomb = kContentPath<MineContentPaths::kFolder, "Effects/Bomb">;
+constexpr const char* kEffectExplosive = kContentPath<MineContentPaths::kFolder, "Effects/Explosive">;
+constexpr const char* kEffectDrill = kContentPath<MineContentPaths::kFolder, "Effects/Drill">;
+constexpr const char* kEffectSmoke = kContentPath<MineContentPaths::kFolder, "Effects/Smoke">;
+constexpr const char* kEffectFreeChest = kContentPath<MineContentPaths::kFolder, "Effects/FreeChest">;
+constexpr const char* kEffectPremiumChest = kContentPath<MineContentPaths::kFolder, "Effects/PremiumChest">;
+constexpr const char* kEffectDirt = kContentPath<MineContentPaths::kFolder, "Effects/DirtPieces">;
+constexpr const char* kEffectStone = kContentPath<MineContentPaths::kFolder, "Effects/StonePieces">;
+constexpr const char* kEffectPlus = kContentPath<MineContentPaths::kFolder, "Effects/PlusNumber">;
 
 // ---------------------------------------------------------------- world helpers
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 
+#include "game/scenes/ContentPath.h"
+
 namespace game {
 
 class ComponentConfigContainer_SO;
@@ -15,11 +17,12 @@ struct WaterRootLevelDataSO;
 
 /// Template paths of the hose game's content.
 struct WaterRootTemplates {
-  static constexpr const char* kMainPlayView = "MiniGame/WaterRoot/MiniGameMainPlayView";
-  static constexpr const char* kRootGameView = "MiniGame/WaterRoot/RootGameView";
-  static constexpr const char* kPauseView = "MiniGame/WaterRoot/RootMiniGamePauseView";
-  static constexpr const char* kNotEnoughCapacityView = "MiniGame/WaterRoot/NotEnoughCapacityView";
-  static constexpr const char* kPlusNumber = "MiniGame/WaterRoot/PlusNumber";
+  static constexpr PathPart kFolder = "MiniGame/WaterRoot";
+  static constexpr const char* kMainPlayView = kContentPath<kFolder, "MiniGameMainPlayView">;
+  static constexpr const char* kRootGameView = kContentPath<kFolder, "RootGameView">;
+  static constexpr const char* kPauseView = kContentPath<kFolder, "RootMiniGamePauseView">;
+  static constexpr const char* kNotEnoughCapacityView = kContentPath<kFolder, "NotEnoughCapacityView">;
+  static constexpr const char* kPlusNumber = kContentPath<kFolder, "PlusNumber">;
 };
 
 /// Registers the content under `MiniGameplaySceneManager::ContentPath(WATER_ROOT_MINI_GAME)` and

@@ -29,6 +29,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   stateTime_ = 0;
   values_.clear();
   conditionValues_.clear();
+  stateNames_.clear();
+  routes_.clear();
   if (!controller_) return;
   for (const AnimatorParameter& p : controller_->parameters) {
     Value v;
@@ -38,11 +40,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     v.b = p.defaultBool;
     values_.insert_or_assign(p.name, v);
   }
-  for (const AnimatorTransition& t : controller_->transitions)
+  const auto& states = controller_->states;
+  const auto nameIndex = [&states](std::string_view name) {
+    for (std::size_t i = 0; i < states.size(); ++i)
+      if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+  };
+  for (const AnimatorState& st : states) stateNames_.push_back(nameIndex(st.name));
+  for (const AnimatorTransition& t : controller_->transitions) {
     for (const AnimatorCondition& c : t.conditions) {
       auto it = values_.find(c.parameter);
       conditionValues_.push_back(it == values_.end() ? nullptr : &it->second);
     }
+    routes_.push_back(Route{t.FromAnyState(), nameIndex(t.from), nameIndex(t.to)});
+  }
   if (const AnimatorState* s = controller_->DefaultState()) Enter(*s, 0.0f);
 }
 
@@ -195,14 +206,18 @@ bool Animator::TryTransitions() {
   if (!controller_ || !state_) return false;
   const AnimatorTransition* chosen = nullptr;
   Value* const* chosenValues = nullptr;
+  const auto& transitions = controller_->transitions;
+  const int current = stateNames_[static_cast<std::size_t>(state_ - controller_->states.data())];
   for (int pass = 0; pass < 2 && !chosen; ++pass) {
     Value* const* values = conditionValues_.data();
-    for (const AnimatorTransition& t : controller_->transitions) {
+    for (std::size_t k = 0; k < transitions.size(); ++k) {
+      const AnimatorTransition& t = transitions[k];
+      const Route& route = routes_[k];
       Value* const* own = values;
       values += t.conditions.size();
-      const bool any = t.FromAnyState();
-      if (pass == 0 ? !any : (any || t.from != state_->name)) continue;
-      if (any && t.to == state_->name) continue;  // an Any transition does not restart its own target
+      const bool any = route.any;
+      if (pass == 0 ? !any : (any || route.from != current)) continue;
+      if (any && route.to == current) continue;  // an Any transition does not restart its own target
       if (ConditionsHold(t, own)) {
         chosen = &t;
         chosenValues = own;

@@ -99,6 +99,15 @@ class Animator : public Component {
   // The value every condition of every transition tests, the controller's transitions one after
   // another, looked up once per controller rather than by name every frame (map entries stay put).
   std::vector<Value*> conditionValues_;
+  // States and transition ends by name, as the index of the first state of that name (-1: none),
+  // so that choosing a transition compares numbers rather than names.
+  struct Route {
+    bool any = false;
+    int from = -1;
+    int to = -1;
+  };
+  std::vector<int> stateNames_;
+  std::vector<Route> routes_;
   std::deque<std::string> calls_;
   mutable std::set<std::string, std::less<>> reported_;
 };

@@ -162,6 +162,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
       worldRotation_ = localRotation_;
       rotationStale_ = false;
     }
+    inverseStale_ = true;
     dirty_ = false;
   }
   return world_;
@@ -221,8 +222,19 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
 }
 
+const glm::mat4& Transform::InverseMatrix() const {
+  const glm::mat4& world = localToWorldMatrix();
+  if (!inverse_) {
+    inverse_ = std::make_unique<glm::mat4>(glm::inverse(world));
+  } else if (inverseStale_) {
+    *inverse_ = glm::inverse(world);
+  }
+  inverseStale_ = false;
+  return *inverse_;
+}
+
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.0f));
+  return glm::vec3(InverseMatrix() * glm::vec4(p, 1.0f));
 }
 
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
@@ -230,7 +242,7 @@ glm::vec3 Transform::TransformVector(const glm::vec3& v) const {
 }
 
 glm::vec3 Transform::InverseTransformVector(const glm::vec3& v) const {
-  return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(v, 0.0f));
+  return glm::vec3(InverseMatrix() * glm::vec4(v, 0.0f));
 }
 
 void Transform::Translate(const glm::vec3& delta, Space relativeTo) {

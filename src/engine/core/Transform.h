@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -64,7 +65,7 @@ class Transform : public Component {
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   const glm::mat4& localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::mat4 worldToLocalMatrix() const { return InverseMatrix(); }
 
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -89,6 +90,7 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void MarkDirty();
+  const glm::mat4& InverseMatrix() const;
   std::size_t SiblingCount() const;
   void DetachFromParent();
 
@@ -103,6 +105,10 @@ class Transform : public Component {
   // The world rotation is derived when asked for, not with every matrix: drawing needs only the
   // matrix. Set whenever the matrix is rebuilt under a parent.
   mutable bool rotationStale_ = false;
+  // The inverse of the matrix, kept once asked for: a parent whose children are placed in world
+  // space every frame (walkers) is inverted once per move rather than once per child placed.
+  mutable std::unique_ptr<glm::mat4> inverse_;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -63,9 +63,10 @@ TEST_F(CoreTransform, ThePlacementMatrixIsExactlyTranslateRotateScale) {
     }
 }
 
-// The world rotation is worked out only when asked for: it must still be the one of the parents the
-// matrix was last built with, whatever was read in between.
-TEST_F(CoreTransform, TheWorldRotationFollowsEveryChangeAboveItWhateverWasReadBefore) {
+// The world rotation is worked out only when asked for, and the inverse matrix kept once asked for:
+// both must still be those of the placement the matrix was last built with, whatever was read in
+// between.
+TEST_F(CoreTransform, TheWorldRotationAndInverseFollowEveryChangeAboveThemWhateverWasReadBefore) {
   Transform& top = GameObject::Create("Top").transform();
   Transform& mid = GameObject::Create("Mid", &top).transform();
   Transform& leaf = GameObject::Create("Leaf", &mid).transform();
@@ -98,6 +99,15 @@ TEST_F(CoreTransform, TheWorldRotationFollowsEveryChangeAboveItWhateverWasReadBe
          (void)mid.rotation();
          (void)leaf.localToWorldMatrix();
        }},
+      {"the top moves after the inverses were read",
+       [&] {
+         top.SetPosition({4.0f, -2.0f, 9.5f});
+       }},
+      {"the leaf is placed in world space, through its parent's inverse",
+       [&] {
+         leaf.SetPosition({1.0f, 2.0f, 3.0f});
+         mid.SetLocalScale({2.0f, 0.5f, 1.0f});
+       }},
       {"the leaf moves up a level, keeping its local values", [&] { leaf.SetParent(&top, false); }},
       {"the leaf goes to the root",
        [&] {
@@ -111,6 +121,16 @@ TEST_F(CoreTransform, TheWorldRotationFollowsEveryChangeAboveItWhateverWasReadBe
     const glm::quat got = leaf.rotation(), expected = want(leaf);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], expected[i]) << "component " << i;
     ExpectNear(leaf.forward(), expected * glm::vec3(0, 0, 1), "forward");
+    const glm::vec3 p(0.3f, -7.0f, 2.0f);
+    for (const Transform* t : {&top, &mid, &leaf}) {
+      const glm::vec3 point = t->InverseTransformPoint(p), vector = t->InverseTransformVector(p);
+      const glm::mat4 inverse = glm::inverse(t->localToWorldMatrix());
+      const glm::vec3 wantPoint(inverse * glm::vec4(p, 1.0f)), wantVector(inverse * glm::vec4(p, 0.0f));
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(point[i], wantPoint[i]) << t->name() << " point " << i;
+        EXPECT_EQ(vector[i], wantVector[i]) << t->name() << " vector " << i;
+      }
+    }
   }
 }
 

@@ -11,8 +11,16 @@ namespace engine {
 /// Type a key was last written with. The order matches the stored names "int", "float", "string".
 enum class PrefType { Int, Float, String };
 
-/// Stored name of a type as it appears in the save file's `type` column.
-std::string_view PrefTypeName(PrefType type);
+/// Stored name of a type as it appears in the save file's `type` column. Inline: every staged key of
+/// a commit binds it.
+constexpr std::string_view PrefTypeName(PrefType type) {
+  switch (type) {
+    case PrefType::Int: return "int";
+    case PrefType::Float: return "float";
+    case PrefType::String: return "string";
+  }
+  return "int";
+}
 /// Inverse of PrefTypeName; nullopt for any other text.
 std::optional<PrefType> PrefTypeFromName(std::string_view name);
 

@@ -32,12 +32,14 @@ constexpr const char* kUpsert =
 
 std::string DbError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
-// Float keys compare by bits so that writing -0.0 over 0.0 is still a change worth saving.
-bool SameValue(const std::variant<int, float, std::string>& a, const std::variant<int, float, std::string>& b) {
-  if (a.index() != b.index()) return false;
-  if (const float* fa = std::get_if<float>(&a))
-    return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+template <class T>
+bool SameValue(const T& a, const T& b) {
   return a == b;
+}
+// Float keys compare by bits so that writing -0.0 over 0.0 is still a change worth saving.
+template <>
+bool SameValue<float>(const float& a, const float& b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 // Failures after which SQLite may have left the connection (or its WAL) unusable until it reopens.
@@ -311,10 +313,10 @@ bool SqlitePreferenceStore::LoadRows(std::string& error) {
     return false;
   }
   // The copy is staged before anything can overwrite the row, and the bad row goes with the same commit.
-  for (auto& [key, raw] : damaged) {
-    Stage(key + kCorruptSuffix, Value(std::move(raw)));
+  for (const auto& [key, raw] : damaged) {
+    Stage(key + kCorruptSuffix, raw);
     auto [it, added] = entries_.try_emplace(key, Entry{Value(0), false});
-    if (added) MarkDirty(it);
+    if (added) MarkDirty(&*it);
   }
   return true;
 }
@@ -336,9 +338,9 @@ bool SqlitePreferenceStore::WriteStaged(std::string& error) {
   if (clearAll_ && !Run(deleteAll_.get(), error)) return false;
   sqlite3_stmt* const upsert = upsert_.get();
   sqlite3_stmt* const remove = delete_.get();
-  for (Entries::iterator it : dirty_) {
-    const std::string& key = it->first;
-    const Entry& entry = it->second;
+  for (const EntryRef ref : dirty_) {
+    const std::string& key = ref->first;
+    const Entry& entry = ref->second;
     sqlite3_stmt* s = nullptr;
     if (!entry.present) {
       s = remove;
@@ -346,7 +348,7 @@ bool SqlitePreferenceStore::WriteStaged(std::string& error) {
     } else {
       s = upsert;
       sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-      std::string_view typeName = PrefTypeName(static_cast<PrefType>(entry.value.index()));
+      const std::string_view typeName = PrefTypeName(static_cast<PrefType>(entry.value.index()));
       sqlite3_bind_text(s, 2, typeName.data(), static_cast<int>(typeName.size()), SQLITE_STATIC);
       if (const int* i = std::get_if<int>(&entry.value)) {
         sqlite3_bind_int64(s, 3, *i);
@@ -412,11 +414,11 @@ bool SqlitePreferenceStore::Commit() {
     retryAt_ = Now() + retryDelay_;
     return false;
   }
-  for (Entries::iterator it : dirty_) {
-    if (it->second.present) {
-      it->second.dirty = false;
+  for (const EntryRef ref : dirty_) {
+    if (ref->second.present) {
+      ref->second.dirty = false;
     } else {
-      entries_.erase(it);
+      entries_.erase(entries_.find(ref->first));
     }
   }
   dirty_.clear();
@@ -447,48 +449,49 @@ const SqlitePreferenceStore::Value* SqlitePreferenceStore::FindTyped(const std::
   return nullptr;
 }
 
-void SqlitePreferenceStore::MarkDirty(Entries::iterator it) {
-  if (it->second.dirty) return;
-  it->second.dirty = true;
-  dirty_.push_back(it);
+void SqlitePreferenceStore::MarkDirty(EntryRef entry) {
+  if (entry->second.dirty) return;
+  entry->second.dirty = true;
+  dirty_.push_back(entry);
 }
 
-void SqlitePreferenceStore::Stage(const std::string& key, Value value) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    MarkDirty(entries_.emplace(key, Entry{std::move(value)}).first);
-    return;
-  }
+template <class T>
+void SqlitePreferenceStore::Stage(const std::string& key, const T& value) {
+  auto [it, added] = entries_.try_emplace(key);
   Entry& entry = it->second;
-  // Rewriting the value already in effect is common (settings saved every frame) and needs no commit.
-  if (entry.present && SameValue(entry.value, value)) return;
-  entry.value = std::move(value);
+  if (T* held = std::get_if<T>(&entry.value)) {
+    // Rewriting the value already in effect is common (settings saved every frame) and needs no commit.
+    if (!added && entry.present && SameValue(*held, value)) return;
+    *held = value;
+  } else {
+    entry.value.template emplace<T>(value);
+  }
   entry.present = true;
-  MarkDirty(it);
+  MarkDirty(&*it);
 }
 
 void SqlitePreferenceStore::WarnOnce(const std::string& tag, const std::string& key, const std::string& line) const {
   if (warned_.insert(tag + key).second) Log::Warning(line);
 }
 
-void SqlitePreferenceStore::SetInt(const std::string& key, int value) { Stage(key, Value(value)); }
+void SqlitePreferenceStore::SetInt(const std::string& key, int value) { Stage(key, value); }
 
 void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
   if (!std::isfinite(value)) {
     WarnOnce("nan:", key, "Prefs: SetFloat('" + key + "') ignored a NaN or infinite value; key left as it was");
     return;
   }
-  Stage(key, Value(value));
+  Stage(key, value);
 }
 
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) { Stage(key, Value(value)); }
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) { Stage(key, value); }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end() || !it->second.present) return;
   it->second.present = false;
   it->second.value = Value(0);
-  MarkDirty(it);
+  MarkDirty(&*it);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
@@ -525,6 +528,7 @@ std::vector<std::string> SqlitePreferenceStore::Keys() const {
   keys.reserve(entries_.size());
   for (const auto& [key, entry] : entries_)
     if (entry.present) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 

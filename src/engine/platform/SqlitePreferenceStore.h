@@ -1,11 +1,11 @@
 // Preference store in one SQLite table: rows loaded into memory at open, staged writes committed in one transaction.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -72,7 +72,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool present = true;
     bool dirty = false;
   };
-  using Entries = std::map<std::string, Entry, std::less<>>;
+  /// Hashed: every Set looks its key up, and a save holds hundreds of keys sharing long prefixes
+  /// (a sorted map compares several of them byte by byte per write). Only Keys() needs an order.
+  using Entries = std::unordered_map<std::string, Entry>;
+  /// Nodes of an unordered_map keep their address across rehashing; their iterators do not.
+  using EntryRef = Entries::value_type*;
   struct DbCloser {
     void operator()(sqlite3* db) const;
   };
@@ -102,8 +106,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   const Value* Find(const std::string& key) const;
   /// Value of the wanted type, or nullptr (warning once per key when it holds another type).
   const Value* FindTyped(const std::string& key, PrefType wanted) const;
-  void Stage(const std::string& key, Value value);
-  void MarkDirty(Entries::iterator it);
+  /// `T` is one of Value's alternatives; the value is compared and assigned in place, without a
+  /// temporary Value (a long string is copied into the buffer the key already has).
+  template <class T>
+  void Stage(const std::string& key, const T& value);
+  void MarkDirty(EntryRef entry);
   void WarnOnce(const std::string& tag, const std::string& key, const std::string& line) const;
   double Now() const;
 
@@ -118,7 +125,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   StmtPtr deleteAll_;
   Entries entries_;
   /// Entries changed since the last commit, in the order of their first change.
-  std::vector<Entries::iterator> dirty_;
+  std::vector<EntryRef> dirty_;
   /// DeleteAll() staged: the commit clears the table before writing the dirty entries.
   bool clearAll_ = false;
   /// Whether db_ is a connection that may write (false after a read-only open).

@@ -132,6 +132,28 @@ TEST(SqliteStoreMemory, KeysMergeStagedAndCommittedInSortedOrder) {
   store->DeleteAll();
   store->SetInt("z", 1);
   EXPECT_EQ(store->Keys(), (std::vector<std::string>{"z"}));
+
+  // Byte order, whatever order the keys were written or committed in: capitals before lower case,
+  // a prefix before its extensions, UTF-8 after ASCII.
+  const std::vector<std::string> sorted = {"",
+                                           "B",
+                                           "Z9",
+                                           "a",
+                                           "a.b",
+                                           "a_b",
+                                           "ab",
+                                           "b",
+                                           "level_10",
+                                           "level_2",
+                                           "level_20",
+                                           "z",
+                                           "\xc3\xa9t\xc3\xa9",
+                                           "\xe2\x82\xac"};
+  store->DeleteAll();
+  for (std::size_t i = 0; i < sorted.size(); i += 2) store->SetInt(sorted[sorted.size() - 1 - i], 1);
+  ASSERT_TRUE(store->Commit());
+  for (std::size_t i = 1; i < sorted.size(); i += 2) store->SetInt(sorted[sorted.size() - 1 - i], 1);
+  EXPECT_EQ(store->Keys(), sorted);
 }
 
 TEST_F(SqliteStoreFile, CommitWritesStagedValuesAndReopenReadsThem) {

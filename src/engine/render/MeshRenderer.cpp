@@ -1,6 +1,8 @@
 // Mesh draw commands.
 #include "engine/render/MeshRenderer.h"
 
+#include <variant>
+
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 
@@ -18,25 +20,33 @@ void MeshRenderer::BuildCommands(const RenderView& /*view*/, RenderOutput& out) 
   const MeshFilter* filter = GetComponent<MeshFilter>();
   const std::shared_ptr<const Mesh>& drawn = filter && filter->sharedMesh() ? filter->sharedMesh() : mesh_;
   if (!drawn || drawn->indices.empty()) return;
-  const glm::mat4 model = transform().localToWorldMatrix();
+  const glm::mat4& model = transform().localToWorldMatrix();
   for (const auto& material : sharedMaterials()) {
-    MeshCommand cmd;
-    cmd.mesh = drawn;
-    cmd.model = model;
-    if (material) {
-      cmd.color = propertyBlock().ResolveColor("_Color", *material);
-      cmd.texture = material->mainTexture();
-      cmd.lit = material->lit();
+    // Each command is made where it goes rather than moved there: every renderer in the town adds one
+    // a frame.
+    const bool transparent = material && material->isTransparent();
+    MeshCommand* cmd;
+    if (transparent) {
+      cmd = &std::get<MeshCommand>(out.transparent.emplace_back(std::in_place_type<MeshCommand>));
     } else {
-      cmd.color = propertyBlock().FindColor("_Color").value_or(Color::White());
+      RenderOutput::Opaque& opaque = out.opaque.emplace_back();
+      opaque.queue = material ? material->renderQueue() : Material::kGeometryQueue;
+      cmd = &opaque.command;
     }
-    if (material && material->isTransparent()) {
-      cmd.state.blend = material->blendMode();
-      cmd.state.depthWrite = false;
-      out.transparent.emplace_back(std::move(cmd));
+    cmd->mesh = drawn;
+    cmd->model = model;
+    if (material) {
+      cmd->color = propertyBlock().ResolveColor("_Color", *material);
+      cmd->texture = material->mainTexture();
+      cmd->lit = material->lit();
     } else {
-      cmd.state.blend = BlendMode::Opaque;
-      out.opaque.push_back({material ? material->renderQueue() : Material::kGeometryQueue, std::move(cmd)});
+      cmd->color = propertyBlock().FindColor("_Color").value_or(Color::White());
+    }
+    if (transparent) {
+      cmd->state.blend = material->blendMode();
+      cmd->state.depthWrite = false;
+    } else {
+      cmd->state.blend = BlendMode::Opaque;
     }
   }
 }

@@ -116,6 +116,34 @@ TEST_F(RenderMaterialTest, OpaqueFirstByQueueThenTransparentSortedBackToFront) {
   EXPECT_FALSE(meshes[3]->state.depthWrite);
 }
 
+// One renderer with several materials draws its mesh once per material, each draw where its material
+// puts it: opaque ones by queue, transparent ones sorted; a missing material draws opaque white.
+TEST_F(RenderMaterialTest, EachMaterialOfOneRendererDrawsTheMeshWhereItsQueuePutsIt) {
+  MakeOrthoCamera();
+  auto glass = std::make_shared<Material>("Glass", Color::Green());
+  glass->SetRenderQueue(Material::kTransparentDefaultQueue);
+  auto late = std::make_shared<Material>("Late", Color::Blue());
+  late->SetRenderQueue(2450);
+  MeshRenderer& r = MakeMesh("Many", nullptr, {0, 0, 3});
+  r.SetSharedMaterials({late, glass, nullptr, std::make_shared<Material>("Early", Color::Red())});
+  MakeMesh("Other", std::make_shared<Material>("Other", Color::Black()));
+
+  const RenderPass pass = Pass();
+  const auto meshes = Meshes(pass);
+  ASSERT_EQ(meshes.size(), 5u);
+  const Color want[] = {Color::White(), Color::Red(), Color::Black(), Color::Blue(), Color::Green()};
+  const BlendMode blend[] = {BlendMode::Opaque, BlendMode::Opaque, BlendMode::Opaque, BlendMode::Opaque,
+                             BlendMode::Alpha};
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(meshes[i]->color, want[i]);
+    EXPECT_EQ(meshes[i]->state.blend, blend[i]);
+    EXPECT_EQ(meshes[i]->state.depthWrite, i < 4);
+    EXPECT_EQ(meshes[i]->mesh, MeshFactory::Shared(PrimitiveType::Cube));
+    EXPECT_EQ(meshes[i]->model[3].z, i == 2 ? 0.0f : 3.0f);
+  }
+}
+
 TEST_F(RenderMaterialTest, ReplacedMeshIsDrawnFromTheNextFrame) {
   MakeOrthoCamera();
   MeshRenderer& r = MakeMesh("Holder", std::make_shared<Material>());

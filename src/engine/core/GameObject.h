@@ -77,6 +77,9 @@ class GameObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
   /// All components in attachment order (the Transform first). Valid for the call only.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Changes whenever a component is added or removed: a component may keep what it found on its
+  /// object for as long as this reads the same.
+  std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   /// Children through the Transform, for code that only has the object.
   std::size_t childCount() const;
@@ -93,7 +96,10 @@ class GameObject final : public Object {
   GameObject(std::string name, Scene& scene);
   Component& AttachComponent(std::unique_ptr<Component> component);
   /// Forgets every remembered lookup; called whenever the component list changes.
-  void ForgetLookups() const { lookups_.clear(); }
+  void ForgetLookups() const {
+    lookups_.clear();
+    ++componentsVersion_;
+  }
 
   /// A remembered GetComponent answer: the first component that is the type (or none).
   struct Lookup {
@@ -113,6 +119,7 @@ class GameObject final : public Object {
   // Answers of GetComponent by type, so that a search with its casts runs once per type and
   // component list; the interface and renderers ask the same few questions every frame.
   mutable std::vector<Lookup> lookups_;
+  mutable std::uint32_t componentsVersion_ = 0;
   std::size_t engineSlot_ = 0;  // position in the engine's object list
   std::uint64_t creation_ = 0;  // creation order, for scene root order
   bool destroying_ = false;     // inside its own destruction

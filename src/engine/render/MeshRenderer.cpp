@@ -15,9 +15,19 @@ std::shared_ptr<const Mesh> MeshRenderer::mesh() const {
   return mesh_;
 }
 
+const MeshFilter* MeshRenderer::Filter() const {
+  const std::uint32_t version = gameObject().componentsVersion();
+  if (!filterKnown_ || filterVersion_ != version) {
+    filter_ = GetComponent<MeshFilter>();
+    filterVersion_ = version;
+    filterKnown_ = true;
+  }
+  return filter_;
+}
+
 void MeshRenderer::BuildCommands(const RenderView& /*view*/, RenderOutput& out) const {
   // The same choice as mesh(), by reference: no count changes for a mesh that is only looked at.
-  const MeshFilter* filter = GetComponent<MeshFilter>();
+  const MeshFilter* filter = Filter();
   const std::shared_ptr<const Mesh>& drawn = filter && filter->sharedMesh() ? filter->sharedMesh() : mesh_;
   if (!drawn || drawn->indices.empty()) return;
   const glm::mat4& model = transform().localToWorldMatrix();

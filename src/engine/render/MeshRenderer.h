@@ -1,12 +1,15 @@
 // Draws the MeshFilter's mesh on the same object with each of the renderer's materials.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+class MeshFilter;
 
 /// Each material draws the whole mesh once (meshes have no sub-meshes). Opaque materials
 /// (render queue below Material::kTransparentQueue) draw depth-tested before everything else;
@@ -22,7 +25,13 @@ class MeshRenderer : public Renderer {
   void BuildCommands(const RenderView& view, RenderOutput& out) const override;
 
  private:
+  /// The MeshFilter on this object, or null; looked up again only once the object's components change.
+  const MeshFilter* Filter() const;
+
   std::shared_ptr<const Mesh> mesh_;
+  mutable const MeshFilter* filter_ = nullptr;
+  mutable std::uint32_t filterVersion_ = 0;
+  mutable bool filterKnown_ = false;
 };
 
 }  // namespace engine

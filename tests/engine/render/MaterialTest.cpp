@@ -1,4 +1,7 @@
 // Materials on mesh renderers: sharing and instancing, property blocks, queues, mesh swaps, culling.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -157,6 +160,46 @@ TEST_F(RenderMaterialTest, ReplacedMeshIsDrawnFromTheNextFrame) {
   EXPECT_EQ(std::get<MeshCommand>(Pass().commands.at(0)).mesh, own);
   r.GetComponent<MeshFilter>()->SetMesh(nullptr);
   EXPECT_TRUE(Pass().commands.empty()) << "no mesh draws nothing";
+}
+
+// The renderer's MeshFilter is whatever is on its object at the frame: added, destroyed or replaced by
+// another one between frames.
+TEST_F(RenderMaterialTest, TheMeshFilterDrawnIsTheOneOnTheObjectAtEachFrame) {
+  MakeOrthoCamera();
+  GameObject& go = GameObject::Create("Changing");
+  MeshRenderer& r = go.AddComponent<MeshRenderer>();
+  r.SetSharedMaterial(std::make_shared<Material>());
+  r.SetMesh(MeshFactory::Shared(PrimitiveType::Quad));
+  const auto drawn = [this] { return std::get<MeshCommand>(Pass().commands.at(0)).mesh; };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    PrimitiveType want;
+  };
+  const std::vector<Step> steps = {
+      {"no filter: the renderer's own mesh", [] {}, PrimitiveType::Quad},
+      {"a filter added", [&] { go.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Shared(PrimitiveType::Cube)); },
+       PrimitiveType::Cube},
+      {"the filter destroyed at once", [&] { Object::DestroyImmediate(*go.GetComponent<MeshFilter>()); },
+       PrimitiveType::Quad},
+      {"another filter, then one more behind it",
+       [&] {
+         go.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Shared(PrimitiveType::Sphere));
+         go.AddComponent<MeshFilter>().SetSharedMesh(MeshFactory::Shared(PrimitiveType::Cube));
+       },
+       PrimitiveType::Sphere},
+      {"the first of them destroyed at the end of a frame",
+       [&] {
+         Object::Destroy(*go.GetComponent<MeshFilter>());
+         Frames(1);
+       },
+       PrimitiveType::Cube},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(drawn(), MeshFactory::Shared(step.want));
+  }
 }
 
 TEST_F(RenderMaterialTest, CullingMaskAndDisabledRenderersAreLeftOut) {

@@ -105,8 +105,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   std::error_code ec;
   if (path != kMemoryPath && IsWriteFailure(rc) && std::filesystem::is_regular_file(path, ec)) {
     // The player's game is still in the file: read it, and keep trying to write it later.
-    store->entries_.clear();
-    store->dirty_.clear();
+    store->ClearEntries();
     std::string readError;
     if (store->LoadReadOnly(readError)) {
       store->writable_ = false;
@@ -169,16 +168,14 @@ bool SqlitePreferenceStore::LoadReadOnly(std::string& error) {
       error = DbError(raw);
       continue;
     }
-    entries_.clear();
-    dirty_.clear();
+    ClearEntries();
     if (QuickCheck(error) && LoadRows(error)) {
       Disconnect();
       return true;
     }
   }
   Disconnect();
-  entries_.clear();
-  dirty_.clear();
+  ClearEntries();
   return false;
 }
 
@@ -308,8 +305,7 @@ bool SqlitePreferenceStore::LoadRows(std::string& error) {
   if (rc != SQLITE_DONE) {
     lastRc_ = sqlite3_errcode(db_.get());
     error = DbError(db_.get());
-    entries_.clear();
-    dirty_.clear();
+    ClearEntries();
     return false;
   }
   // The copy is staged before anything can overwrite the row, and the bad row goes with the same commit.
@@ -414,14 +410,21 @@ bool SqlitePreferenceStore::Commit() {
     retryAt_ = Now() + retryDelay_;
     return false;
   }
+  bool erased = false;
   for (const EntryRef ref : dirty_) {
     if (ref->second.present) {
       ref->second.dirty = false;
     } else {
       entries_.erase(entries_.find(ref->first));
+      erased = true;
     }
   }
   dirty_.clear();
+  if (erased) {
+    // Any hint may have pointed at an erased entry.
+    for (auto& [key, entry] : entries_) entry.next = nullptr;
+    lastWritten_ = nullptr;
+  }
   clearAll_ = false;
   retryDelay_ = 0.0;
   retryAt_ = 0.0;
@@ -455,10 +458,24 @@ void SqlitePreferenceStore::MarkDirty(EntryRef entry) {
   dirty_.push_back(entry);
 }
 
+void SqlitePreferenceStore::ClearEntries() {
+  dirty_.clear();
+  lastWritten_ = nullptr;
+  entries_.clear();
+}
+
 template <class T>
 void SqlitePreferenceStore::Stage(const std::string& key, const T& value) {
-  auto [it, added] = entries_.try_emplace(key);
-  Entry& entry = it->second;
+  EntryRef ref = lastWritten_ ? lastWritten_->second.next : nullptr;
+  bool added = false;
+  if (!ref || ref->first != key) {
+    auto found = entries_.try_emplace(key);
+    ref = &*found.first;
+    added = found.second;
+    if (lastWritten_) lastWritten_->second.next = ref;
+  }
+  lastWritten_ = ref;
+  Entry& entry = ref->second;
   if (T* held = std::get_if<T>(&entry.value)) {
     // Rewriting the value already in effect is common (settings saved every frame) and needs no commit.
     if (!added && entry.present && SameValue(*held, value)) return;
@@ -467,7 +484,7 @@ void SqlitePreferenceStore::Stage(const std::string& key, const T& value) {
     entry.value.template emplace<T>(value);
   }
   entry.present = true;
-  MarkDirty(&*it);
+  MarkDirty(ref);
 }
 
 void SqlitePreferenceStore::WarnOnce(const std::string& tag, const std::string& key, const std::string& line) const {
@@ -495,8 +512,7 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePreferenceStore::DeleteAll() {
-  dirty_.clear();
-  entries_.clear();
+  ClearEntries();
   clearAll_ = true;
 }
 

@@ -71,6 +71,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
     Value value;
     bool present = true;
     bool dirty = false;
+    /// The key written right after this one the last time: a frame usually writes the same keys in
+    /// the same order, so checking this one first mostly saves the hash lookup. Only a hint (the
+    /// key is compared); cleared whenever committed deletes remove entries.
+    std::pair<const std::string, Entry>* next = nullptr;
   };
   /// Hashed: every Set looks its key up, and a save holds hundreds of keys sharing long prefixes
   /// (a sorted map compares several of them byte by byte per write). Only Keys() needs an order.
@@ -111,6 +115,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   template <class T>
   void Stage(const std::string& key, const T& value);
   void MarkDirty(EntryRef entry);
+  /// Drops every entry and everything pointing at entries.
+  void ClearEntries();
   void WarnOnce(const std::string& tag, const std::string& key, const std::string& line) const;
   double Now() const;
 
@@ -126,6 +132,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   Entries entries_;
   /// Entries changed since the last commit, in the order of their first change.
   std::vector<EntryRef> dirty_;
+  /// The entry written last; the next write first tries its `next`.
+  EntryRef lastWritten_ = nullptr;
   /// DeleteAll() staged: the commit clears the table before writing the dirty entries.
   bool clearAll_ = false;
   /// Whether db_ is a connection that may write (false after a read-only open).

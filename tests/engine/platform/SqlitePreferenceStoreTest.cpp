@@ -174,6 +174,64 @@ TEST_F(SqliteStoreFile, CommitWritesStagedValuesAndReopenReadsThem) {
   EXPECT_EQ(reopened->GetString("town"), "Ashford");
 }
 
+TEST_F(SqliteStoreFile, FramesWritingKeysInChangingOrdersSaveExactlyWhatWasWritten) {
+  // A frame's writes in order: "-k" deletes k, "*" deletes everything. Even frames write ints,
+  // odd frames strings, so keys also change type.
+  const std::vector<std::vector<std::string>> frames = {
+      {"a", "b", "c", "d"},
+      {"a", "b", "c", "d"},
+      {"a", "-b", "c", "d"},
+      {"a", "b", "c", "d"},
+      {"-b"} /* the key after "a" goes */,
+      {"a", "b", "c", "d"},
+      {"-d"} /* the last one written goes */,
+      {"a", "b", "c", "d"},
+      {"d", "c", "b", "a"},
+      {"a", "-c", "-d", "b"},
+      {"a", "c", "e", "a", "a"},
+      {"*", "c", "d"},
+      {"a", "b", "c", "d"},
+      {"b", "-a", "c", "-d"},
+      {"d", "a", "b", "c"},
+  };
+  auto store = OpenStore();
+  ASSERT_NE(store, nullptr);
+  std::map<std::string, std::string> model;  // key -> "type|value" as the file holds it
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    for (std::size_t i = 0; i < frames[f].size(); ++i) {
+      const std::string& op = frames[f][i];
+      const int value = static_cast<int>(f * 10 + i);
+      if (op == "*") {
+        store->DeleteAll();
+        model.clear();
+      } else if (op[0] == '-') {
+        store->DeleteKey(op.substr(1));
+        model.erase(op.substr(1));
+      } else if (f % 2 == 0) {
+        store->SetInt(op, value);
+        model[op] = "int|" + std::to_string(value);
+      } else {
+        store->SetString(op, "v" + std::to_string(value));
+        model[op] = "string|v" + std::to_string(value);
+      }
+    }
+    ASSERT_TRUE(store->Commit());
+    std::vector<std::string> expected;
+    for (const auto& [key, row] : model) {
+      expected.push_back(key + "|" + row);
+      const std::string value = row.substr(row.find('|') + 1);
+      if (row.starts_with("int|")) {
+        EXPECT_EQ(store->GetInt(key, -1), std::stoi(value)) << key;
+      } else {
+        EXPECT_EQ(store->GetString(key), value) << key;
+      }
+    }
+    RawDb raw(file_);
+    EXPECT_EQ(raw.Rows("SELECT key, type, value FROM prefs ORDER BY key"), expected);
+  }
+}
+
 TEST_F(SqliteStoreFile, ValuesRoundTripExactlyThroughTheFile) {
   const std::string withNul("a\0b", 3);
   const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),

@@ -44,7 +44,13 @@ void Engine::Reset() {
   e.pendingStart_.clear();
   e.destroyQueue_.clear();
   e.deferredRoots_.clear();
-  e.hooks_.clear();
+  if (e.hookRuns_ > 0) {
+    // Reset from inside a hook: the runs under way finish with the hooks they began with.
+    for (auto& h : e.hooks_)
+      if (h->removedIn == 0) h->removedIn = e.hookRunCount_;
+  } else {
+    e.hooks_.clear();
+  }
   e.batchDepth_ = 0;
   e.fixedClock_ = 0;
   e.paused_ = false;
@@ -165,20 +171,41 @@ void Engine::CompactLive() {
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook) {
   int id = nextHook_++;
-  hooks_.push_back(Hook{id, phase, std::move(hook)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
   return id;
 }
 
 void Engine::RemoveHook(int id) {
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
+  if (hookRuns_ > 0) {
+    for (auto& h : hooks_)
+      if (h->id == id && h->removedIn == 0) h->removedIn = hookRunCount_;
+    return;
+  }
+  hooks_.erase(
+      std::remove_if(hooks_.begin(), hooks_.end(), [id](const std::unique_ptr<Hook>& h) { return h->id == id; }),
+      hooks_.end());
 }
 
 void Engine::RunHooks(FramePhase phase) {
-  // Copy: a hook may add or remove hooks.
-  std::vector<std::function<void()>> run;
-  for (auto& h : hooks_)
-    if (h.phase == phase) run.push_back(h.fn);
-  for (auto& fn : run) fn();
+  // No copy of the list: hooks added during the run wait for the next one (the length is read once),
+  // and hooks removed during it are still called by it (they are only marked until the last run ends).
+  const std::uint64_t run = ++hookRunCount_;
+  struct Running {
+    Engine& e;
+    explicit Running(Engine& engine) : e(engine) { ++e.hookRuns_; }
+    ~Running() {
+      if (--e.hookRuns_ > 0) return;
+      e.hooks_.erase(std::remove_if(e.hooks_.begin(), e.hooks_.end(),
+                                    [](const std::unique_ptr<Hook>& h) { return h->removedIn != 0; }),
+                     e.hooks_.end());
+    }
+  } running(*this);
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Hook& h = *hooks_[i];
+    if (h.phase != phase || (h.removedIn != 0 && h.removedIn < run)) continue;
+    h.fn();
+  }
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -102,6 +102,10 @@ class Engine {
     int id;
     FramePhase phase;
     std::function<void()> fn;
+    // A hook removed while hooks run stays until the last run ends: the runs under way still call
+    // it, as they would have had they copied their hooks first. 0: not removed; else the newest run
+    // at the time of removal, so that runs begun later leave it out.
+    std::uint64_t removedIn = 0;
   };
 
   // In creation order: a freed object leaves a hole (null) until the next compaction, so the
@@ -121,8 +125,11 @@ class Engine {
   std::vector<Handle<Component>> pendingStart_;
   std::vector<ObjectId> destroyQueue_;
   std::vector<Handle<GameObject>> deferredRoots_;
-  std::vector<Hook> hooks_;
+  // Owned one by one, so that a hook keeps its place in memory while it runs and adds hooks.
+  std::vector<std::unique_ptr<Hook>> hooks_;
   int nextHook_ = 1;
+  int hookRuns_ = 0;                // RunHooks calls under way (a hook may run hooks of another phase)
+  std::uint64_t hookRunCount_ = 0;  // RunHooks calls ever begun
   int batchDepth_ = 0;
   double fixedClock_ = 0;
   bool paused_ = false;

@@ -224,5 +224,63 @@ TEST_F(FramePhases, AComponentMadeInAStartIsUpdatedInThatFrame) {
   EXPECT_EQ(Log(), " maker.U m.U");
 }
 
+// Hooks of a phase run in the order added; one added while they run waits for the next run, one
+// removed while they run is still called by the runs under way, including a run of another phase
+// that a hook starts.
+TEST_F(FramePhases, HooksAddedOrRemovedWhileHooksRunTakeEffectFromTheNextRun) {
+  struct HookCase {
+    const char* name;
+    std::function<void(std::map<std::string, int>& ids, const std::function<int(const char*, FramePhase)>& add)> act;
+    const char* expected;
+  };
+  const std::vector<HookCase> cases = {
+      {"nothing changes", [](auto&, auto&) {}, " a b c | a b c"},
+      {"a removes b", [](auto& ids, auto&) { Engine::Instance().RemoveHook(ids.at("b")); }, " a b c | a c"},
+      {"a removes itself", [](auto& ids, auto&) { Engine::Instance().RemoveHook(ids.at("a")); }, " a b c | b c"},
+      {"a adds d", [](auto&, auto& add) { add("d", FramePhase::Render); }, " a b c | a b c d"},
+      {"a removes b and adds it again",
+       [](auto& ids, auto& add) {
+         Engine::Instance().RemoveHook(ids.at("b"));
+         add("b", FramePhase::Render);
+       },
+       " a b c | a c b"},
+      {"a pauses the game: the pause hook removes c and adds e, which this run leaves out",
+       [](auto&, auto&) { Engine::Instance().SetApplicationPaused(true); }, " a p b c | a b e"},
+      {"a removes the pause hook, then pauses the game: the pause run leaves it out",
+       [](auto& ids, auto&) {
+         Engine::Instance().RemoveHook(ids.at("p"));
+         Engine::Instance().SetApplicationPaused(true);
+       },
+       " a b c | a b c"},
+  };
+  for (const HookCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    std::map<std::string, int> ids;
+    std::function<int(const char*, FramePhase)> add = [&](const char* tag, FramePhase phase) {
+      return ids[tag] = Engine::Instance().AddHook(phase, [tag] { Log() += std::string(" ") + tag; });
+    };
+    bool first = true;
+    ids["a"] = Engine::Instance().AddHook(FramePhase::Render, [&] {
+      Log() += " a";
+      if (first) c.act(ids, add);
+      first = false;
+    });
+    add("b", FramePhase::Render);
+    add("c", FramePhase::Render);
+    ids["p"] = Engine::Instance().AddHook(FramePhase::Pause, [&] {
+      Log() += " p";
+      Engine::Instance().RemoveHook(ids.at("c"));
+      add("e", FramePhase::Render);
+    });
+    Log().clear();
+    Frames(1, kStep);
+    Log() += " |";
+    Frames(1, kStep);
+    EXPECT_EQ(Log(), c.expected);
+    Engine::Instance().SetApplicationPaused(false);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,8 +8,6 @@ namespace engine {
 
 Component::~Component() { RoutineScheduler::Instance().StopAllOf(this); }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 std::string_view Component::name() const { return gameObject_ ? gameObject_->name() : std::string_view{}; }
 
 void Component::SetEnabled(bool enabled) {

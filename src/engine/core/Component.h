@@ -93,6 +93,9 @@ class Component : public Object {
 
 namespace engine {
 
+// Inline: renderers, walkers and the interface ask for it many times a frame.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();

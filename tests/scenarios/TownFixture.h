@@ -86,6 +86,18 @@ class TownTest : public GameTest {
         {{{"$type", "BuildingUpgradeIncomeIncreasePerk"}, {"currencyId", 1}, {"incomeIncrease", amount}}});
   }
   static nlohmann::json Seconds(int s) { return {{"hours", 0}, {"minutes", 0}, {"seconds", s}}; }
+  /// The test house (101): four people, 10 coins an hour; `fields` are added to it or replace its own.
+  static nlohmann::json TestHouse(const nlohmann::json& fields) {
+    nlohmann::json house = {{"$type", "HouseBuildingDataSO"},
+                            {"buildingType", 1},
+                            {"buildingStructureType", 101},
+                            {"buildingId", 101},
+                            {"generationCurrencyId", 1},
+                            {"baseCurrencyGenerationPerHour", 10},
+                            {"housePopulation", 4}};
+    house.update(fields);
+    return house;
+  }
 
   /// Registers the town's data and templates; call before StartTown.
   void RegisterTestTown(int houseInstallSeconds = 600) {
@@ -107,16 +119,10 @@ class TownTest : public GameTest {
                                                               json::array({{{"$type", "InventoryCapacityIncreasePerk"},
                                                                             {"inventoryItemId", 2},
                                                                             {"capacityIncrease", 30}}}))})}});
-    json house = {{"$type", "HouseBuildingDataSO"},
-                  {"buildingType", 1},
-                  {"buildingStructureType", 101},
-                  {"buildingId", 101},
-                  {"generationCurrencyId", 1},
-                  {"baseCurrencyGenerationPerHour", 10},
-                  {"housePopulation", 4},
-                  {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
-                  {"buildingInstallCosts",
-                   json::array({{{"$type", "BuildingCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", 50}}})}};
+    json house =
+        TestHouse({{"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
+                   {"buildingInstallCosts",
+                    json::array({{{"$type", "BuildingCurrencyCost"}, {"currencyId", 1}, {"currencyAmount", 50}}})}});
     if (houseInstallSeconds > 0) house["buildingInstallTime"] = Seconds(houseInstallSeconds);
     engine::Resources::RegisterJson("Test/Buildings/House", house);
     engine::Resources::RegisterJson("Test/Buildings/FreeHouse", {{"$type", "HouseBuildingDataSO"},

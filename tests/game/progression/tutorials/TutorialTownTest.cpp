@@ -131,16 +131,9 @@ const char* kHintScript = R"({
 
 TEST_F(TutorialTown, TheInstallViewHintStartsOnAShortCostAndAgainOnTheNextOpening) {
   Override("Test/Buildings/House",
-           {{"$type", "HouseBuildingDataSO"},
-            {"buildingType", 1},
-            {"buildingStructureType", 101},
-            {"buildingId", 101},
-            {"generationCurrencyId", 1},
-            {"baseCurrencyGenerationPerHour", 10},
-            {"housePopulation", 4},
-            {"buildingInstallCosts",
-             nlohmann::json::array(
-                 {{{"$type", "BuildingInventoryItemCost"}, {"inventoryItemId", 2}, {"inventoryItemCost", 10}}})}});
+           TestHouse({{"buildingInstallCosts", nlohmann::json::array({{{"$type", "BuildingInventoryItemCost"},
+                                                                       {"inventoryItemId", 2},
+                                                                       {"inventoryItemCost", 10}}})}}));
   RegisterTestTown(0);
   StartTown();
   ASSERT_TRUE(RunUntil([] { return TutorialManager::Instance() && TutorialElementHandler::Instance(); }))

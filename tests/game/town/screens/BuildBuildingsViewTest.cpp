@@ -73,18 +73,11 @@ class BuildScreenTest : public TownTest {
   }
   /// The test house (101) with the given install costs in place of its 50 coins.
   void OverrideHouseCosts(nlohmann::json costs, int installSeconds = 600) {
-    nlohmann::json house = {{"$type", "HouseBuildingDataSO"},
-                            {"buildingType", 1},
-                            {"buildingStructureType", 101},
-                            {"buildingId", 101},
-                            {"generationCurrencyId", 1},
-                            {"baseCurrencyGenerationPerHour", 10},
-                            {"housePopulation", 4},
-                            {"buildingName", "Cottage"},
-                            {"buildingDescription", "A small home"},
-                            {"buildingUISprite", "Buildings/Cottage"},
-                            {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
-                            {"buildingInstallCosts", std::move(costs)}};
+    nlohmann::json house = TestHouse({{"buildingName", "Cottage"},
+                                      {"buildingDescription", "A small home"},
+                                      {"buildingUISprite", "Buildings/Cottage"},
+                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
+                                      {"buildingInstallCosts", std::move(costs)}});
     if (installSeconds > 0) house["buildingInstallTime"] = Seconds(installSeconds);
     Override("Test/Buildings/House", house);
   }

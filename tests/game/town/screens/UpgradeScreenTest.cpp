@@ -241,15 +241,9 @@ TEST_F(UpgradeScreenTest, ATrackAtItsTopLevelShowsMaxLevelNoCostsTheNextButtonAn
 TEST_F(UpgradeScreenTest, NextWrapsToTheFirstTrackAndTilesLeftFromABiggerBuildingStayHidden) {
   Extra("Test/Upgrades/Garden",
         {{"componentId", 9005}, {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(1))})}});
-  Extra("Test/Buildings/House",
-        {{"$type", "HouseBuildingDataSO"},
-         {"buildingType", 1},
-         {"buildingStructureType", 101},
-         {"buildingId", 101},
-         {"generationCurrencyId", 1},
-         {"baseCurrencyGenerationPerHour", 10},
-         {"housePopulation", 4},
-         {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}});
+  Extra(
+      "Test/Buildings/House",
+      TestHouse({{"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}}));
   StartWithScreen();
   Place(101, 2);
   Place(105, 6);
@@ -332,15 +326,9 @@ TEST_F(UpgradeScreenTest, AHouseShowsItsHourlyCoinsInTheCommonPane) {
 TEST_F(UpgradeScreenTest, TheSelectionLeftForAMiniGameIsRestoredOnceAndOnlyForItsSlot) {
   Extra("Test/Upgrades/Garden",
         {{"componentId", 9005}, {"baseBuildingUpgradeLevelInfos", json::array({Level(1, 100, Income(1))})}});
-  Extra("Test/Buildings/House",
-        {{"$type", "HouseBuildingDataSO"},
-         {"buildingType", 1},
-         {"buildingStructureType", 101},
-         {"buildingId", 101},
-         {"generationCurrencyId", 1},
-         {"baseCurrencyGenerationPerHour", 10},
-         {"housePopulation", 4},
-         {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}});
+  Extra(
+      "Test/Buildings/House",
+      TestHouse({{"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms", "Test/Upgrades/Garden"}}}}}));
   StartWithScreen();
   Place(101, 2);
   Place(105, 6);
@@ -429,17 +417,12 @@ TEST_F(UpgradeScreenTest, TheWaterRouteOpensTheReservoirWithAGreyCollectButtonOn
 
 TEST_F(UpgradeScreenTest, TheGeneratorsHouseTabListsEveryHouseWithItsElectricityUse) {
   WithGenerator();
-  Extra("Test/Buildings/House",
-        {{"$type", "HouseBuildingDataSO"},
-         {"buildingType", 1},
-         {"buildingStructureType", 101},
-         {"buildingId", 101},
-         {"generationCurrencyId", 1},
-         {"baseCurrencyGenerationPerHour", 10},
-         {"housePopulation", 4},
-         {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
-         {"buildingInstallCosts",
-          json::array({{{"$type", "BuildingInventoryItemCost"}, {"inventoryItemId", 3}, {"inventoryItemCost", 4}}})}});
+  Extra(
+      "Test/Buildings/House",
+      TestHouse({{"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}},
+                 {"buildingInstallCosts",
+                  json::array(
+                      {{{"$type", "BuildingInventoryItemCost"}, {"inventoryItemId", 3}, {"inventoryItemCost", 4}}})}}));
   StartWithScreen();
   Place(101, 2);
   Place(101, 3);

@@ -40,16 +40,10 @@ class TownWorldViewsScenario : public TownTest {
   /// The test house with a chosen build time and gem price of a skip.
   void OverrideHouse(int installSeconds, int gemCost) {
     using nlohmann::json;
-    Override("Test/Buildings/House", {{"$type", "HouseBuildingDataSO"},
-                                      {"buildingType", 1},
-                                      {"buildingStructureType", 101},
-                                      {"buildingId", 101},
-                                      {"generationCurrencyId", 1},
-                                      {"baseCurrencyGenerationPerHour", 10},
-                                      {"housePopulation", 4},
-                                      {"gemCostToSkipTimer", gemCost},
-                                      {"buildingInstallTime", Seconds(installSeconds)},
-                                      {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}}});
+    Override("Test/Buildings/House",
+             TestHouse({{"gemCostToSkipTimer", gemCost},
+                        {"buildingInstallTime", Seconds(installSeconds)},
+                        {"buildingUpgradesDataSO", {{"buildingUpgrades", {"Test/Upgrades/Rooms"}}}}}));
   }
   /// Places as the build screen does and lets one frame pass: the construction starts after the
   /// building took its view, which shows the running countdown from the next frame on.

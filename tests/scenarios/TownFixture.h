@@ -86,6 +86,22 @@ class TownTest : public GameTest {
         {{{"$type", "BuildingUpgradeIncomeIncreasePerk"}, {"currencyId", 1}, {"incomeIncrease", amount}}});
   }
   static nlohmann::json Seconds(int s) { return {{"hours", 0}, {"minutes", 0}, {"seconds", s}}; }
+  /// A slot "Slot_<id>" of the test town at `position`, taking `buildable`, with its empty-plot and
+  /// building parents.
+  static BuildingSlot& AddTestSlot(Tovren& town, int id, const std::vector<int>& buildable,
+                                   glm::vec3 position = glm::vec3(0)) {
+    engine::GameObject& go = engine::GameObject::Create("Slot_" + std::to_string(id), &town.transform());
+    go.transform().SetLocalPosition(position);
+    auto& slot = go.AddComponent<BuildingSlot>();
+    slot.buildingSlotID = id;
+    slot.buildableIDs = buildable;
+    slot.emptyBuildingSlotParent =
+        engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
+    slot.buildingParent =
+        engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
+    town.cityBuildingSlots.emplace_back(&slot);
+    return slot;
+  }
   /// The test house (101): four people, 10 coins an hour; `fields` are added to it or replace its own.
   static nlohmann::json TestHouse(const nlohmann::json& fields) {
     nlohmann::json house = {{"$type", "HouseBuildingDataSO"},
@@ -192,17 +208,7 @@ class TownTest : public GameTest {
       tovren.tovrenDataSO = engine::Resources::Load<TovrenDataSO>("Test/Town7Data");
       const std::vector<std::pair<int, std::vector<int>>> slots = {
           {1, {102}}, {2, {101, 102}}, {3, {101, 102}}, {4, {103}}, {5, {104}}, {6, {105}}, {7, {106}}};
-      for (const auto& [id, buildable] : slots) {
-        engine::GameObject& go = engine::GameObject::Create("Slot_" + std::to_string(id), &root.transform());
-        auto& slot = go.AddComponent<BuildingSlot>();
-        slot.buildingSlotID = id;
-        slot.buildableIDs = buildable;
-        slot.emptyBuildingSlotParent =
-            engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
-        slot.buildingParent =
-            engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
-        tovren.cityBuildingSlots.emplace_back(&slot);
-      }
+      for (const auto& [id, buildable] : slots) AddTestSlot(tovren, id, buildable);
       tovren.defaultInstalledBuildingSlotIds = {1};
       return root;
     });

@@ -90,19 +90,8 @@ class RestaurantVisitScenario : public TownTest {
               {1, {102}}, {2, {101, 102}}, {3, {101, 102}}, {4, {103}}, {5, {104}}, {6, {105}}, {7, {106}}};
           const glm::vec3 positions[] = {{-10, 0, 12}, {30, 0, 30},  {30, 0, 18}, {30, 0, 6},
                                          {-30, 0, 30}, {-30, 0, 18}, {8, 0, -6}};
-          for (std::size_t i = 0; i < slots.size(); ++i) {
-            const auto& [id, buildable] = slots[i];
-            engine::GameObject& go = engine::GameObject::Create("Slot_" + std::to_string(id), &root.transform());
-            go.transform().SetLocalPosition(positions[i]);
-            auto& slot = go.AddComponent<BuildingSlot>();
-            slot.buildingSlotID = id;
-            slot.buildableIDs = buildable;
-            slot.emptyBuildingSlotParent =
-                engine::Handle<engine::Transform>(&engine::GameObject::Create("Empty", &go.transform()).transform());
-            slot.buildingParent =
-                engine::Handle<engine::Transform>(&engine::GameObject::Create("Parent", &go.transform()).transform());
-            tovren.cityBuildingSlots.emplace_back(&slot);
-          }
+          for (std::size_t i = 0; i < slots.size(); ++i)
+            AddTestSlot(tovren, slots[i].first, slots[i].second, positions[i]);
           tovren.defaultInstalledBuildingSlotIds = defaults;
           return root;
         });
